@@ -1,0 +1,76 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace engine
+{
+namespace
+{
+struct SinkEntry
+{
+    int id;
+    Log::Sink sink;
+};
+
+struct LogState
+{
+    std::vector<SinkEntry> sinks;
+    int nextId = 1;
+    bool stderrEnabled = true;
+    LogLevel stderrLevel = LogLevel::Warning;
+};
+
+LogState& state()
+{
+    static LogState s;
+    return s;
+}
+
+const char* levelName(LogLevel level)
+{
+    switch (level)
+    {
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    }
+    return "?";
+}
+} // namespace
+
+void Log::write(LogLevel level, std::string_view message)
+{
+    LogState& s = state();
+    std::string text(message);
+    if (s.stderrEnabled && level >= s.stderrLevel)
+        std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
+    // A sink may remove itself while it runs: iterate over a copy.
+    std::vector<SinkEntry> sinks = s.sinks;
+    for (const SinkEntry& entry : sinks)
+        entry.sink(level, text);
+}
+
+int Log::addSink(Sink sink)
+{
+    LogState& s = state();
+    s.sinks.push_back({s.nextId, std::move(sink)});
+    return s.nextId++;
+}
+
+void Log::removeSink(int id)
+{
+    auto& sinks = state().sinks;
+    std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
+}
+
+void Log::setStderrLevel(LogLevel minimum) { state().stderrLevel = minimum; }
+
+void Log::setStderrEnabled(bool enabled) { state().stderrEnabled = enabled; }
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The engine's plain log. Everything the engine and the game log goes through here; sinks are
+// added by the app (stderr) and by tests (to read what was logged).
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine
+{
+
+enum class LogLevel
+{
+    Debug,
+    Info,
+    Warning,
+    Error
+};
+
+class Log
+{
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    static void write(LogLevel level, std::string_view message);
+    static void debug(std::string_view message) { write(LogLevel::Debug, message); }
+    static void info(std::string_view message) { write(LogLevel::Info, message); }
+    static void warning(std::string_view message) { write(LogLevel::Warning, message); }
+    static void error(std::string_view message) { write(LogLevel::Error, message); }
+
+    /// Adds a sink that receives every line from now on; returns its id for removeSink.
+    static int addSink(Sink sink);
+    static void removeSink(int id);
+    /// The stderr sink is on by default and shows warnings and errors (and everything from `minimum`).
+    static void setStderrLevel(LogLevel minimum);
+    static void setStderrEnabled(bool enabled);
+};
+
+} // namespace engine
