@@ -1,2 +1,21 @@
-#include "engine/core/Engine.h"
-int main() { engine::Engine e; e.runFrames(1); return 0; }
+#include "app/App.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    auto options = app::AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options)
+    {
+        std::fprintf(stderr, "ravelwick: %s\n%s", error.c_str(), app::AppOptions::usage());
+        return 2;
+    }
+    if (options->help)
+    {
+        std::printf("%s", app::AppOptions::usage());
+        return 0;
+    }
+    app::App application(*options);
+    return application.run();
+}

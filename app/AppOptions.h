@@ -1,0 +1,32 @@
+#pragma once
+// The command line of `ravelwick`.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app
+{
+
+struct ScheduledTap
+{
+    double atSeconds; // game seconds since start-up
+    std::string path; // the tapped object's scene path
+};
+
+struct AppOptions
+{
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<int> frames;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> screenshot;
+    std::vector<ScheduledTap> taps;
+    bool help = false;
+
+    /// Parses the arguments; on a mistake returns nothing and sets `error`.
+    static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+};
+
+} // namespace app

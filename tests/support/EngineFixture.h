@@ -1,0 +1,42 @@
+#pragma once
+// A test fixture with a running engine on a fresh data folder, a fixed random seed and a device
+// clock the test moves. Frames run at a fixed frame time.
+#include "engine/core/Engine.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace testing_support
+{
+
+class EngineFixture : public ::testing::Test
+{
+protected:
+    EngineFixture() { restartEngine(); }
+    ~EngineFixture() override { engine.reset(); }
+
+    /// Ends the running engine (as the app would quit) and starts a new one on the same data folder.
+    void restartEngine(bool quitFirst = true)
+    {
+        if (engine && quitFirst)
+            engine->quit();
+        engine.reset();
+        engine::EngineOptions options;
+        options.dataDir = dataDir.path();
+        options.seed = 1234;
+        options.clock = clock;
+        engine = std::make_unique<engine::Engine>(options);
+    }
+
+    void frames(int n) { engine->runFrames(n); }
+    void gameSeconds(double s) { engine->runGameSeconds(s); }
+
+    TempDir dataDir;
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    LogCapture log;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+} // namespace testing_support
