@@ -1,0 +1,23 @@
+#include "game/foundation/DoubleClickSuppressor.h"
+
+#include "engine/core/Time.h"
+#include "game/foundation/ProcessState.h"
+
+DoubleClickSuppressor& DoubleClickSuppressor::instance()
+{
+    return processState<DoubleClickSuppressor>();
+}
+
+bool DoubleClickSuppressor::suppress()
+{
+    return instance().suppressIntern();
+}
+
+bool DoubleClickSuppressor::suppressIntern()
+{
+    float now = static_cast<float>(engine::Time::time());
+    if (now - _lastTime < suppressTime)
+        return true;
+    _lastTime = now;
+    return false;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// What the game state asks of the daily quests; DailyQuestManager implements it (installed through
+// Service<IDailyQuestManager>). Neutral answer: no daily quest counts boss-money spending.
+class IDailyQuestManager
+{
+public:
+    virtual ~IDailyQuestManager() = default;
+    virtual bool randomQuestRequiresDiamondsSpent() const { return false; }
+};

@@ -1,0 +1,19 @@
+#pragma once
+// A throttle for per-frame work: tick() is true at most once per tickDuration of game time. The
+// first true comes between one and two durations after construction (a random offset spreads the
+// work of many owners over the frames).
+class TickTimer
+{
+public:
+    explicit TickTimer(float duration);
+
+    bool tick();
+    /// Makes every tick() of the process true; nothing in the game switches it back.
+    static void setTestMode() { testMode = true; }
+
+    float tickDuration;
+
+private:
+    float lastTickTime;
+    static inline bool testMode = false;
+};
