@@ -1,5 +1,7 @@
 #include "support/LoopbackServer.h"
 
+#include "support/SelfSignedCertificate.h"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -72,9 +74,18 @@ std::optional<std::string> RecordedRequest::header(std::string_view name) const
     return std::nullopt;
 }
 
-LoopbackServer::LoopbackServer()
-    : _server(std::make_unique<httplib::Server>()), _default(LoopbackResponse::failure(404, "not scripted"))
+LoopbackServer::LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), false) {}
+
+LoopbackServer::LoopbackServer(const SelfSignedCertificate& identity)
+    : LoopbackServer(std::make_unique<httplib::SSLServer>(identity.certificate(), identity.key()), true)
 {
+}
+
+LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server, bool tls)
+    : _server(std::move(server)), _tls(tls), _default(LoopbackResponse::failure(404, "not scripted"))
+{
+    if (!_server->is_valid())
+        throw std::runtime_error("loopback server: invalid set-up");
     // One request per connection: an idle kept-alive connection would delay stop() by its timeout.
     _server->set_keep_alive_max_count(1);
     auto serveAll = [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); };
@@ -106,7 +117,7 @@ LoopbackServer::~LoopbackServer()
 
 std::string LoopbackServer::baseUrl() const
 {
-    return std::string("http://") + kHost + ":" + std::to_string(_port) + "/";
+    return std::string(_tls ? "https://" : "http://") + kHost + ":" + std::to_string(_port) + "/";
 }
 
 std::string LoopbackServer::url(std::string_view path) const

@@ -28,6 +28,8 @@ struct Response;
 namespace ravelwick::test
 {
 
+class SelfSignedCertificate;
+
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 struct LoopbackResponse
@@ -68,12 +70,14 @@ public:
 
     /// Binds a free port on 127.0.0.1 and starts serving; throws std::runtime_error when it cannot.
     LoopbackServer();
+    /// The same over TLS with that identity (baseUrl() then starts with "https://").
+    explicit LoopbackServer(const SelfSignedCertificate& identity);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int port() const { return _port; }
-    /// "http://127.0.0.1:PORT/".
+    /// "http://127.0.0.1:PORT/" (or "https://...").
     std::string baseUrl() const;
     /// baseUrl() + `path` (a leading "/" of `path` is dropped).
     std::string url(std::string_view path) const;
@@ -105,6 +109,7 @@ private:
         Handler handler;
     };
 
+    explicit LoopbackServer(std::unique_ptr<httplib::Server> server, bool tls);
     void serve(const httplib::Request& request, httplib::Response& response);
     RecordedRequest record(const httplib::Request& request);
     LoopbackResponse answerFor(const RecordedRequest& request) const;
@@ -113,6 +118,7 @@ private:
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
     int _port = 0;
+    bool _tls = false;
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;
     std::vector<Route> _routes;
