@@ -29,9 +29,13 @@ bool isServerAnnotation(std::string_view name)
     return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
 }
 
-std::string withLeadingSlash(std::string path)
+std::string withLeadingSlash(std::string_view path)
 {
-    return path.empty() || path[0] != '/' ? "/" + path : path;
+    std::string out;
+    if (path.empty() || path.front() != '/')
+        out.push_back('/');
+    out.append(path);
+    return out;
 }
 
 LoopbackResponse makeResponse(int status, std::string body, std::string contentType)
@@ -127,16 +131,16 @@ std::string LoopbackServer::url(std::string_view path) const
     return baseUrl() + std::string(path);
 }
 
-void LoopbackServer::respond(std::string path, LoopbackResponse response, bool prefix)
+void LoopbackServer::respond(std::string_view path, LoopbackResponse response, bool prefix)
 {
     handle(
         std::move(path), [response](const RecordedRequest&) { return response; }, prefix);
 }
 
-void LoopbackServer::handle(std::string path, Handler handler, bool prefix)
+void LoopbackServer::handle(std::string_view path, Handler handler, bool prefix)
 {
     std::lock_guard lock(_mutex);
-    _routes.push_back({withLeadingSlash(std::move(path)), prefix, std::move(handler)});
+    _routes.push_back({withLeadingSlash(path), prefix, std::move(handler)});
 }
 
 void LoopbackServer::setDefault(LoopbackResponse response)

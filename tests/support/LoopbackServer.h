@@ -84,8 +84,8 @@ public:
 
     /// Answers requests whose path (escapes untouched, no query) equals `path`, or starts with it
     /// when `prefix`. The latest exact route wins, then the longest prefix, then the default.
-    void respond(std::string path, LoopbackResponse response, bool prefix = false);
-    void handle(std::string path, Handler handler, bool prefix = false);
+    void respond(std::string_view path, LoopbackResponse response, bool prefix = false);
+    void handle(std::string_view path, Handler handler, bool prefix = false);
     /// The answer where no route matches; at first 404.
     void setDefault(LoopbackResponse response);
 
