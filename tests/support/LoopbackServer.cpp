@@ -133,8 +133,8 @@ std::string LoopbackServer::url(std::string_view path) const
 
 void LoopbackServer::respond(std::string_view path, LoopbackResponse response, bool prefix)
 {
-    handle(
-        std::move(path), [response](const RecordedRequest&) { return response; }, prefix);
+    Handler fixed = [response](const RecordedRequest&) { return response; };
+    handle(path, std::move(fixed), prefix);
 }
 
 void LoopbackServer::handle(std::string_view path, Handler handler, bool prefix)
