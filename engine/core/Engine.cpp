@@ -52,23 +52,23 @@ void Engine::step(double frameSeconds)
     _time.deltaTime = std::min(frameSeconds, _time.maximumDeltaTime) * _time.timeScale;
     _time.time += _time.deltaTime;
 
-    for (auto& m : _modules)
-        m->beginFrame();
+    for (size_t i = 0; i < _modules.size(); ++i)
+        _modules[i]->beginFrame();
     runFixedSteps();
     _lifecycle.runPendingStarts();
     _lifecycle.runUpdate();
     _lifecycle.runRoutines(RoutineRunner::Phase::AfterUpdate);
     _lifecycle.runInvokes(_time.time);
-    for (auto& m : _modules)
-        m->afterUpdate();
+    for (size_t i = 0; i < _modules.size(); ++i)
+        _modules[i]->afterUpdate();
     _lifecycle.runLateUpdate();
-    for (auto& m : _modules)
-        m->render();
+    for (size_t i = 0; i < _modules.size(); ++i)
+        _modules[i]->render();
     _lifecycle.runRoutines(RoutineRunner::Phase::EndOfFrame);
     _lifecycle.runDestroys();
     _scenes->process();
-    for (auto& m : _modules)
-        m->endFrame();
+    for (size_t i = 0; i < _modules.size(); ++i)
+        _modules[i]->endFrame();
     ++_time.frameCount;
 }
 
@@ -84,8 +84,8 @@ void Engine::runFixedSteps()
         _time.inFixedStep = true;
         _lifecycle.runPendingStarts();
         _lifecycle.runFixedUpdate();
-        for (auto& m : _modules)
-            m->fixedStep();
+        for (size_t i = 0; i < _modules.size(); ++i)
+            _modules[i]->fixedStep();
         _time.inFixedStep = false;
     }
 }
@@ -137,8 +137,8 @@ void Engine::pause(bool paused)
         if (c.isActiveAndEnabled())
             c.onApplicationPause(paused);
     });
-    for (auto& m : _modules)
-        m->onPause(paused);
+    for (size_t i = 0; i < _modules.size(); ++i)
+        _modules[i]->onPause(paused);
     if (paused)
         _prefs.save();
 }
@@ -160,8 +160,8 @@ void Engine::quit()
         if (c.isActiveAndEnabled())
             c.onApplicationQuit();
     });
-    for (auto& m : _modules)
-        m->onQuit();
+    for (size_t i = 0; i < _modules.size(); ++i)
+        _modules[i]->onQuit();
     _prefs.save();
 }
 

@@ -60,6 +60,8 @@ public:
     PreferenceStore& prefs() { return _prefs; }
     Bus& bus() { return _bus; }
 
+    /// Modules may be added at any time, also from inside another module's callback: the frame
+    /// loop walks them by index, and a module added during a frame joins from its next call on.
     template <class T, class... Args> T& addModule(Args&&... args)
     {
         _modules.push_back(std::make_unique<T>(std::forward<Args>(args)...));
