@@ -94,6 +94,13 @@ public:
 
 private:
     void runFixedSteps();
+    /// Calls `f` on every module by index, so a module added while the loop runs (a first use inside
+    /// another module's callback) neither invalidates it nor misses its own call in this pass.
+    template <class F> void forEachModule(F f)
+    {
+        for (size_t i = 0; i < _modules.size(); ++i)
+            f(*_modules[i]);
+    }
 
     EngineOptions _options;
     Engine* _previous;
