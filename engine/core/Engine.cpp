@@ -52,23 +52,19 @@ void Engine::step(double frameSeconds)
     _time.deltaTime = std::min(frameSeconds, _time.maximumDeltaTime) * _time.timeScale;
     _time.time += _time.deltaTime;
 
-    for (size_t i = 0; i < _modules.size(); ++i)
-        _modules[i]->beginFrame();
+    forEachModule([](EngineModule& m) { m.beginFrame(); });
     runFixedSteps();
     _lifecycle.runPendingStarts();
     _lifecycle.runUpdate();
     _lifecycle.runRoutines(RoutineRunner::Phase::AfterUpdate);
     _lifecycle.runInvokes(_time.time);
-    for (size_t i = 0; i < _modules.size(); ++i)
-        _modules[i]->afterUpdate();
+    forEachModule([](EngineModule& m) { m.afterUpdate(); });
     _lifecycle.runLateUpdate();
-    for (size_t i = 0; i < _modules.size(); ++i)
-        _modules[i]->render();
+    forEachModule([](EngineModule& m) { m.render(); });
     _lifecycle.runRoutines(RoutineRunner::Phase::EndOfFrame);
     _lifecycle.runDestroys();
     _scenes->process();
-    for (size_t i = 0; i < _modules.size(); ++i)
-        _modules[i]->endFrame();
+    forEachModule([](EngineModule& m) { m.endFrame(); });
     ++_time.frameCount;
 }
 
@@ -84,8 +80,7 @@ void Engine::runFixedSteps()
         _time.inFixedStep = true;
         _lifecycle.runPendingStarts();
         _lifecycle.runFixedUpdate();
-        for (size_t i = 0; i < _modules.size(); ++i)
-            _modules[i]->fixedStep();
+        forEachModule([](EngineModule& m) { m.fixedStep(); });
         _time.inFixedStep = false;
     }
 }
@@ -137,8 +132,7 @@ void Engine::pause(bool paused)
         if (c.isActiveAndEnabled())
             c.onApplicationPause(paused);
     });
-    for (size_t i = 0; i < _modules.size(); ++i)
-        _modules[i]->onPause(paused);
+    forEachModule([paused](EngineModule& m) { m.onPause(paused); });
     if (paused)
         _prefs.save();
 }
@@ -160,8 +154,7 @@ void Engine::quit()
         if (c.isActiveAndEnabled())
             c.onApplicationQuit();
     });
-    for (size_t i = 0; i < _modules.size(); ++i)
-        _modules[i]->onQuit();
+    forEachModule([](EngineModule& m) { m.onQuit(); });
     _prefs.save();
 }
 

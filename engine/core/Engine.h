@@ -60,8 +60,7 @@ public:
     PreferenceStore& prefs() { return _prefs; }
     Bus& bus() { return _bus; }
 
-    /// Modules may be added at any time, also from inside another module's callback: the frame
-    /// loop walks them by index, and a module added during a frame joins from its next call on.
+    /// Modules may be added at any time, also from inside another module's callback.
     template <class T, class... Args> T& addModule(Args&&... args)
     {
         _modules.push_back(std::make_unique<T>(std::forward<Args>(args)...));
@@ -96,6 +95,13 @@ public:
 
 private:
     void runFixedSteps();
+    /// Calls `f` on every module by index, so a module added while the loop runs (a first use inside
+    /// another module's callback) neither invalidates it nor misses its own call in this pass.
+    template <class F> void forEachModule(F f)
+    {
+        for (size_t i = 0; i < _modules.size(); ++i)
+            f(*_modules[i]);
+    }
 
     EngineOptions _options;
     Engine* _previous;
