@@ -8,7 +8,10 @@ LogCapture::LogCapture()
     _sink = engine::Log::addSink([this](engine::LogLevel, const std::string& line) { _lines.push_back(line); });
 }
 
-LogCapture::~LogCapture() { engine::Log::removeSink(_sink); }
+LogCapture::~LogCapture()
+{
+    engine::Log::removeSink(_sink);
+}
 
 bool LogCapture::contains(const std::string& text) const
 {

@@ -13,7 +13,10 @@ using platform::Base64;
 
 constexpr const char* kPassPhrase = "qwemnrtz??xxpp;hgfa8k2mzupwqeeyr#R#)R4pzmcwery27h5pqmx4k1b3";
 
-Aes128Key appKey() { return *Aes128Key::fromPassPhrase(kPassPhrase); }
+Aes128Key appKey()
+{
+    return *Aes128Key::fromPassPhrase(kPassPhrase);
+}
 
 TEST(Aes128EcbTest, KnownAnswerOfTheAppKey)
 {

@@ -23,7 +23,8 @@ TEST(JsonDocumentTest, KeepsMemberOrderAndValueTypes)
     EXPECT_TRUE(root["list"][3].isNull());
     EXPECT_EQ(root["money"].scalarText(), "150");
     EXPECT_EQ(root["zeta"].scalarText(), "1");
-    EXPECT_EQ(root.dump(), R"({"zeta":1,"alpha":"x","list":[1,2.5,true,null],"tick":638400000000000001,"money":"150"})");
+    EXPECT_EQ(root.dump(),
+              R"({"zeta":1,"alpha":"x","list":[1,2.5,true,null],"tick":638400000000000001,"money":"150"})");
 }
 
 TEST(JsonDocumentTest, GettersFallBackInsteadOfThrowing)
@@ -78,11 +79,12 @@ TEST_P(JsonMinifyTest, RemovesWhiteSpaceOnlyOutsideStrings)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonMinifyTest,
-    ::testing::Values(MinifyCase{"[ ]", "[]"},
-                      MinifyCase{"{ \"a b\" : \"x  y\\t z\" ,\n\t\"c\" : [ 1 , 2 ] }\r\n", "{\"a b\":\"x  y\\t z\",\"c\":[1,2]}"},
-                      MinifyCase{R"({"q": "say \"hi  there\" ", "r" : 1})", R"({"q":"say \"hi  there\" ","r":1})"},
-                      MinifyCase{R"({"p": "ends in \\" , "s": " x "})", R"({"p":"ends in \\","s":" x "})"},
-                      MinifyCase{"[{\"Game\" : \"{\\n  \\\"cash\\\": 5\\n}\"}]", "[{\"Game\":\"{\\n  \\\"cash\\\": 5\\n}\"}]"}));
+    ::testing::Values(
+        MinifyCase{"[ ]", "[]"},
+        MinifyCase{"{ \"a b\" : \"x  y\\t z\" ,\n\t\"c\" : [ 1 , 2 ] }\r\n", "{\"a b\":\"x  y\\t z\",\"c\":[1,2]}"},
+        MinifyCase{R"({"q": "say \"hi  there\" ", "r" : 1})", R"({"q":"say \"hi  there\" ","r":1})"},
+        MinifyCase{R"({"p": "ends in \\" , "s": " x "})", R"({"p":"ends in \\","s":" x "})"},
+        MinifyCase{"[{\"Game\" : \"{\\n  \\\"cash\\\": 5\\n}\"}]", "[{\"Game\":\"{\\n  \\\"cash\\\": 5\\n}\"}]"}));
 
 TEST(JsonMinifyTest, MinifiedTextParsesToTheSameDocument)
 {

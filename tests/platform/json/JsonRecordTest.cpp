@@ -179,7 +179,8 @@ TEST(JsonRecordTest, NonFiniteNumbersBecomeTheLargestFiniteOfTheirSign)
     ASSERT_TRUE(JsonRecord::read(text, back).ok) << text;
     EXPECT_EQ(back.f, std::numeric_limits<float>::max());
     EXPECT_EQ(back.d, -std::numeric_limits<double>::max());
-    EXPECT_EQ(back.list, (std::vector<double>{std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}));
+    EXPECT_EQ(back.list,
+              (std::vector<double>{std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}));
 }
 
 TEST(JsonRecordTest, MissingMembersKeepDefaultsAndUnknownMembersAreIgnored)

@@ -1,6 +1,6 @@
+#include "platform/settings/Settings.h"
 #include "platform/crypto/Aes128Ecb.h"
 #include "platform/settings/SettingKey.h"
-#include "platform/settings/Settings.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 
@@ -48,15 +48,36 @@ TEST_F(SettingsTest, BuildDefaultsKeepTheCipherValuesAndConfigureNoServer)
 TEST_F(SettingsTest, EveryNamedKeyHasADefault)
 {
     settings.load(RAVELWICK_ASSETS_DIR, data.path());
-    for (const char* key :
-         {Key::kGameServerUrl, Key::kTrackingGatewayUrl, Key::kGeolocationUrl, Key::kGeolocationAccessKey,
-          Key::kReachabilityProbeAddress, Key::kOutroVideoBaseUrl, Key::kGatewayTestUserId, Key::kGatewayTestSecret,
-          Key::kGameWebAddress, Key::kMakerWebAddress, Key::kSupportMailAddress, Key::kFacebookPageUrl,
-          Key::kTwitterPageUrl, Key::kInstagramPageUrl, Key::kDiscordInviteUrl, Key::kStoreBaseUrl, Key::kStoreId,
-          Key::kGameLogoUrl, Key::kAdMediationSdkKey, Key::kRewardedAdUnitId, Key::kCrashReporterApiKey,
-          Key::kSocialNetworkAppId, Key::kAttributionAppToken, Key::kAttributionTokenRewardedVideo,
-          Key::kAttributionTokenFloorProgress, Key::kAttributionTokenUnlockedLocation, Key::kAttributionTokenPurchase,
-          Key::kPrivateKey, Key::kStringSalt, Key::kIntSalt})
+    for (const char* key : {Key::kGameServerUrl,
+                            Key::kTrackingGatewayUrl,
+                            Key::kGeolocationUrl,
+                            Key::kGeolocationAccessKey,
+                            Key::kReachabilityProbeAddress,
+                            Key::kOutroVideoBaseUrl,
+                            Key::kGatewayTestUserId,
+                            Key::kGatewayTestSecret,
+                            Key::kGameWebAddress,
+                            Key::kMakerWebAddress,
+                            Key::kSupportMailAddress,
+                            Key::kFacebookPageUrl,
+                            Key::kTwitterPageUrl,
+                            Key::kInstagramPageUrl,
+                            Key::kDiscordInviteUrl,
+                            Key::kStoreBaseUrl,
+                            Key::kStoreId,
+                            Key::kGameLogoUrl,
+                            Key::kAdMediationSdkKey,
+                            Key::kRewardedAdUnitId,
+                            Key::kCrashReporterApiKey,
+                            Key::kSocialNetworkAppId,
+                            Key::kAttributionAppToken,
+                            Key::kAttributionTokenRewardedVideo,
+                            Key::kAttributionTokenFloorProgress,
+                            Key::kAttributionTokenUnlockedLocation,
+                            Key::kAttributionTokenPurchase,
+                            Key::kPrivateKey,
+                            Key::kStringSalt,
+                            Key::kIntSalt})
         EXPECT_TRUE(settings.has(key)) << key;
 }
 
@@ -103,12 +124,11 @@ TEST_P(SettingsBadOverrideTest, KeepsDefaultsAndLogsNoValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsBadOverrideTest,
-    ::testing::Values(
-        BadOverride{"Malformed", R"({"privateKey": "SECRET-ONE", "intSalt": SECRET-TWO})"},
-        BadOverride{"UnclosedString", R"({"gameServerUrl": "SECRET-ONE)"},
-        BadOverride{"NotAnObject", R"(["SECRET-ONE", "SECRET-TWO"])"},
-        BadOverride{"WrongType", R"({"intSalt": 4711, "gameServerUrl": ["SECRET-ONE"]})"},
-        BadOverride{"UnknownKey", R"({"privateKeyTypo": "SECRET-ONE", "stringSalts": "SECRET-TWO"})"}),
+    ::testing::Values(BadOverride{"Malformed", R"({"privateKey": "SECRET-ONE", "intSalt": SECRET-TWO})"},
+                      BadOverride{"UnclosedString", R"({"gameServerUrl": "SECRET-ONE)"},
+                      BadOverride{"NotAnObject", R"(["SECRET-ONE", "SECRET-TWO"])"},
+                      BadOverride{"WrongType", R"({"intSalt": 4711, "gameServerUrl": ["SECRET-ONE"]})"},
+                      BadOverride{"UnknownKey", R"({"privateKeyTypo": "SECRET-ONE", "stringSalts": "SECRET-TWO"})"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SettingsTest, AValidOverrideOfASecretIsNotLoggedEither)
