@@ -14,7 +14,8 @@
 //
 //   struct PurchaseForm : EventForm { int amount = 0; RAVELWICK_RECORD_DERIVED(PurchaseForm, EventForm, amount) };
 //
-// Fields left out of the list (caches, handles) are not persistent.
+// Fields left out of the list (caches, handles) are not persistent. The macro must stand where the
+// record's members are public (it declares the field table that the serializer reads).
 #include <string_view>
 #include <tuple>
 

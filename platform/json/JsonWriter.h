@@ -30,6 +30,7 @@ public:
     void value(std::string_view text);
     void value(const char* text) { value(std::string_view(text)); }
     void value(bool flag);
+    void value(int number) { value(static_cast<int64_t>(number)); }
     void value(int64_t number);
     void value(uint64_t number);
     void value(double number);
