@@ -3,12 +3,12 @@
 // clock the test moves. Frames run at a fixed frame time.
 #include "engine/core/Engine.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace testing_support
+namespace testsupport
 {
 
 class EngineFixture : public ::testing::Test
@@ -33,10 +33,10 @@ protected:
     void frames(int n) { engine->runFrames(n); }
     void gameSeconds(double s) { engine->runGameSeconds(s); }
 
-    TempDir dataDir;
+    ScratchFolder dataDir;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     LogCapture log;
     std::unique_ptr<engine::Engine> engine;
 };
 
-} // namespace testing_support
+} // namespace testsupport

@@ -1,6 +1,6 @@
 #include "support/LogCapture.h"
 
-namespace testing_support
+namespace testsupport
 {
 
 LogCapture::LogCapture()
@@ -28,4 +28,4 @@ size_t LogCapture::count(engine::LogLevel level) const
     return n;
 }
 
-} // namespace testing_support
+} // namespace testsupport

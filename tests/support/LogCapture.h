@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace testing_support
+namespace testsupport
 {
 
 class LogCapture
@@ -34,4 +34,4 @@ private:
     std::vector<Line> _lines;
 };
 
-} // namespace testing_support
+} // namespace testsupport

@@ -5,7 +5,7 @@
 
 using namespace engine;
 
-class BusTest : public testing_support::EngineFixture
+class BusTest : public testsupport::EngineFixture
 {
 protected:
     Bus& bus() { return Bus::instance(); }

@@ -56,7 +56,7 @@ size_t indexOf(const std::string& e)
 }
 } // namespace
 
-class LifecycleTest : public testing_support::EngineFixture
+class LifecycleTest : public testsupport::EngineFixture
 {
 protected:
     void SetUp() override { events.clear(); }

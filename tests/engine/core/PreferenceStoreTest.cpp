@@ -7,7 +7,7 @@
 
 using namespace engine;
 
-class PreferenceStoreTest : public testing_support::EngineFixture
+class PreferenceStoreTest : public testsupport::EngineFixture
 {
 };
 

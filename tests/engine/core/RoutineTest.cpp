@@ -56,7 +56,7 @@ Routine stopsItself(Component* self, int* after)
 }
 } // namespace
 
-class RoutineTest : public testing_support::EngineFixture
+class RoutineTest : public testsupport::EngineFixture
 {
 protected:
     void SetUp() override

@@ -32,7 +32,7 @@ TemplateRegistration regCoin("Prefabs/Coin", [](GameObject& root) {
 });
 } // namespace
 
-class SceneManagerTest : public testing_support::EngineFixture
+class SceneManagerTest : public testsupport::EngineFixture
 {
 protected:
     void SetUp() override

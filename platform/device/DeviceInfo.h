@@ -1,0 +1,28 @@
+#pragma once
+// What the game asks about the device: platform, app version, model, operating system, memory.
+#include <cstdint>
+#include <string>
+
+namespace platform
+{
+
+class DeviceInfo
+{
+public:
+    /// The version of this build, as the game reports it to its server.
+    static constexpr const char* kAppVersion = "1.0.0";
+    static constexpr const char* kPlatformName = "Linux";
+
+    static std::string platformName() { return kPlatformName; }
+    /// This build never runs on Android; game code that branches on it takes the desktop way.
+    static constexpr bool isAndroid() { return false; }
+    static std::string appVersion() { return kAppVersion; }
+    /// The machine's product name from its firmware tables, else the processor architecture.
+    static std::string deviceModel();
+    /// The distribution's name and the kernel release, e.g. "Debian GNU/Linux 12 (bookworm) (6.1.0)".
+    static std::string operatingSystem();
+    /// Whole megabytes of main memory.
+    static int systemMemoryMegabytes();
+};
+
+} // namespace platform
