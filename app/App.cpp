@@ -1,7 +1,12 @@
 #include "app/App.h"
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsModule.h"
+#include "platform/device/DataFolder.h"
+#include "platform/net/HttpClient.h"
+#include "platform/settings/Settings.h"
 
 #include <atomic>
 #include <chrono>
@@ -18,29 +23,40 @@ std::atomic<bool> g_stopRequested{false};
 void onSignal(int) { g_stopRequested = true; }
 
 engine::SceneRegistration regEmpty(App::kEmptySceneName, [](engine::Scene& scene) { scene.createRoot("Main Camera"); });
-
-std::filesystem::path defaultDataDir()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "ravelwick";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/ravelwick";
-    return std::filesystem::temp_directory_path() / "ravelwick";
-}
 } // namespace
 
 App::App(AppOptions options) : _options(std::move(options))
 {
+    if (_options.dataDir)
+        platform::DataFolder::setOverride(*_options.dataDir);
+    if (!platform::DataFolder::ensureExists())
+        engine::Log::error("the data folder could not be created: " + platform::DataFolder::path().string());
     engine::EngineOptions engineOptions;
-    engineOptions.dataDir = _options.dataDir ? *_options.dataDir : defaultDataDir();
-    std::error_code ec;
-    std::filesystem::create_directories(engineOptions.dataDir, ec);
+    engineOptions.dataDir = platform::DataFolder::path();
     _engine = std::make_unique<engine::Engine>(engineOptions);
+    installModules();
     std::signal(SIGTERM, onSignal);
     std::signal(SIGINT, onSignal);
 }
 
 App::~App() = default;
+
+void App::installModules()
+{
+    platform::Settings::current();
+    // Added before the first frame, so that no module is first made inside another one's callback.
+    platform::HttpClient::instance();
+    _engine->addModule<engine::PhysicsModule>();
+    if (_options.headless)
+        engine::AudioModule::installSilent(*_engine);
+    else
+    {
+        std::string error;
+        engine::AudioModule::installSdl(*_engine, &error);
+        if (!error.empty())
+            engine::Log::warning("no sound: " + error);
+    }
+}
 
 std::string App::firstScene()
 {

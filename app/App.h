@@ -26,6 +26,7 @@ public:
     static std::string firstScene();
 
 private:
+    void installModules();
     bool finished() const;
     void runFrame(double frameSeconds);
 
