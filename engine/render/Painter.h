@@ -1,0 +1,36 @@
+#pragma once
+// What widgets draw with: textures by sprite path, text textures, triangles and a clip rectangle.
+// Every position is a screen point (pixels, origin bottom left, y up). Implemented on SDL2 by
+// SdlPainter; tests may implement it to record calls.
+#include "engine/render/Geometry.h"
+
+#include <optional>
+#include <string>
+
+namespace engine
+{
+
+struct TextureInfo
+{
+    int id = 0; // 0: no texture
+    int width = 0;
+    int height = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+class Painter
+{
+public:
+    virtual ~Painter() = default;
+    virtual Vec2 screenSize() const = 0;
+    /// The texture of a sprite path (the PNG file assets/<path>.png); empty when there is no such file.
+    virtual TextureInfo texture(const std::string& path) = 0;
+    /// White text in the DejaVu font at that pixel size, for tinting through vertex colours.
+    virtual TextureInfo textTexture(const std::string& text, int pixelSize) = 0;
+    /// Draws the mesh, textured when `texture` is set (vertex colours multiply the texture).
+    virtual void draw(const Mesh& mesh, TextureInfo texture) = 0;
+    /// Restricts drawing to the rectangle (screen points); nullopt draws everywhere.
+    virtual void setClip(const std::optional<Rect>& clip) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/SceneDrawer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlPainter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine
+{
+
+Renderer::Renderer(RendererOptions options)
+    : _options(std::move(options)), _width(_options.width), _height(_options.height)
+{
+}
+
+Renderer::~Renderer()
+{
+    _painter.reset();
+    closeSurface();
+    if (_windowRenderer)
+        SDL_DestroyRenderer(_windowRenderer);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    if (_videoStarted)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+RenderStatus Renderer::open()
+{
+    if (isOpen())
+        return {};
+    if (_options.mode == RenderMode::Window)
+        return openWindow();
+    RenderStatus status = openSurface(_width, _height);
+    _opened = status.ok;
+    return status;
+}
+
+RenderStatus Renderer::openWindow()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return RenderStatus::failure(std::string("cannot open a window: ") + SDL_GetError() +
+                                     ". Without a display, run with --headless --screenshot FILE.");
+    _videoStarted = true;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
+                               _options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window)
+        return RenderStatus::failure(std::string("cannot open a window: ") + SDL_GetError() +
+                                     ". Without a display, run with --headless --screenshot FILE.");
+    _windowRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_windowRenderer)
+        _windowRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_windowRenderer)
+        return RenderStatus::failure(std::string("cannot draw into the window: ") + SDL_GetError());
+    _painter = std::make_unique<SdlPainter>(_windowRenderer);
+    _opened = true;
+    if (Screen::neverSleep())
+        SDL_DisableScreenSaver();
+    updateWindowSize();
+    return {};
+}
+
+RenderStatus Renderer::openSurface(int width, int height)
+{
+    closeSurface();
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!_surface)
+        return RenderStatus::failure(std::string("cannot create the drawing surface: ") + SDL_GetError());
+    _surfaceRenderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_surfaceRenderer)
+        return RenderStatus::failure(std::string("cannot create the software renderer: ") + SDL_GetError());
+    _surfacePainter = std::make_unique<SdlPainter>(_surfaceRenderer);
+    _width = width;
+    _height = height;
+    _surfaceDrawn = false;
+    return {};
+}
+
+void Renderer::closeSurface()
+{
+    _surfacePainter.reset();
+    if (_surfaceRenderer)
+        SDL_DestroyRenderer(_surfaceRenderer);
+    if (_surface)
+        SDL_FreeSurface(_surface);
+    _surfaceRenderer = nullptr;
+    _surface = nullptr;
+}
+
+void Renderer::resize(int width, int height)
+{
+    if (_options.mode == RenderMode::Window || width <= 0 || height <= 0)
+        return;
+    _opened = openSurface(width, height).ok && _opened;
+}
+
+void Renderer::updateWindowSize()
+{
+    if (_windowRenderer)
+        SDL_GetRendererOutputSize(_windowRenderer, &_width, &_height);
+}
+
+float Renderer::windowToScreenScale() const
+{
+    if (!_window)
+        return 1.f;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return w > 0 ? static_cast<float>(_width) / static_cast<float>(w) : 1.f;
+}
+
+void Renderer::drawInto(SdlPainter& painter)
+{
+    painter.beginFrame(SceneDrawer::clearColor());
+    SceneDrawer::draw(painter);
+    ++_framesDrawn;
+}
+
+void Renderer::drawFrame()
+{
+    if (!isOpen())
+        return;
+    if (_options.mode == RenderMode::Window)
+    {
+        updateWindowSize();
+        drawInto(*_painter);
+        SDL_RenderPresent(_windowRenderer);
+        return;
+    }
+    drawInto(*_surfacePainter);
+    _surfaceDrawn = true;
+}
+
+void Renderer::render()
+{
+    if (_options.mode != RenderMode::Headless)
+        drawFrame();
+}
+
+RenderStatus Renderer::writePng(const std::filesystem::path& path)
+{
+    if (!isOpen())
+        return RenderStatus::failure("no frame to write: the renderer is not open");
+    if (_options.mode == RenderMode::Window)
+    {
+        // The window's back buffer is gone after presenting: draw the same state into a surface.
+        if (!_surface || _surface->w != _width || _surface->h != _height)
+            if (RenderStatus s = openSurface(_width, _height); !s)
+                return s;
+        drawInto(*_surfacePainter);
+    }
+    else if (_options.mode == RenderMode::Headless || !_surfaceDrawn)
+        drawFrame();
+    if (IMG_SavePNG(_surface, path.string().c_str()) != 0)
+        return RenderStatus::failure("cannot write " + path.string() + ": " + IMG_GetError());
+    return {};
+}
+
+} // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/render/SdlPainter.h"
+
+#include "engine/core/Resources.h"
+#include "engine/render/Fonts.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace engine
+{
+namespace
+{
+constexpr size_t kTextCacheLimit = 768;
+constexpr int64_t kTextKeepFrames = 120;
+
+Uint8 channel(float v)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+} // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : _renderer(renderer)
+{
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlPainter::~SdlPainter()
+{
+    for (auto& [id, texture] : _byId)
+        SDL_DestroyTexture(texture);
+}
+
+void SdlPainter::beginFrame(Color clear)
+{
+    ++_frame;
+    setClip(std::nullopt);
+    SDL_SetRenderDrawColor(_renderer, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    SDL_RenderClear(_renderer);
+    if (_texts.size() > kTextCacheLimit)
+        evictTexts();
+}
+
+Vec2 SdlPainter::screenSize() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+TextureInfo SdlPainter::remember(Entry& entry, SDL_Texture* texture)
+{
+    if (!texture)
+        return entry.info;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    entry.texture = texture;
+    entry.info = {_nextId++, w, h};
+    _byId[entry.info.id] = texture;
+    return entry.info;
+}
+
+TextureInfo SdlPainter::texture(const std::string& path)
+{
+    auto [it, inserted] = _sprites.try_emplace(path);
+    // Paths name files under assets/ only: one that climbs out of it is treated as missing.
+    if (!inserted || path.empty() || path.find("..") != std::string::npos)
+        return it->second.info;
+    std::filesystem::path file = Resources::assetsDir() / (path + ".png");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return {};
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (!surface)
+        return {};
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    return remember(it->second, texture);
+}
+
+TextureInfo SdlPainter::textTexture(const std::string& text, int pixelSize)
+{
+    std::string key = std::to_string(pixelSize) + '\x1f' + text;
+    auto [it, inserted] = _texts.try_emplace(key);
+    it->second.lastUsed = _frame;
+    if (!inserted)
+        return it->second.info;
+    TTF_Font* font = Fonts::font(pixelSize);
+    if (!font || text.empty())
+        return {};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface)
+        return {};
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    return remember(it->second, texture);
+}
+
+void SdlPainter::evictTexts()
+{
+    for (auto it = _texts.begin(); it != _texts.end();)
+    {
+        if (_frame - it->second.lastUsed > kTextKeepFrames || _texts.size() > kTextCacheLimit * 2)
+        {
+            if (it->second.texture)
+            {
+                _byId.erase(it->second.info.id);
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = _texts.erase(it);
+        }
+        else
+            ++it;
+    }
+}
+
+void SdlPainter::draw(const Mesh& mesh, TextureInfo texture)
+{
+    if (mesh.empty())
+        return;
+    float height = screenSize().y;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const Vertex& v : mesh.vertices)
+    {
+        SDL_Color c{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
+        vertices.push_back({{v.position.x, height - v.position.y}, c, {v.uv.x, v.uv.y}});
+    }
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture)
+    {
+        auto it = _byId.find(texture.id);
+        sdlTexture = it == _byId.end() ? nullptr : it->second;
+    }
+    SDL_RenderGeometry(_renderer, sdlTexture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
+                       static_cast<int>(mesh.indices.size()));
+}
+
+void SdlPainter::setClip(const std::optional<Rect>& clip)
+{
+    if (clip == _clip)
+        return;
+    _clip = clip;
+    if (!clip)
+    {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    float height = screenSize().y;
+    SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(height - clip->yMax())),
+               static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+    // An empty clip rectangle would mean "no clipping" to SDL; clip to a single pixel off screen instead.
+    if (r.w <= 0 || r.h <= 0)
+        r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+} // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine
+{
+namespace
+{
+float component(Vec2 v, Axis axis)
+{
+    return axis == Axis::Horizontal ? v.x : v.y;
+}
+void setComponent(Vec2& v, Axis axis, float value)
+{
+    (axis == Axis::Horizontal ? v.x : v.y) = value;
+}
+Vec2 lerp(Vec2 a, Vec2 b, Vec2 t)
+{
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+Vec2 mul(Vec2 a, Vec2 b)
+{
+    return {a.x * b.x, a.y * b.y};
+}
+} // namespace
+
+void RectTransform::setAnchorMin(Vec2 v)
+{
+    _anchorMin = v;
+    changed();
+}
+
+void RectTransform::setAnchorMax(Vec2 v)
+{
+    _anchorMax = v;
+    changed();
+}
+
+void RectTransform::setAnchors(Vec2 min, Vec2 max)
+{
+    _anchorMin = min;
+    _anchorMax = max;
+    changed();
+}
+
+void RectTransform::setPivot(Vec2 v)
+{
+    _pivot = v;
+    changed();
+}
+
+void RectTransform::setAnchoredPosition(Vec2 v)
+{
+    _anchoredPosition = v;
+    changed();
+}
+
+void RectTransform::setSizeDelta(Vec2 v)
+{
+    _sizeDelta = v;
+    changed();
+}
+
+Vec2 RectTransform::offsetMin() const
+{
+    return _anchoredPosition - mul(_sizeDelta, _pivot);
+}
+
+Vec2 RectTransform::offsetMax() const
+{
+    return _anchoredPosition + mul(_sizeDelta, Vec2{1.f, 1.f} - _pivot);
+}
+
+void RectTransform::setOffsetMin(Vec2 v)
+{
+    Vec2 offset = v - offsetMin();
+    _sizeDelta -= offset;
+    _anchoredPosition += mul(offset, Vec2{1.f, 1.f} - _pivot);
+    changed();
+}
+
+void RectTransform::setOffsetMax(Vec2 v)
+{
+    Vec2 offset = v - offsetMax();
+    _sizeDelta += offset;
+    _anchoredPosition += mul(offset, _pivot);
+    changed();
+}
+
+void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size)
+{
+    RectTransform* parent = parentRectTransform();
+    float parentSize = parent ? component(parent->rect().size(), axis) : 0.f;
+    float anchorSpan = component(_anchorMax, axis) - component(_anchorMin, axis);
+    setComponent(_sizeDelta, axis, size - parentSize * anchorSpan);
+    changed();
+}
+
+Vec3 RectTransform::localScale() const
+{
+    return transform().localScale();
+}
+
+void RectTransform::setLocalScale(Vec3 s)
+{
+    transform().setLocalScale(s);
+}
+
+float RectTransform::localRotation() const
+{
+    return transform().localRotation();
+}
+
+void RectTransform::setLocalRotation(float degrees)
+{
+    transform().setLocalRotation(degrees);
+}
+
+RectTransform* RectTransform::parentRectTransform() const
+{
+    GameObject* parent = gameObject().parent();
+    return parent ? parent->getComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::rectIn(const Rect& parentRect) const
+{
+    Vec2 size = mul(parentRect.size(), _anchorMax - _anchorMin) + _sizeDelta;
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const
+{
+    RectTransform* parent = parentRectTransform();
+    return rectIn(parent ? parent->rect() : Rect{});
+}
+
+void RectTransform::applyLayoutIn(const Rect& parentRect)
+{
+    Vec2 anchorLo = parentRect.min() + mul(parentRect.size(), _anchorMin);
+    Vec2 anchorHi = parentRect.min() + mul(parentRect.size(), _anchorMax);
+    Vec2 pivotInParent = lerp(anchorLo, anchorHi, _pivot) + _anchoredPosition;
+    Vec3 local = transform().localPosition();
+    transform().setLocalPosition({pivotInParent.x, pivotInParent.y, local.z});
+    Rect own = rectIn(parentRect);
+    for (const auto& child : gameObject().children())
+        if (auto* rt = child->getComponent<RectTransform>())
+            rt->applyLayoutIn(own);
+}
+
+void RectTransform::applyLayout()
+{
+    RectTransform* parent = parentRectTransform();
+    applyLayoutIn(parent ? parent->rect() : Rect{});
+}
+
+void RectTransform::changed()
+{
+    applyLayout();
+}
+
+Quad RectTransform::worldQuad() const
+{
+    Rect r = rect();
+    const Transform& t = transform();
+    return {{t.transformPoint(Vec2{r.xMin(), r.yMin()}).xy(), t.transformPoint(Vec2{r.xMin(), r.yMax()}).xy(),
+             t.transformPoint(Vec2{r.xMax(), r.yMax()}).xy(), t.transformPoint(Vec2{r.xMax(), r.yMin()}).xy()}};
+}
+
+Vec3 RectTransform::localToWorld(Vec2 local) const
+{
+    return transform().transformPoint(local);
+}
+
+Vec2 RectTransform::worldToLocal(Vec3 world) const
+{
+    return transform().inverseTransformPoint(world).xy();
+}
+
+} // namespace engine

@@ -1,0 +1,91 @@
+// Sprites without a PNG draw as placeholder art in a colour taken from the path; sprites with a
+// PNG under assets/ draw the file.
+#include "engine/render/SpriteArt.h"
+#include "engine/ui/UiFactory.h"
+#include "support/ui/UiTestBed.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+namespace engine
+{
+namespace
+{
+TEST(PlaceholderArtTest, ColourDependsOnThePathOnly)
+{
+    Color a = SpriteArt::placeholderColor("Sprites/HUD/ShopButton");
+    EXPECT_EQ(a, SpriteArt::placeholderColor("Sprites/HUD/ShopButton"));
+    EXPECT_FALSE(test::near(a, SpriteArt::placeholderColor("Sprites/HUD/MapButton"), 0.03f));
+    EXPECT_FALSE(test::near(a, SpriteArt::placeholderColor("Sprites/HUD/ShopButton2"), 0.03f));
+    EXPECT_EQ(a.a, 1.f);
+}
+
+TEST(PlaceholderArtTest, LabelIsTheShortenedLastSegment)
+{
+    EXPECT_EQ(SpriteArt::placeholderLabel("Sprites/HUD/Shop"), "Shop");
+    EXPECT_EQ(SpriteArt::placeholderLabel("Coin"), "Coin");
+    std::string label = SpriteArt::placeholderLabel("Sprites/VeryLongSpriteNameForALevel");
+    EXPECT_EQ(label.size(), SpriteArt::kLabelLength);
+    EXPECT_EQ(label, "VeryLongSpr.");
+    // A cut never splits a multi-byte character.
+    EXPECT_EQ(SpriteArt::placeholderLabel("x/abcdefghij\xC3\xA9zzz"), "abcdefghij.");
+}
+
+class SpriteDrawingTest : public ::testing::Test
+{
+protected:
+    Rect drawImage(const std::string& name, const std::string& path, Vec2 position)
+    {
+        Image& image =
+            UiFactory::createImage(*GameObject::find("Canvas"), name, position, {300.f, 300.f}, spriteFromPath(path));
+        return image.rectTransform()->worldQuad().bounds();
+    }
+    test::UiTestBed bed;
+};
+
+TEST_F(SpriteDrawingTest, MissingSpritesShowTheirPathColour)
+{
+    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
+    Rect first = drawImage("First", "Sprites/Cards/Worker", {-250.f, 0.f});
+    Rect second = drawImage("Second", "Sprites/Cards/Manager", {250.f, 0.f});
+    auto png = bed.screenshot();
+    ASSERT_TRUE(png && png->loaded());
+    // Just inside the rounded corner's reach, away from the centred label.
+    Color a = png->at(first.center().x, first.y + 12);
+    Color b = png->at(second.center().x, second.y + 12);
+    EXPECT_TRUE(test::near(a, SpriteArt::placeholderColor("Sprites/Cards/Worker"), 0.02f));
+    EXPECT_TRUE(test::near(b, SpriteArt::placeholderColor("Sprites/Cards/Manager"), 0.02f));
+    // The corners are rounded off: the very corner pixel shows the background.
+    EXPECT_FALSE(test::near(png->at(first.x + 1, first.y + 1), a, 0.05f));
+    // The label is drawn over the middle.
+    int inkPixels = png->count(first.x + 10, first.center().y - 20, first.xMax() - 10, first.center().y + 20,
+                               [&](Color c) { return !test::near(c, a, 0.08f); });
+    EXPECT_GT(inkPixels, 30);
+}
+
+TEST_F(SpriteDrawingTest, PngUnderAssetsIsDrawnInsteadOfPlaceholder)
+{
+    std::filesystem::path dir = bed.engine().options().assetsDir / "Sprites";
+    std::filesystem::create_directories(dir);
+    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(art, nullptr, SDL_MapRGBA(art->format, 10, 200, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(art, (dir / "Green.png").string().c_str()), 0);
+    SDL_FreeSurface(art);
+    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
+    Rect r = drawImage("Green", "Sprites/Green", {0.f, 0.f});
+    auto png = bed.screenshot();
+    EXPECT_TRUE(test::near(png->at(r.x + 2, r.y + 2), Color::rgba8(10, 200, 30), 0.02f));
+    EXPECT_TRUE(test::near(png->at(r.center().x, r.center().y), Color::rgba8(10, 200, 30), 0.02f));
+}
+
+TEST_F(SpriteDrawingTest, PathsClimbingOutOfAssetsAreTreatedAsMissing)
+{
+    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
+    Rect r = drawImage("Escape", "../../etc/passwd", {0.f, 0.f});
+    auto png = bed.screenshot();
+    EXPECT_TRUE(test::near(png->at(r.center().x, r.y + 12), SpriteArt::placeholderColor("../../etc/passwd"), 0.02f));
+}
+
+} // namespace
+} // namespace engine
