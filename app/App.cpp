@@ -3,6 +3,8 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/Renderer.h"
 #include "engine/physics/PhysicsModule.h"
 #include "platform/device/DataFolder.h"
 #include "platform/net/HttpClient.h"
@@ -11,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -44,9 +47,19 @@ App::~App() = default;
 void App::installModules()
 {
     platform::Settings::current();
+    engine::InputOptions inputOptions;
+    inputOptions.pollSystemEvents = !_options.headless;
+    _input = &_engine->addModule<engine::InputModule>(inputOptions);
+    engine::RendererOptions renderOptions;
+    renderOptions.mode = _options.headless ? engine::RenderMode::Headless : engine::RenderMode::Window;
+    _renderer = &_engine->addModule<engine::Renderer>(renderOptions);
     // Added before the first frame, so that no module is first made inside another one's callback.
     platform::HttpClient::instance();
     _engine->addModule<engine::PhysicsModule>();
+}
+
+void App::installAudio()
+{
     if (_options.headless)
         engine::AudioModule::installSilent(*_engine);
     else
@@ -74,14 +87,34 @@ bool App::finished() const
     return false;
 }
 
-void App::runFrame(double frameSeconds) { _engine->step(frameSeconds); }
+void App::runFrame(double frameSeconds)
+{
+    _engine->step(frameSeconds);
+    // Scheduled taps go through the same hit test as a player's tap.
+    while (_nextTap < _options.taps.size() && _engine->time().time + 1e-9 >= _options.taps[_nextTap].atSeconds)
+    {
+        const ScheduledTap& tap = _options.taps[_nextTap++];
+        engine::TapResult result = _input->tap(tap.path);
+        engine::Log::info("tap " + tap.path + (result.clicked() ? ": clicked" : ": not clicked (hit " + result.hitPath + ")"));
+    }
+}
+
+bool App::stopRequested() const { return g_stopRequested || _input->quitRequested(); }
 
 int App::run()
 {
+    engine::RenderStatus opened = _renderer->open();
+    if (!opened)
+    {
+        std::fprintf(stderr, "ravelwick: no window: %s\n  for example: ravelwick --headless --seconds 5 --screenshot out.png\n",
+                     opened.message.c_str());
+        return 1;
+    }
+    installAudio();
     _engine->scenes().loadScene(firstScene());
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!finished() && !g_stopRequested)
+    while (!finished() && !stopRequested())
     {
         if (_options.headless)
         {
@@ -94,11 +127,21 @@ int App::run()
         runFrame(elapsed);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (g_stopRequested)
+    if (stopRequested())
         engine::Log::info("asked to end: pausing and quitting");
+    int code = 0;
+    if (_options.screenshot)
+    {
+        engine::RenderStatus written = _renderer->writePng(*_options.screenshot);
+        if (!written)
+        {
+            std::fprintf(stderr, "ravelwick: the screenshot could not be written: %s\n", written.message.c_str());
+            code = 1;
+        }
+    }
     _engine->pause(true);
     _engine->quit();
-    return 0;
+    return code;
 }
 
 } // namespace app

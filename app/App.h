@@ -7,6 +7,12 @@
 
 #include <memory>
 
+namespace engine
+{
+class InputModule;
+class Renderer;
+} // namespace engine
+
 namespace app
 {
 
@@ -27,11 +33,16 @@ public:
 
 private:
     void installModules();
+    void installAudio();
     bool finished() const;
+    bool stopRequested() const;
     void runFrame(double frameSeconds);
 
     AppOptions _options;
     std::unique_ptr<engine::Engine> _engine;
+    engine::InputModule* _input = nullptr;
+    engine::Renderer* _renderer = nullptr;
+    size_t _nextTap = 0;
 };
 
 } // namespace app

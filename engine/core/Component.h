@@ -108,3 +108,6 @@ private:
 };
 
 } // namespace engine
+
+// Component::getComponent is defined with GameObject; every user of a component can call it.
+#include "engine/core/GameObject.h"

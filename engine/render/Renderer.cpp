@@ -44,6 +44,11 @@ RenderStatus Renderer::openWindow()
         return RenderStatus::failure(std::string("cannot open a window: ") + SDL_GetError() +
                                      ". Without a display, run with --headless --screenshot FILE.");
     _videoStarted = true;
+    // Without a display SDL falls back to a driver that shows nothing; a window run then says so.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy")
+        return RenderStatus::failure("this machine has no display (SDL video driver \"" + driver +
+                                     "\"). Without a display, run with --headless --screenshot FILE.");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
