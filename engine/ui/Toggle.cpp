@@ -1,0 +1,98 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+void Toggle::setIsOn(bool on)
+{
+    apply(on, true);
+}
+
+void Toggle::setIsOnWithoutNotify(bool on)
+{
+    apply(on, false);
+}
+
+void Toggle::setGraphic(Graphic* checkmark)
+{
+    _graphic = checkmark;
+    showCheck();
+}
+
+void Toggle::setGroup(ToggleGroup* group)
+{
+    if (ToggleGroup* old = _group.get())
+        old->unregisterToggle(*this);
+    _group = group;
+    if (group)
+    {
+        group->registerToggle(*this);
+        if (_isOn)
+            group->notifyToggleOn(*this);
+    }
+}
+
+void Toggle::apply(bool on, bool notify)
+{
+    ToggleGroup* group = _group.get();
+    // In a group that forbids switching off, the toggle that is on stays on until another turns on.
+    if (!on && _isOn && group && !group->allowSwitchOff)
+        return;
+    if (on == _isOn)
+        return;
+    _isOn = on;
+    if (on && group)
+        group->notifyToggleOn(*this);
+    showCheck();
+    if (notify)
+        onValueChanged.invoke(on);
+}
+
+void Toggle::showCheck()
+{
+    if (Graphic* g = _graphic.get())
+        g->crossFadeColor({1.f, 1.f, 1.f, _isOn ? 1.f : 0.f}, 0.f);
+}
+
+bool Toggle::onPointerClick(const PointerEvent&)
+{
+    if (!isActiveAndEnabled() || !isInteractable())
+        return false;
+    setIsOn(!_isOn);
+    return true;
+}
+
+void ToggleGroup::notifyToggleOn(Toggle& toggle)
+{
+    for (const Ref<Toggle>& ref : _toggles)
+        if (Toggle* other = ref.get(); other && other != &toggle && other->isOn())
+        {
+            // Switching the others off must pass the group's own rule, so turn it off directly.
+            bool allow = allowSwitchOff;
+            allowSwitchOff = true;
+            other->setIsOn(false);
+            allowSwitchOff = allow;
+        }
+}
+
+bool ToggleGroup::anyTogglesOn() const
+{
+    return std::any_of(_toggles.begin(), _toggles.end(), [](const Ref<Toggle>& t) { return t && t->isOn(); });
+}
+
+void ToggleGroup::registerToggle(Toggle& toggle)
+{
+    if (std::find(_toggles.begin(), _toggles.end(), &toggle) == _toggles.end())
+        _toggles.emplace_back(&toggle);
+}
+
+void ToggleGroup::unregisterToggle(const Toggle& toggle)
+{
+    std::erase_if(_toggles, [&](const Ref<Toggle>& t) { return !t || t.get() == &toggle; });
+}
+
+} // namespace engine
