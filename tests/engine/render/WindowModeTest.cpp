@@ -1,5 +1,5 @@
 // The window mode: without a usable display the renderer says so and how to run instead; with
-// SDL's offscreen video driver (what the tests run with) a window opens, draws and screenshots.
+// SDL's dummy video driver (a window in memory, no GL stack) a window opens, draws and screenshots.
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -54,15 +54,15 @@ TEST(WindowModeTest, NoDisplayIsReportedWithTheHeadlessHint)
 
 TEST(WindowModeTest, WindowOpensDrawsEachFrameAndTakesScreenshots)
 {
-    VideoDriverOverride driver("offscreen");
+    VideoDriverOverride driver("dummy");
     EngineOptions options;
     options.seed = 1;
     Engine engine(options);
-    Renderer& renderer = engine.addModule<Renderer>(RendererOptions{RenderMode::Window, 270, 480, "test"});
+    Renderer& renderer = engine.addModule<Renderer>(RendererOptions{RenderMode::Window, 270, 480, "test", true});
     engine.addModule<InputModule>(InputOptions{true});
     RenderStatus status = renderer.open();
     if (!status.ok)
-        GTEST_SKIP() << "SDL's offscreen video driver is not available here: " << status.message;
+        GTEST_SKIP() << "SDL's dummy video driver is not available here: " << status.message;
     SceneManager::registerScene("WindowModeScene",
                                 [](Scene& scene)
                                 {
