@@ -3,12 +3,11 @@
 // state; its check graphic shows only while it is on. In a ToggleGroup, turning one on turns the
 // others off, and the last one on cannot be turned off unless the group allows it.
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine
 {
-
-class ToggleGroup;
 
 class Toggle : public Selectable
 {
@@ -33,21 +32,6 @@ private:
     bool _isOn = true;
     Ref<Graphic> _graphic;
     Ref<ToggleGroup> _group;
-};
-
-class ToggleGroup : public Component
-{
-public:
-    bool allowSwitchOff = false;
-
-    /// A toggle of the group turned on: every other one goes off (with notification).
-    void notifyToggleOn(Toggle& toggle);
-    bool anyTogglesOn() const;
-    void registerToggle(Toggle& toggle);
-    void unregisterToggle(const Toggle& toggle);
-
-private:
-    std::vector<Ref<Toggle>> _toggles;
 };
 
 } // namespace engine
