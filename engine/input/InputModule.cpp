@@ -131,6 +131,15 @@ void InputModule::translate(const SDL_Event& e)
     {
     case SDL_QUIT:
         return apply(InputEvent::quit());
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+            apply(InputEvent::quit());
+        return;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        if (Engine* engine = Engine::currentOrNull())
+            engine->pause(e.type == SDL_APP_WILLENTERBACKGROUND);
+        return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT)

@@ -56,7 +56,8 @@ RenderStatus Renderer::openWindow()
     if (!_window)
         return RenderStatus::failure(std::string("cannot open a window: ") + SDL_GetError() +
                                      ". Without a display, run with --headless --screenshot FILE.");
-    _windowRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_options.softwareWindow)
+        _windowRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_windowRenderer)
         _windowRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_windowRenderer)

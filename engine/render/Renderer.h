@@ -35,6 +35,8 @@ struct RendererOptions
     int width = 540;
     int height = 960;
     std::string title = "Ravelwick";
+    /// Window mode: draw with SDL's software renderer instead of the GPU (no GL driver is loaded).
+    bool softwareWindow = false;
 };
 
 struct RenderStatus

@@ -138,9 +138,14 @@ void RectTransform::applyLayoutIn(const Rect& parentRect)
 {
     Vec2 anchorLo = parentRect.min() + mul(parentRect.size(), _anchorMin);
     Vec2 anchorHi = parentRect.min() + mul(parentRect.size(), _anchorMax);
-    Vec2 pivotInParent = lerp(anchorLo, anchorHi, _pivot) + _anchoredPosition;
     Vec3 local = transform().localPosition();
+    // Code that moved the Transform itself (a tween, a reparenting) moved the rect: keep that move.
+    if (_written && (local.x != _writtenLocal.x || local.y != _writtenLocal.y))
+        _anchoredPosition += Vec2{local.x - _writtenLocal.x, local.y - _writtenLocal.y};
+    Vec2 pivotInParent = lerp(anchorLo, anchorHi, _pivot) + _anchoredPosition;
     transform().setLocalPosition({pivotInParent.x, pivotInParent.y, local.z});
+    _writtenLocal = pivotInParent;
+    _written = true;
     Rect own = rectIn(parentRect);
     for (const auto& child : gameObject().children())
         if (auto* rt = child->getComponent<RectTransform>())

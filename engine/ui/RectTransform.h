@@ -3,7 +3,9 @@
 // RectTransform; none counts as an empty rect at the parent's origin) through the anchors, the
 // size delta and the pivot. RectTransform owns the object's local position: it writes the pivot's
 // place in the parent's space into Transform::localPosition (z is kept), so Transform world
-// positions and rect corners always agree. Scale and rotation are the Transform's own.
+// positions and rect corners always agree. Scale and rotation are the Transform's own. When other
+// code moves the Transform (a tween, setPosition), the next layout keeps that move by shifting the
+// anchored position by the same amount.
 //
 // Under an overlay Canvas, world space is screen space (pixels, origin bottom left, y up): the
 // canvas object carries the design-to-pixel scale, so screen points and world points are the same.
@@ -75,6 +77,8 @@ private:
     Vec2 _pivot{0.5f, 0.5f};
     Vec2 _anchoredPosition;
     Vec2 _sizeDelta{100.f, 100.f};
+    Vec2 _writtenLocal;
+    bool _written = false;
 };
 
 } // namespace engine

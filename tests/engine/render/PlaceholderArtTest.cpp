@@ -79,6 +79,42 @@ TEST_F(SpriteDrawingTest, PngUnderAssetsIsDrawnInsteadOfPlaceholder)
     EXPECT_TRUE(test::near(png->at(r.center().x, r.center().y), Color::rgba8(10, 200, 30), 0.02f));
 }
 
+/// Writes a PNG of w x h pixels in `inner`, with a `border` pixels wide frame in `frame`.
+void writeFramedPng(const std::filesystem::path& file, int w, int h, int border, SDL_Color frame, SDL_Color inner)
+{
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(art, nullptr, SDL_MapRGBA(art->format, frame.r, frame.g, frame.b, 255));
+    SDL_Rect middle{border, border, w - 2 * border, h - 2 * border};
+    SDL_FillRect(art, &middle, SDL_MapRGBA(art->format, inner.r, inner.g, inner.b, 255));
+    IMG_SavePNG(art, file.string().c_str());
+    SDL_FreeSurface(art);
+}
+
+TEST_F(SpriteDrawingTest, SlicedImagesKeepTheirBordersAndPreserveAspectFits)
+{
+    std::filesystem::path assets = bed.engine().options().assetsDir;
+    writeFramedPng(assets / "Sprites/Frame.png", 30, 30, 10, {255, 0, 0, 255}, {0, 255, 0, 255});
+    writeFramedPng(assets / "Sprites/Wide.png", 40, 20, 0, {0, 0, 255, 255}, {0, 0, 255, 255});
+    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
+    Rect sliced = drawImage("Sliced", "Sprites/Frame", {-250.f, 0.f});
+    auto* image = GameObject::find("Canvas/Sliced")->getComponent<Image>();
+    image->setType(Image::Type::Sliced);
+    image->setSliceBorder({10.f, 10.f, 10.f, 10.f});
+    Rect fitted = drawImage("Fitted", "Sprites/Wide", {250.f, 0.f});
+    GameObject::find("Canvas/Fitted")->getComponent<Image>()->setPreserveAspect(true);
+    auto png = bed.screenshot();
+    const Color red{1.f, 0.f, 0.f, 1.f}, green{0.f, 1.f, 0.f, 1.f}, blue{0.f, 0.f, 1.f, 1.f};
+    // Borders of 10 sprite pixels are 10 design units (5 screen pixels) wide at any image size.
+    EXPECT_TRUE(test::near(png->at(sliced.x + 2.f, sliced.center().y), red, 0.05f));
+    EXPECT_TRUE(test::near(png->at(sliced.x + 10.f, sliced.center().y), green, 0.05f));
+    EXPECT_TRUE(test::near(png->at(sliced.center().x, sliced.yMax() - 10.f), green, 0.05f));
+    // A 2:1 sprite in a square keeps its shape: full width, half height, centred.
+    EXPECT_TRUE(test::near(png->at(fitted.center().x, fitted.center().y + fitted.height * 0.2f), blue, 0.05f));
+    EXPECT_FALSE(test::near(png->at(fitted.center().x, fitted.center().y + fitted.height * 0.3f), blue, 0.1f));
+    EXPECT_TRUE(test::near(png->at(fitted.x + 2.f, fitted.center().y), blue, 0.05f));
+}
+
 TEST_F(SpriteDrawingTest, PathsClimbingOutOfAssetsAreTreatedAsMissing)
 {
     bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });

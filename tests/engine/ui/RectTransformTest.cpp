@@ -1,6 +1,8 @@
 // Rects follow from the parent's rect through anchors, size delta and pivot, and the Transform's
 // world positions agree with the rect corners; screen and local points convert both ways.
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiFactory.h"
 #include "support/ui/UiTestBed.h"
 
@@ -105,6 +107,41 @@ TEST(ScreenTest, NeverSleepSwitch)
     Screen::setNeverSleep(false);
     EXPECT_FALSE(Screen::neverSleep());
     EXPECT_EQ(Screen::width(), Screen::kDefaultWidth);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine
+{
+namespace
+{
+TEST_F(RectTransformTest, MovingTheTransformMovesTheRectAndSurvivesLayout)
+{
+    UiFactory::place(*child, {0.f, 0.f}, {100.f, 100.f});
+    Vec3 target = child->transform().position() + Vec3{30.f, -10.f, 0.f}; // pixels
+    child->transform().setPosition(target);
+    LayoutRebuilder::rebuildAllCanvases();
+    EXPECT_NEAR(child->transform().position().x, target.x, 1e-3f);
+    EXPECT_NEAR(child->transform().position().y, target.y, 1e-3f);
+    // 30 pixels are 60 design units at half scale.
+    EXPECT_NEAR(child->anchoredPosition().x, 60.f, 1e-3f);
+    EXPECT_NEAR(child->anchoredPosition().y, -20.f, 1e-3f);
+    EXPECT_NEAR(child->screenCenter().x, target.x, 1e-3f);
+}
+
+TEST_F(RectTransformTest, TintableDrivesWhatIsDrawn)
+{
+    Image& image = UiFactory::createImage(parent->gameObject(), "Icon", {0.f, 0.f}, {200.f, 200.f});
+    Tintable& tint = image;
+    tint.setSprite(spriteFromPath("Icons/Star"));
+    EXPECT_EQ(image.sprite()->texturePath, "Icons/Star");
+    Vec2 at = image.rectTransform()->screenCenter() + Vec2{0.f, -35.f};
+    auto png = bed.screenshot();
+    EXPECT_TRUE(test::near(png->at(at.x, at.y), SpriteArt::placeholderColor("Icons/Star")));
+    tint.setColor({1.f, 1.f, 1.f, 0.f});
+    png = bed.screenshot("faded.png");
+    EXPECT_FALSE(test::near(png->at(at.x, at.y), SpriteArt::placeholderColor("Icons/Star"), 0.1f));
 }
 
 } // namespace
