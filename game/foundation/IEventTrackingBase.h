@@ -1,8 +1,9 @@
 #pragma once
 // The event tracking the game state reports to; EventTrackingBase implements it (installed through
-// Service<IEventTrackingBase>) and builds the BossMoneyPurchase record from these arguments and
-// its session state. Neutral answer: nothing is sent.
+// Service<IEventTrackingBase>) and builds the BossMoneyPurchase and Adsets records from these
+// arguments and its session state. Neutral answer: nothing is sent.
 #include "game/foundation/BossMoneyPurchase.h"
+#include "game/foundation/VideoRequestors.h"
 
 #include <string>
 
@@ -15,5 +16,15 @@ public:
         (void)amount;
         (void)kind;
         (void)sceneId;
+    }
+    /// One Adsets record: the requestor's name as bonus type, the placement "RewardedAd", these
+    /// flags and whether remove-ads is owned.
+    virtual void startAdsetsEventRequest(VideoRequestors requestor, bool offered, bool click, bool show, bool completed)
+    {
+        (void)requestor;
+        (void)offered;
+        (void)click;
+        (void)show;
+        (void)completed;
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The open business scene's id; GameSceneManager implements it (installed through
-// Service<IGameSceneManager>). Neutral answer: no business scene (empty id).
+// The open business scene's id and graphics folders; GameSceneManager implements it (installed
+// through Service<IGameSceneManager>). Neutral answers: no business scene (empty id, no folder).
 #include <string>
 
 class IGameSceneManager
@@ -8,4 +8,14 @@ class IGameSceneManager
 public:
     virtual ~IGameSceneManager() = default;
     virtual std::string GetSceneId() const { return {}; }
+    /// The graphics folder of the tag (without a trailing "/"); an empty scene id means the open
+    /// scene's. Empty when there is no business scene.
+    virtual std::string GetSceneElementPath(const std::string& tag, const std::string& subDir,
+                                            const std::string& sceneId) const
+    {
+        (void)tag;
+        (void)subDir;
+        (void)sceneId;
+        return {};
+    }
 };
