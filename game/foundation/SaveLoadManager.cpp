@@ -166,6 +166,18 @@ void SaveLoadManager::keepAsideUnparsable(const std::string& file, const std::st
 
 // Upload bundle.
 
+// A text that is not JSON would make the whole bundle unreadable to the server, so it stays out.
+bool SaveLoadManager::isJson(const SaveFileText& file)
+{
+    nlohmann::json parsed;
+    if (platform::JsonStatus status = platform::JsonRecord::parse(file.text, parsed); !status)
+    {
+        keepAsideUnparsable(file.source, status.error);
+        return false;
+    }
+    return true;
+}
+
 std::string SaveLoadManager::createAllJSonsString()
 {
     std::string bundle = "[";
@@ -174,7 +186,7 @@ std::string SaveLoadManager::createAllJSonsString()
         const auto type = static_cast<FileType>(value);
         SaveFileText file = LoadJSon(type);
         std::string json = platform::JsonDocument::minify(file.text);
-        if (!file.loaded() || json.empty())
+        if (!file.loaded() || json.empty() || !isJson(file))
             continue;
         if (bundle.size() > 1)
             bundle += ",";

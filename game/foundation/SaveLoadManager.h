@@ -87,7 +87,8 @@ public:
     }
 
     /// Every existing save file as one JSON array of {"<type name>": <file JSON>} in file-type
-    /// order, without white space outside strings: the body of the server upload.
+    /// order, without white space outside strings: the body of the server upload. A file that does
+    /// not read or is not JSON is left out (and kept aside as damaged).
     std::string createAllJSonsString();
 
     /// True once the component has woken; until then writes go as plain text to the ".json" path.
@@ -107,4 +108,5 @@ private:
         return {SaveReadStatus::Damaged, T{}, why};
     }
     static void keepAsideUnparsable(const std::string& file, const std::string& why);
+    static bool isJson(const SaveFileText& file);
 };
