@@ -77,6 +77,12 @@ int PreferenceStore::getInt(const std::string& key, int fallback) const
     return v ? *v : fallback;
 }
 
+bool PreferenceStore::hasInt(const std::string& key) const
+{
+    auto it = _values.find(key);
+    return it != _values.end() && std::holds_alternative<int>(it->second);
+}
+
 float PreferenceStore::getFloat(const std::string& key, float fallback) const
 {
     auto it = _values.find(key);

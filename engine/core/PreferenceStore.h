@@ -24,6 +24,8 @@ public:
     float getFloat(const std::string& key, float fallback = 0.f) const;
     std::string getString(const std::string& key, const std::string& fallback = "") const;
     bool hasKey(const std::string& key) const { return _values.count(key) > 0; }
+    /// Whether the entry of the key holds an integer (not a float or a text).
+    bool hasInt(const std::string& key) const;
     void deleteKey(const std::string& key);
     void deleteAll();
     /// Writes the file when anything changed; returns false (and logs) when it could not be written.

@@ -1,6 +1,8 @@
 #pragma once
 // A timed income boost record as the saves hold it (members in this order). The boost run loop,
 // the remaining time and its text belong to the boosts subsystem, which builds on this record.
+#include "platform/json/JsonFields.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -23,4 +25,7 @@ struct BoostInfo
     float durationInSeconds = 0.f;
     int64_t startTimeTicksOfFirstBoost = 0;
     float totalBoostTimeInSeconds = 0.f;
+
+    RAVELWICK_RECORD(BoostInfo, name, amount, factor, durationInSeconds, startTimeTicksOfFirstBoost,
+                     totalBoostTimeInSeconds)
 };

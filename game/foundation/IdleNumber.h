@@ -1,7 +1,11 @@
 #pragma once
 // The number type of every cash amount: a double and its display text, built when the value is set
 // so that per-frame displays only read it. Values within 0.01 of 0 are held as 0; NaN stands for
-// "no value". Compute on the double and wrap the result in a new IdleNumber.
+// "no value". Compute on the double and wrap the result in a new IdleNumber. In save records a
+// number is the object {"stringRepresentation", "value"}; a read number keeps the text it was saved
+// with until its value is next set.
+#include "platform/json/JsonFields.h"
+
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -44,6 +48,8 @@ public:
 
     /// The display text of `amount` with `decimals` pattern decimals.
     static std::string displayText(double amount, int decimals);
+
+    RAVELWICK_RECORD(IdleNumber, stringRepresentation, value)
 
 private:
     std::string stringRepresentation;

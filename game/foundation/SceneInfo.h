@@ -1,7 +1,8 @@
 #pragma once
-// The saved record of one business scene.
+// The saved record of one business scene (members in this order in the game save).
 #include "game/foundation/BoostInfo.h"
 #include "game/foundation/IdleNumber.h"
+#include "platform/json/JsonFields.h"
 
 #include <cstdint>
 #include <string>
@@ -19,4 +20,8 @@ struct SceneInfo
     int32_t BlockadeVideosWatched = 0;
     int32_t BlockadeThisIdle = 0;
     int32_t BlockadeStage = 0;
+
+    RAVELWICK_RECORD(SceneInfo, SceneId, IdleCash, PrestigeCounter, NumUnlockedFloors, X2Boost, BlockadeStartTimeTicks,
+                     BlockadeVideoTimeTicks, BlockadeVideoWaitTimeTicks, BlockadeVideosWatched, BlockadeThisIdle,
+                     BlockadeStage)
 };

@@ -59,3 +59,15 @@ TEST_F(PreferenceStoreTest, DeleteAllEmptiesTheStoreOnDisk)
     restartEngine(false);
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
 }
+
+TEST_F(PreferenceStoreTest, HasIntTellsAnIntegerFromTheOtherKinds)
+{
+    PreferenceStore& prefs = engine->prefs();
+    prefs.setInt("count", 0);
+    prefs.setFloat("volume", 1.f);
+    prefs.setString("name", "5");
+    EXPECT_TRUE(prefs.hasInt("count"));
+    EXPECT_FALSE(prefs.hasInt("volume"));
+    EXPECT_FALSE(prefs.hasInt("name"));
+    EXPECT_FALSE(prefs.hasInt("missing"));
+}
