@@ -1,6 +1,8 @@
 #include "platform/sdk/RewardedVideoAds.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "platform/sdk/AdOverlay.h"
 
 #include <algorithm>
 
@@ -110,7 +112,13 @@ void RewardedVideoAds::clickAd()
 void RewardedVideoAds::tick()
 {
     if (!_showing)
+    {
+        if (engine::GameObject* overlay = _overlay.get())
+            engine::GameObject::destroy(overlay);
         return;
+    }
+    if (!_overlay)
+        _overlay = &AdOverlay::open(*this).gameObject();
     const double now = realNow() + 1e-9;
     if (_showing->closesAt && now >= *_showing->closesAt && *_showing->closesAt < _showing->endsAt)
         endShow(false);

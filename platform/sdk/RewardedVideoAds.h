@@ -4,6 +4,7 @@
 // in that order, or hidden alone when the player closes the ad early. Every event arrives on the
 // main thread at the start of a frame. The ad runs for its length in real time and completes by
 // itself; the overlay's state (isShowing, secondsLeft, close) is what the drawing layer needs.
+#include "engine/core/Ref.h"
 #include "platform/sdk/SdkModule.h"
 #include "platform/sdk/SdkSignal.h"
 
@@ -11,6 +12,11 @@
 #include <optional>
 #include <set>
 #include <string>
+
+namespace engine
+{
+class GameObject;
+}
 
 namespace platform
 {
@@ -103,6 +109,7 @@ private:
     void reportDisplayFailed(const std::string& adUnit, int code);
     void endShow(bool rewarded);
 
+    engine::Ref<engine::GameObject> _overlay;
     bool _initializing = false;
     bool _initialized = false;
     bool _userConsent = false;
