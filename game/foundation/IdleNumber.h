@@ -2,6 +2,8 @@
 // The number type of every cash amount: a double and its display text, built when the value is set
 // so that per-frame displays only read it. Values within 0.01 of 0 are held as 0; NaN stands for
 // "no value". Compute on the double and wrap the result in a new IdleNumber.
+#include "platform/json/JsonFields.h"
+
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -44,6 +46,10 @@ public:
 
     /// The display text of `amount` with `decimals` pattern decimals.
     static std::string displayText(double amount, int decimals);
+
+    // Saved as {"stringRepresentation", "value"}; a loaded number keeps the text read until its
+    // value is next set.
+    RAVELWICK_RECORD(IdleNumber, stringRepresentation, value)
 
 private:
     std::string stringRepresentation;
