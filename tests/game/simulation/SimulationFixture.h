@@ -7,6 +7,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IGameSceneManager.h"
 #include "game/foundation/ISaveLoadManager.h"
+#include "game/foundation/ISecurePlayerPrefs.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/BaseIdleProps.h"
 #include "game/simulation/ElevatorController.h"
@@ -98,6 +99,8 @@ protected:
         Service<IStageRecords>::install(records);
         Service<IGameSceneManager>::install(sceneManager);
         Service<ISaveLoadManager>::install(saveLoad);
+        if (securePrefs)
+            Service<ISecurePlayerPrefs>::install(*securePrefs);
         GameManager::statics().activeSceneId = sceneManager.sceneId;
         engine->scenes().loadScene(kScene);
         engine->runFrames(2); // the load completes at the end of the first frame, starts run in the next
@@ -125,4 +128,6 @@ public:
     TestStageRecords records;
     TestSceneManager sceneManager;
     CountingSaveLoadManager saveLoad;
+    /// Installed with the others when set.
+    ISecurePlayerPrefs* securePrefs = nullptr;
 };
