@@ -1,6 +1,7 @@
 #pragma once
-// The open business scene's id and graphics folders; GameSceneManager implements it (installed
-// through Service<IGameSceneManager>). Neutral answers: no business scene (empty id, no folder).
+// The open business scene's id, graphics folders and prestige counter; GameSceneManager implements
+// it (installed through Service<IGameSceneManager>). Neutral answers: no business scene (empty id,
+// no folder), no prestige.
 #include <string>
 
 class IGameSceneManager
@@ -17,5 +18,11 @@ public:
         (void)subDir;
         (void)sceneId;
         return {};
+    }
+    /// The open business's prestige count (the id is not used).
+    virtual int GetPrestigeCounter(const std::string& sceneId) const
+    {
+        (void)sceneId;
+        return 0;
     }
 };

@@ -1,0 +1,56 @@
+#pragma once
+// One floor of the building (object "Floor -" + number, from the top down): its numbers through
+// the value hooks (earn rate, capacity, walking time, workers, level-up cost, cash and premium
+// unlock prices). Its saved state is the FloorIdleProps record of the open scene at thisIdle.
+// EARN_TIME is an earn rate and MOVE_TIME the walking time in seconds.
+#include "game/simulation/IdleBase.h"
+
+class FloorIdleProps;
+
+class FloorIdle : public IdleBase
+{
+public:
+    static constexpr int kMaxLevel = 799;
+
+    /// -1 for the top floor, -2 for the next; the floor number is |thisIdle|.
+    int thisIdle = -1;
+    /// The cash unlock price without the scene factor, cached by the premium price.
+    IdleNumber unlockCosts{0.0};
+
+    int floorNumber() const { return thisIdle < 0 ? -thisIdle : thisIdle; }
+
+    /// The floor factor F(N) of earn rate and capacity, the cost floor factor C(N, L) and the
+    /// unlock floor factor U(N); per-level g(l) and c(l); the city factor S of a scene.
+    static double floorFactor(int floor);
+    static double costFloorFactor(int floor, int level);
+    static double unlockFloorFactor(int floor);
+    static double levelFactor(int level);
+    static double costLevelFactor(int level);
+    static double walkingTime(int level);
+    static int workerCount(int level);
+    static double sceneCostFactor(const std::string& sceneId);
+    /// The premium unlock price for a cash price of unlockCash and an idle cash per second.
+    static double premiumPrice(double unlockCash, double idleCashPerSecond);
+    IdleNumber calcUnlockSuperCash();
+
+    IdleType getIdleType() const override { return IdleType::Floor; }
+    double getDonFactorForIdleValue(IdleTypeIds type) override;
+    IdlePropsBaseClass* getIdleManagerIdle() override;
+    FloorIdleProps* getFloorIdleProps();
+    std::vector<IdleTypeIds> getSupportedIdleTypeIds() const override;
+    IdleNumber getCorrectValueForIdleTypAndLevel(const IdleNumber& value, IdleTypeIds, int) override { return value; }
+    IdleNumber getStartValueForIdleId(IdleTypeIds type, int level) override;
+    double getStartValueCostsFactorForScene(const std::string& sceneId) override { return sceneCostFactor(sceneId); }
+    IdleNumber getAbsoluteIdleValueForIdleTypeIdAndLevel(IdleTypeIds type, int level) override;
+    IdleNumber getFactorForIdleTypeIdAndLevel(IdleTypeIds type, int level) override;
+    std::string getIdleName(IdleTypeIds type) override;
+    int getAmountMoneyWorkers(int level) override { return workerCount(level); }
+    IdleNumber calcManagerEffect(Effect effect, const IdleNumber& value, float effectValue) override;
+    IdleNumber getBossMoney4Boost() override { return IdleNumber(2.0); }
+    const std::vector<int>& GetBoostLevels() const override;
+    int GetMaxLevel() const override { return kMaxLevel; }
+    std::string getBaseTitle(bool baseNameOnly, bool translate) override;
+    std::vector<Effect> getAllowedEffectTypes() const override;
+    float getMinEffectValue(Titles title, Effect effect) override;
+    float getMaxEffectValue(Titles title, Effect effect) override { return getMinEffectValue(title, effect); }
+};

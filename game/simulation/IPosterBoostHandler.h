@@ -1,0 +1,14 @@
+#pragma once
+// The poster factors that stage values read; PosterBoostHandler implements it (installed through
+// Service<IPosterBoostHandler>). Neutral answers: outfit factor 1 and an empty tools table.
+#include "game/simulation/IdleBaseTypes.h"
+
+#include <map>
+
+class IPosterBoostHandler
+{
+public:
+    virtual ~IPosterBoostHandler() = default;
+    virtual double getOutfitBonusFactor() const { return 1.0; }
+    virtual std::map<IdleBaseTypes::IdleTypeIds, double> getFactorsForIdleTypeIds() const { return {}; }
+};
