@@ -1,9 +1,11 @@
 #include "NavigationFixture.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/MessageSceneController.h"
+#include "support/ui/UiTestBed.h"
 
 namespace navtest
 {
@@ -97,6 +99,36 @@ TEST_F(PanelControllerTest, AMessageSceneOpenedWithoutATextStaysHidden)
     ASSERT_NE(safeArea, nullptr);
     EXPECT_FALSE(safeArea->activeSelf());
     EXPECT_EQ(input->tap(std::string(kMessagePanel) + "/OKButton").status, engine::TapStatus::NotFound);
+}
+
+TEST_F(PanelControllerTest, TheMessagePanelIsDrawnOnlyOnceItHasItsText)
+{
+    // The default screen is 540 x 960: half the design's units. A point inside the 920 x 760
+    // panel at the centre, above its text and clear of the OK button.
+    const engine::Vec2 panelPoint{50.f, 660.f};
+    const engine::Color panelColour{0.93f, 0.9f, 0.82f, 1.f};
+    auto shot = [this](const std::string& name)
+    {
+        std::filesystem::path file = dataDir.path() / name;
+        EXPECT_TRUE(static_cast<bool>(engine->module<engine::Renderer>()->writePng(file)));
+        return std::make_unique<engine::test::PngPixels>(file);
+    };
+
+    open(MessageSceneController::messageSceneName);
+    auto hidden = shot("hidden.png");
+    ASSERT_TRUE(hidden->loaded());
+    EXPECT_FALSE(engine::test::near(hidden->at(panelPoint.x, panelPoint.y), panelColour));
+    scm().UnloadScene();
+    frames(2);
+
+    MessageSceneController::startMessageScene(scm(), "Saved");
+    frames(engine::SceneManager::kPrepareFrames + 3);
+    auto shown = shot("shown.png");
+    ASSERT_TRUE(shown->loaded());
+    EXPECT_TRUE(engine::test::near(shown->at(panelPoint.x, panelPoint.y), panelColour));
+    // The OK button, 380 x 150 units at 260 below the centre, is drawn over the panel.
+    EXPECT_FALSE(engine::test::near(shown->at(190.f, 325.f), panelColour));
+    EXPECT_TRUE(engine::test::near(shown->at(190.f, 400.f), panelColour)) << "just above the button";
 }
 
 TEST_F(PanelControllerTest, TheBackKeyClosesTheMessageOverADialog)
