@@ -1,7 +1,7 @@
 #pragma once
 // The event tracking the game state reports to; EventTrackingBase implements it (installed through
 // Service<IEventTrackingBase>) and builds the BossMoneyPurchase and Adsets records from these
-// arguments and its session state. Neutral answer: nothing is sent.
+// arguments and its session state. Neutral answer: nothing is sent or saved.
 #include "game/foundation/BossMoneyPurchase.h"
 #include "game/foundation/VideoRequestors.h"
 
@@ -27,4 +27,7 @@ public:
         (void)show;
         (void)completed;
     }
+    /// Writes the tracking session's figures to its save file; the flag says whether the app pauses
+    /// or quits (then the next start begins a new session) or the game only changes scenes.
+    virtual void saveSessionToJSON(bool pausingOrQuittingTheGame) { (void)pausingOrQuittingTheGame; }
 };
