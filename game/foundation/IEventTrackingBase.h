@@ -27,4 +27,10 @@ public:
         (void)show;
         (void)completed;
     }
+    /// One game-progress record of a floor unlock (GameProgress.UnlockFloor) for the scene and floor.
+    virtual void unlockedNewFloorEventRequest(const std::string& sceneId, int thisIdle)
+    {
+        (void)sceneId;
+        (void)thisIdle;
+    }
 };
