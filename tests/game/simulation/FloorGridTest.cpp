@@ -119,7 +119,8 @@ TEST_P(FloorGridShortFundsTest, TooLittleOpensTheNotEnoughSceneAndChangesNothing
 INSTANTIATE_TEST_SUITE_P(Buttons, FloorGridShortFundsTest,
                          ::testing::Values(ShortFunds{FloorController::kCashButton, 999, 0, "NotEnoughMoney"},
                                            ShortFunds{FloorController::kSuperCashButton, 0, 9999,
-                                                      "NotEnoughBossMoney"}));
+                                                      "NotEnoughBossMoney"}),
+                         [](const auto& c) { return std::string(c.param.scene); });
 
 TEST_F(FloorGridTest, BossMoneyBuysTheFloorAtItsPremiumPrice)
 {
@@ -167,7 +168,8 @@ TEST_P(FloorGridCashBoostTest, EveryFifthFloorOpensTheCashBoostOfferAfterItsAnim
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, FloorGridCashBoostTest,
-                         ::testing::Values(CashBoostCase{5, true}, CashBoostCase{6, false}, CashBoostCase{10, true}));
+                         ::testing::Values(CashBoostCase{5, true}, CashBoostCase{6, false}, CashBoostCase{10, true}),
+                         [](const auto& c) { return "Floor" + std::to_string(c.param.bought); });
 
 TEST_F(FloorGridTest, SceneStartAnnouncesEveryUnlockedFloorOnce)
 {
