@@ -30,4 +30,10 @@ public:
     /// Writes the tracking session's figures to its save file; the flag says whether the app pauses
     /// or quits (then the next start begins a new session) or the game only changes scenes.
     virtual void saveSessionToJSON(bool pausingOrQuittingTheGame) { (void)pausingOrQuittingTheGame; }
+    /// One game-progress record of a floor unlock (GameProgress.UnlockFloor) for the scene and floor.
+    virtual void unlockedNewFloorEventRequest(const std::string& sceneId, int thisIdle)
+    {
+        (void)sceneId;
+        (void)thisIdle;
+    }
 };

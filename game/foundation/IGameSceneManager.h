@@ -1,7 +1,7 @@
 #pragma once
 // The open business scene's id, graphics folders and prestige counter; GameSceneManager implements
 // it (installed through Service<IGameSceneManager>). Neutral answers: no business scene (empty id,
-// no folder), no prestige.
+// no folder), no prestige, no event scene.
 #include <string>
 
 class IGameSceneManager
@@ -25,4 +25,6 @@ public:
         (void)sceneId;
         return 0;
     }
+    /// Whether the special-event data names the open scene as an event scene.
+    virtual bool isEventScene() const { return false; }
 };

@@ -2,6 +2,7 @@
 
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IDonBonusController.h"
+#include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/FloorIdleProps.h"
@@ -358,4 +359,20 @@ float FloorIdle::getMinEffectValue(Titles title, Effect effect)
     default:
         return 0.f;
     }
+}
+
+// Per frame.
+
+void FloorIdle::update()
+{
+    TriggerUpgrade();
+}
+
+void FloorIdle::TriggerUpgrade()
+{
+    FloorIdleProps* record = getFloorIdleProps();
+    if (!record || !record->triggerUpgrade())
+        return;
+    record->unlocked = true;
+    Service<ISaveLoadManager>::get().Save(false, false);
 }

@@ -53,4 +53,12 @@ public:
     std::vector<Effect> getAllowedEffectTypes() const override;
     float getMinEffectValue(Titles title, Effect effect) override;
     float getMaxEffectValue(Titles title, Effect effect) override { return getMinEffectValue(title, effect); }
+
+    /// A pending unlock request of the record (set when the floor grid announced the floor) marks
+    /// the record unlocked and saves the game.
+    void TriggerUpgrade();
+
+protected:
+    /// The per-frame step: the pending unlock request.
+    void update() override;
 };

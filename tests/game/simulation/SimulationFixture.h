@@ -28,9 +28,9 @@ struct TestStageRecords : IStageRecords
     BaseIdleProps base;
     double idleCash = 0.0;
 
-    TestStageRecords()
+    explicit TestStageRecords(int floorCount = 3)
     {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < floorCount; ++i)
         {
             FloorIdleProps& f = floors.emplace_back();
             f.setFromDefault();
@@ -62,7 +62,9 @@ struct TestSceneManager : IGameSceneManager
 {
     std::string sceneId = "A1";
     int prestigeCounter = 0;
+    bool eventScene = false;
     std::string GetSceneId() const override { return sceneId; }
+    bool isEventScene() const override { return eventScene; }
     int GetPrestigeCounter(const std::string&) const override { return prestigeCounter; }
 };
 
