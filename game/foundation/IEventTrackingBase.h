@@ -27,4 +27,7 @@ public:
         (void)show;
         (void)completed;
     }
+    /// Marks that the tracking session must begin anew and sends the session's logout record
+    /// without waiting for an answer (the pause and quit of the app).
+    virtual void startLogoutEventRequest() {}
 };
