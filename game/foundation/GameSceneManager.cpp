@@ -11,6 +11,7 @@
 #include "game/foundation/IIdleManager.h"
 #include "game/foundation/IInstantCashManager.h"
 #include "game/foundation/ProcessState.h"
+#include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SceneInfo.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/SecurePlayerPrefs.h"
@@ -283,9 +284,11 @@ void GameSceneManager::awake()
     _opMode = OpMode::UNDEFINED;
 }
 
+// The restart dialog of an outdated save keeps the game stopped: the save system stopped it while
+// waking, before this first frame.
 void GameSceneManager::start()
 {
-    gameStarted() = true;
+    gameStarted() = !engine::GameObject::find(SaveLoadManager::kRestartDialogName);
     statics().showManagerEffectTime = true;
     showManagerEffectActTime = now();
     setCashText();
