@@ -2,6 +2,7 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "game/foundation/GameSceneManager.h"
+#include "game/foundation/IMapController.h"
 #include "game/foundation/SecurePlayerPrefs.h"
 #include "game/simulation/ElevatorController.h"
 #include "game/simulation/FloorIdle.h"
@@ -143,4 +144,38 @@ TEST_F(SceneSavesTest, AfterAResetOnlyTheSceneA1IsSavedUntilTheNextLoad)
     EXPECT_TRUE(exists("Scene_B1_save.dat")) << "once the mode has ended, a save makes the missing scene file";
 }
 
+} // namespace
+
+namespace
+{
+class BusinessScenesTest : public GameSaveFixture
+{
+};
+
+TEST_F(BusinessScenesTest, EveryBusinessSceneIsInTheBuildListAfterTheStartSceneAndOpensWithItsSave)
+{
+    const std::vector<std::string>& ids = IMapController::businessSceneIds();
+    std::vector<std::string> expected;
+    for (const std::string& id : ids)
+        expected.push_back("Scene_" + id);
+    std::vector<std::string> build = engine::SceneManager::buildList();
+    std::erase_if(build, [](const std::string& name) { return name.rfind("Scene_", 0) != 0; });
+    EXPECT_EQ(build, expected) << "in scene-order-list order";
+    startGame();
+    for (const std::string& id : ids)
+    {
+        SCOPED_TRACE(id);
+        enter(id);
+        engine::GameObject* scripts = engine::GameObject::find("Scripts");
+        ASSERT_NE(scripts, nullptr);
+        EXPECT_NE(scripts->getComponent<GameSceneManager>(), nullptr);
+        EXPECT_NE(scripts->getComponent<IdleManager>(), nullptr);
+        EXPECT_NE(scripts->getComponent<OfflineManager>(), nullptr);
+        EXPECT_EQ(GameSceneManager::currentSceneId(), id);
+        EXPECT_TRUE(exists("Scene_" + id + "_save.dat"));
+        for (const char* name : {"HellFloorgrid", "Elevator", "Sky", "GetAwayCar", "CashText", "SuperCashText",
+                                 "IdleCashText", "BaseBoostSymbol"})
+            EXPECT_NE(engine::GameObject::find(name), nullptr) << name;
+    }
+}
 } // namespace
