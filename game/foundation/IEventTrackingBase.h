@@ -36,4 +36,7 @@ public:
         (void)sceneId;
         (void)thisIdle;
     }
+    /// Marks that the tracking session must begin anew and sends the session's logout record
+    /// without waiting for an answer (the pause and quit of the app).
+    virtual void startLogoutEventRequest() {}
 };

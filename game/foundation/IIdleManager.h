@@ -1,13 +1,53 @@
 #pragma once
-// The live figures of the open business scene that refresh its SceneInfo record; the business
-// scene's IdleManager implements it and is installed (Service<IIdleManager>) only while it lives,
-// so "installed" means "a business scene is open". Neutral answer: the record is left as it is.
+// What the foundation asks of the open business scene's IdleManager: the scene record exchange,
+// the idle cash per second, and the scene save of the building (its records are the simulation's,
+// so the save system hands the text over and the IdleManager writes or reads it). IdleManager
+// implements it and is installed (Service<IIdleManager>) only while it lives, so "installed" means
+// "a business scene is open". Neutral answers: records left as they are, no idle cash, no scene save.
+#include "game/foundation/IdleNumber.h"
+
+#include <cstdint>
+#include <string>
+
 struct SceneInfo;
 
 class IIdleManager
 {
 public:
+    /// How reading a scene save went; a refused one names why (never the file's content).
+    struct SceneLoad
+    {
+        bool loaded = false;
+        /// The text is no scene save at all (kept aside by the caller), not merely unusable.
+        bool damaged = false;
+        std::string error;
+    };
+
     virtual ~IIdleManager() = default;
     /// Writes prestige and blockade fields, unlocked floors, idle cash per second and the x2 boost.
     virtual void setSceneInfos(SceneInfo& record) { (void)record; }
+    /// Hands the stored record to the scene state (prestige, blockade).
+    virtual void initFromSceneInfo(SceneInfo& record) { (void)record; }
+    /// The idle cash per second of the building.
+    virtual IdleNumber CalculateIdleCash() { return IdleNumber(0.0); }
+    /// The last computed idle cash per second; 0 before the first computation.
+    virtual IdleNumber getCurrentIdleCash() const { return IdleNumber(0.0); }
+
+    /// Fresh stage records for every floor of the grid, the elevator and the base.
+    virtual void InitializeIdles() {}
+    /// Builds fresh stage records and returns a new scene save of them (JSON text).
+    virtual std::string createSceneSaveText() { return {}; }
+    /// The scene save of the live state (JSON text).
+    virtual std::string sceneSaveText() { return {}; }
+    /// Takes a scene save into the live objects; with initIdles fresh records are built first.
+    virtual SceneLoad loadSceneSaveText(const std::string& text, bool initIdles)
+    {
+        (void)text;
+        (void)initIdles;
+        return {false, false, "no business scene is open"};
+    }
+
+    /// Device-clock ticks at which the last fast-forward ended (0 = no wait); process-wide, kept in
+    /// the game save, so it lives here and not in the scene's IdleManager.
+    static int64_t& startWaitTimeForwardBoost();
 };

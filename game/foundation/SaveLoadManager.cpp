@@ -32,12 +32,6 @@ bool& SaveLoadManager::STOP_SAVING()
     return processState<SavingStopped>().stopped;
 }
 
-void SaveLoadManager::awake()
-{
-    _encryptFile = true;
-    fileSaveNameExtension = ".json";
-}
-
 // Names and paths.
 
 std::string SaveLoadManager::dataFolder() const

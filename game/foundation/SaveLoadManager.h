@@ -6,21 +6,71 @@
 // Missing apart from Damaged (see SaveFileResult.h and SaveFileStore.h). While STOP_SAVING is set,
 // every write is dropped.
 //
-// The game and scene saves (their records, creation, load, save triggers and the server upload)
-// extend this class in SaveLoadManagerSaves.cpp.
+// The game and scene saves extend this class (SaveLoadManagerSaves.cpp: creation, load with its
+// migrations and defaults, save; SaveLoadManagerUpload.cpp: the save-all, the server upload, the
+// pause and quit work and the reminders). A scene counts as a business scene when an IdleManager
+// (IIdleManager) sits on its "Scripts"; its scene save is written and read by that IdleManager,
+// this class decides when. In any other scene only the game save is loaded, or first created.
+//
+// Lifecycle: awake installs the component as Service<ISaveLoadManager>, looks up its neighbours
+// on "Scripts" and creates or loads the saves (a business scene also starts the one timed save);
+// start deletes the files of scenes marked for reset ("ResetScene_" + id).
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/SaveFileResult.h"
 #include "game/foundation/SaveFileType.h"
 #include "platform/json/JsonRecord.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-class SaveLoadManager : public engine::Component
+class GameManager;
+class IIdleManager;
+struct GameSaveData;
+
+namespace platform
+{
+class HttpRequest;
+}
+
+class SaveLoadManager : public engine::Component, public ISaveLoadManager
 {
 public:
     using FileType = SaveFileType;
+
+    /// How a load ended.
+    enum class LoadResult
+    {
+        /// The game save and the open business scene's save were taken over.
+        Loaded,
+        /// The game save was taken over; the scene save was not due (no business scene, A1-only
+        /// mode in another scene, no scene file) or the restart dialog of an outdated save is shown.
+        GameLoaded,
+        /// No game file existed: the saves were created and loaded.
+        Created,
+        /// A file could not be read or taken over: the load stopped there (logged; a damaged file
+        /// is kept aside as ".bad" before anything can overwrite it).
+        Failed
+    };
+
+    static constexpr int saveInterval = 300;
+    static constexpr const char* currentGameSaveVersion = "1.2";
+    static constexpr const char* currentSaveVersion = "1.0";
+    static constexpr int kStartBossMoney = 20;
+    static constexpr double kStartCash = 10.0;
+    static constexpr const char* kDefaultSceneId = "A1";
+    static constexpr const char* kResetScenePrefix = "ResetScene_";
+    static constexpr const char* kIncrementPrestigeKey = "IncrementPrestige";
+    static constexpr const char* kStartAnimationKey = "StartAnimation";
+    static constexpr const char* kNotificationsKey = "Notifications";
+    static constexpr const char* kUserIdKey = "userid";
+    static constexpr const char* kSecretKey = "secret";
+    static constexpr const char* kRestartDialogTemplate = "Prefabs/DaCapoAlFine";
+    static constexpr const char* kRestartDialogName = "DaCapoAlFine";
+    static constexpr double kUploadSettleSeconds = 0.5;
 
     static constexpr const char* kScriptsObject = "Scripts";
     static constexpr const char* GAME_FILE_BASE_NAME = "Game";
@@ -91,6 +141,38 @@ public:
     /// not read or is not JSON is left out (and kept aside as damaged).
     std::string createAllJSonsString();
 
+    // Game and scene saves.
+    /// Creates what is missing (everything when forced) and loads.
+    LoadResult CreateSave(bool forceReset, int initialBossMoney);
+    /// Loads the game save and, in a business scene, the scene save into the live objects.
+    LoadResult Load(bool initIdles);
+    /// Writes the game save unless scene-only, then the scene save unless game-only.
+    void Save(bool saveGameDataOnly, bool saveSceneDataOnly) override;
+    /// Asks every owner to write its file, saves both records and starts the upload.
+    void SaveAllToServer();
+    /// Deletes every scene save, makes "A1" the active scene and enters the A1-only mode; with
+    /// callCreateSave also rebuilds the game save with that boss money (and the open scene's save).
+    void ResetGame(int initialBossMoney, bool callCreateSave);
+    /// Every scene id of the scene order list set to 0 in the tutorial settings, which are saved,
+    /// then "ActiveTutorial" set to 0 (it reaches the file with the next save).
+    static void initTutorialSettings();
+    void CreateGameJson(const std::string& path, int initialBossMoney);
+    void CreateSceneJSon(const std::string& sceneId);
+    /// Fresh stage records in the business scene's IdleManager.
+    void InitializeIdles();
+    /// True after a complete business-scene load.
+    static bool SceneLoaded() { return _sceneLoaded(); }
+    static bool& _sceneLoaded();
+    bool isTestMode() const override { return false; }
+    bool deleteOverrides() const override { return true; }
+    bool isBusinessScene() const;
+    /// The upload request of the last save-all, while one was sent (tests and diagnostics).
+    std::shared_ptr<platform::HttpRequest> lastUpload() const { return _lastUpload; }
+
+    /// Set by a game reset: load and save touch the scene save only in the scene "A1".
+    bool loadAndSaveOnlyA1 = false;
+    engine::Ref<GameManager> gameManager;
+
     /// True once the component has woken; until then writes go as plain text to the ".json" path.
     bool _encryptFile = false;
     std::string fileSaveNameExtension = ".json";
@@ -99,8 +181,39 @@ public:
 
 protected:
     void awake() override;
+    /// The file store's part of the wake: enciphered writes, the ".json" names, the service.
+    void wakeStore();
+    void start() override;
+    void onDestroy() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
 
 private:
+    struct LoadStop
+    {
+        std::string why;
+    };
+    LoadResult loadSaves(bool initIdles);
+    void takeOverGameSave(const GameSaveData& data);
+    void migrateGameSave(GameSaveData& data);
+    void applyMissingMemberDefaults(GameSaveData& data) const;
+    bool showRestartDialog();
+    LoadResult loadSceneSave(bool initIdles, bool restartDialogShown);
+    GameSaveData gameSaveFromLiveState() const;
+    void saveSceneFile(const std::string& sceneId);
+    IIdleManager* idleManager() const;
+    std::string openSceneId() const;
+    bool sceneSaveTouched(const std::string& sceneId) const;
+    void deleteScenesMarkedForReset();
+    engine::Routine timedSave();
+    engine::Routine upload(std::shared_ptr<platform::HttpRequest> request, size_t bodyLength);
+    std::string uploadUrl() const;
+    void pauseOrQuitWork();
+    static void scheduleReminders();
+    static void reschedule(int id, bool (*send)());
+
+    std::shared_ptr<platform::HttpRequest> _lastUpload;
+
     std::string dataFolder() const;
     template <class T> static SaveFileRecord<T> refused(const std::string& file, const std::string& why)
     {

@@ -1,6 +1,7 @@
 #pragma once
 // A running engine on an empty data folder with a scene whose object "Scripts" carries a
-// SaveLoadManager, and helpers that read and write the data folder's files behind the store's back.
+// SaveLoadManager woken as a file store only, and helpers that read and write the data folder's files behind the
+// store's back.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +16,19 @@
 #include <string>
 #include <vector>
 
+/// The save component with only its file store woken: no game save is created or loaded at wake,
+/// and pausing or quitting the app writes nothing, so tests of the store see only their own files.
+class StoreOnlySaveLoadManager : public SaveLoadManager
+{
+public:
+    void onApplicationPause(bool) override {}
+    void onApplicationQuit() override {}
+
+protected:
+    void awake() override { wakeStore(); }
+    void start() override {}
+};
+
 class SaveStoreFixture : public testsupport::EngineFixture
 {
 protected:
@@ -26,7 +40,7 @@ protected:
     SaveStoreFixture()
     {
         engine::SceneManager::registerScene(kSceneName, [](engine::Scene& scene)
-                                            { scene.createRoot("Scripts").addComponent<SaveLoadManager>(); });
+                                            { scene.createRoot("Scripts").addComponent<StoreOnlySaveLoadManager>(); });
         loadScene();
     }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The owned chests that the game save carries; ChestManager implements it (installed through
+// Service<IChestManager>). Until it exists the neutral answer keeps the record it is given.
+#include "game/foundation/ChestInfo.h"
+
+class IChestManager
+{
+public:
+    virtual ~IChestManager() = default;
+    /// A new record of the owned-chest counts and the counter list.
+    virtual ChestInfo getChestInfo() const { return _info; }
+    virtual void initFromChestInfo(const ChestInfo& info) { _info = info; }
+
+private:
+    ChestInfo _info;
+};

@@ -1,0 +1,412 @@
+// The game save and the scene saves: wake, creation, load with its migrations and defaults, save.
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "game/foundation/FoundationServices.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/GameSaveData.h"
+#include "game/foundation/GameSceneManager.h"
+#include "game/foundation/IBoostManager.h"
+#include "game/foundation/IChestManager.h"
+#include "game/foundation/IIdleManager.h"
+#include "game/foundation/IInstantCashManager.h"
+#include "game/foundation/IMapController.h"
+#include "game/foundation/ISavedStatics.h"
+#include "game/foundation/ProcessState.h"
+#include "game/foundation/SaveFileStore.h"
+#include "game/foundation/SaveLoadManager.h"
+#include "game/foundation/SecurePlayerPrefs.h"
+#include "game/foundation/Service.h"
+#include "game/foundation/TutorialSettings.h"
+#include "game/foundation/ZylLogger.h"
+#include "platform/device/AdvertisingIdService.h"
+#include "platform/device/DeviceInfo.h"
+
+namespace
+{
+using Location = GameManager::Location;
+
+struct SceneLoadedFlag
+{
+    bool loaded = false;
+};
+
+constexpr const char* kActiveTutorialKey = "ActiveTutorial";
+
+bool textHasMember(const std::string& text, const char* member)
+{
+    return text.find(std::string("\"") + member + "\"") != std::string::npos;
+}
+
+SaveLoadManager::LoadResult loadFailed(const std::string& what, const std::string& why)
+{
+    ZylLogger::Error("SaveLoadManager.Load: " + what + " was not taken over: " + why);
+    return SaveLoadManager::LoadResult::Failed;
+}
+} // namespace
+
+bool& SaveLoadManager::_sceneLoaded()
+{
+    return processState<SceneLoadedFlag>().loaded;
+}
+
+// Wake.
+
+void SaveLoadManager::wakeStore()
+{
+    _encryptFile = true;
+    loadAndSaveOnlyA1 = false;
+    fileSaveNameExtension = ".json";
+    Service<ISaveLoadManager>::install(*this);
+    installFoundationServices();
+}
+
+void SaveLoadManager::awake()
+{
+    wakeStore();
+    platform::AdvertisingIdService::of(engine::Engine::current())
+        .request(
+            [](const platform::AdvertisingIdAnswer& answer)
+            {
+                ZylLogger::Info("RequestAdvertisingIdentifierAsync: advertisingId " + answer.advertisingId + " " +
+                                (answer.trackingEnabled ? "True" : "False") + " " + answer.error);
+            });
+    gameManager = gameObject().getComponent<GameManager>();
+    if (isBusinessScene())
+    {
+        CreateSave(false, 0);
+        startRoutine(timedSave());
+    }
+    else
+        Load(false);
+}
+
+void SaveLoadManager::start()
+{
+    deleteScenesMarkedForReset();
+}
+
+void SaveLoadManager::onDestroy()
+{
+    Service<ISaveLoadManager>::uninstall(*this);
+}
+
+void SaveLoadManager::deleteScenesMarkedForReset()
+{
+    for (const std::string& sceneId : Service<IMapController>::get().GetSceneOrderList())
+        if (engine::PlayerPrefs::HasKey(kResetScenePrefix + sceneId))
+            DeleteSceneFile(sceneId);
+}
+
+engine::Routine SaveLoadManager::timedSave()
+{
+    co_await engine::seconds(saveInterval);
+    Save(false, false);
+}
+
+// The scene.
+
+IIdleManager* SaveLoadManager::idleManager() const
+{
+    return gameObject().getComponent<IIdleManager>();
+}
+
+bool SaveLoadManager::isBusinessScene() const
+{
+    return idleManager() != nullptr;
+}
+
+std::string SaveLoadManager::openSceneId() const
+{
+    return GameSceneManager::currentSceneId().value_or(std::string());
+}
+
+// The A1-only mode of a game reset compares the scene id itself.
+bool SaveLoadManager::sceneSaveTouched(const std::string& sceneId) const
+{
+    return !loadAndSaveOnlyA1 || sceneId == kDefaultSceneId;
+}
+
+// Creation.
+
+SaveLoadManager::LoadResult SaveLoadManager::CreateSave(bool forceReset, int initialBossMoney)
+{
+    const std::string gamePath = getJsonGamePath();
+    if (forceReset || !JsonOrEncryptedFileExists(gamePath))
+        CreateGameJson(gamePath, initialBossMoney);
+    if (!isBusinessScene())
+        return Load(!forceReset);
+    const std::string sceneId = openSceneId();
+    const bool missing = !JsonOrEncryptedFileExists(getJsonScenePath(sceneId));
+    if (!missing && SecurePlayerPrefs::GetInt(kIncrementPrestigeKey) != 1 && !forceReset)
+        return Load(!forceReset);
+    if (missing || sceneId == kDefaultSceneId || !loadAndSaveOnlyA1)
+        CreateSceneJSon(sceneId);
+    return Load(false);
+}
+
+void SaveLoadManager::ResetGame(int initialBossMoney, bool callCreateSave)
+{
+    DeleteAllSceneFiles();
+    if (gameManager)
+        gameManager->setActiveSceneId(kDefaultSceneId);
+    else
+        GameManager::statics().activeSceneId = kDefaultSceneId;
+    loadAndSaveOnlyA1 = true;
+    if (callCreateSave)
+        CreateSave(true, initialBossMoney);
+}
+
+void SaveLoadManager::initTutorialSettings()
+{
+    TutorialSettings& tutorials = TutorialSettings::getInstance();
+    for (const std::string& sceneId : Service<IMapController>::get().GetSceneOrderList())
+        tutorials.SetInt(sceneId, 0);
+    tutorials.Save(true);
+    tutorials.SetInt(kActiveTutorialKey, 0);
+}
+
+void SaveLoadManager::CreateGameJson(const std::string& path, int initialBossMoney)
+{
+    ResetGame(initialBossMoney, false);
+    engine::PlayerPrefs::DeleteKey(kStartAnimationKey);
+    const int bossMoney = initialBossMoney > 0 ? initialBossMoney : kStartBossMoney;
+    GameSaveData data;
+    data.savedVersion = currentGameSaveVersion;
+    data.savedTimeTicks = engine::DeviceClock::now();
+    data.savedActiveSceneId = kDefaultSceneId;
+    data.savedCashMoney = IdleNumber(kStartCash);
+    data.savedCashMoneyChicago = IdleNumber(kStartCash);
+    data.savedCashMoneyHollywood = IdleNumber(kStartCash);
+    data.savedCashMoneyLasVegas = IdleNumber(0.0);
+    data.savedSuperCacheMoney = IdleNumber(bossMoney);
+    data.savedBossMoney = bossMoney;
+    data.savedSoundOn = GameManager::statics().soundOn;
+    data.savedMusicOn = GameManager::statics().musicOn;
+    initTutorialSettings();
+    SaveToJSon(FileType::Game, path, data);
+}
+
+void SaveLoadManager::CreateSceneJSon(const std::string& sceneId)
+{
+    const std::string path = getJsonScenePath(sceneId);
+    IIdleManager* idle = idleManager();
+    if (path.empty() || !idle)
+    {
+        ZylLogger::Error("CreateSceneJSon: no business scene with an id is open; no scene save is made");
+        return;
+    }
+    SaveJSon(getFileTypeFromSceneId(sceneId), path, idle->createSceneSaveText());
+}
+
+void SaveLoadManager::InitializeIdles()
+{
+    if (IIdleManager* idle = idleManager())
+        idle->InitializeIdles();
+}
+
+// Load.
+
+SaveLoadManager::LoadResult SaveLoadManager::Load(bool initIdles)
+{
+    if (!JsonOrEncryptedFileExists(getJsonGamePath()))
+    {
+        STOP_SAVING() = false;
+        CreateSave(false, 0);
+        return LoadResult::Created;
+    }
+    return loadSaves(initIdles);
+}
+
+SaveLoadManager::LoadResult SaveLoadManager::loadSaves(bool initIdles)
+{
+    SaveFileRecord<GameSaveData> read = LoadFromJSon<GameSaveData>(getJsonGamePath());
+    if (!read.loaded())
+        return loadFailed("the game save", read.error);
+    if (!gameManager)
+        return loadFailed("the game save", "no GameManager on \"Scripts\"");
+    GameSaveData& data = read.record;
+    const bool restartDialogShown = data.savedVersion == "1.0" && showRestartDialog();
+    migrateGameSave(data);
+    gameManager->setActiveSceneId(data.savedActiveSceneId.empty() ? kDefaultSceneId : data.savedActiveSceneId);
+    applyMissingMemberDefaults(data);
+    takeOverGameSave(data);
+    return loadSceneSave(initIdles, restartDialogShown);
+}
+
+// One function per version step; the current version needs none.
+void SaveLoadManager::migrateGameSave(GameSaveData& data)
+{
+    if (data.savedVersion == "1.1")
+    {
+        data.savedCashMoneyHollywood = data.savedCashMoneyLasVegas;
+        data.savedCashMoneyLasVegas = IdleNumber(0.0);
+    }
+}
+
+// A save of version 1.0 cannot be continued: the game stops and offers a restart.
+bool SaveLoadManager::showRestartDialog()
+{
+    if (!gameObject().getComponent<GameSceneManager>())
+        return false;
+    GameSceneManager::gameStarted() = false;
+    engine::Canvas* canvas = nullptr;
+    for (engine::GameObject* root : gameObject().scene()->rootObjects())
+        if ((canvas = root->getComponentInChildren<engine::Canvas>(true)))
+            break;
+    if (!canvas || canvas->gameObject().findChild(kRestartDialogName))
+        return false;
+    engine::GameObject* dialog = engine::Resources::instantiate(kRestartDialogTemplate, &canvas->gameObject());
+    if (!dialog)
+    {
+        ZylLogger::Error(std::string("SaveLoadManager: the restart dialog ") + kRestartDialogTemplate + " is missing");
+        return false;
+    }
+    dialog->setName(kRestartDialogName);
+    return true;
+}
+
+// Files from before a city existed lack its member; the read text tells.
+void SaveLoadManager::applyMissingMemberDefaults(GameSaveData& data) const
+{
+    const std::string& text = lastJSonStringLoaded;
+    if (data.savedSuperCacheMoney.getValue() == 0 && !textHasMember(text, "savedSuperCacheMoney"))
+        data.savedSuperCacheMoney = IdleNumber(kStartBossMoney);
+    if (!textHasMember(text, "savedCashMoneyChicago"))
+        data.savedCashMoneyChicago = IdleNumber(kStartCash);
+    if (!textHasMember(text, "savedCashMoneyLasVegas"))
+        data.savedCashMoneyHollywood = IdleNumber(kStartCash);
+}
+
+void SaveLoadManager::takeOverGameSave(const GameSaveData& data)
+{
+    GameManager::removeBossMoney(IdleNumber(GameManager::getBossMoney()), BossMoneyPurchase::PowerUp1h2x, false);
+    GameManager::addBossMoney(data.savedSuperCacheMoney);
+    IIdleManager::startWaitTimeForwardBoost() = data.startWaitTimeForwardBoost;
+    Service<IBoostManager>::get().setBoostInfos(data.savedAvailableBoostsList, data.savedRunnableeBoostsList);
+    Service<IInstantCashManager>::get().setAvailableItemsList(data.savedAvailableItemsList);
+    GameManager::setAllTimeIdleCashBoost(data.savedAllTimeIdleCashBoost);
+    GameManager::setAllTimeCashBoost(data.savedAllTimeCashBoost);
+    gameManager->SetSceneInfos(data.savedSceneInfos);
+    GameManagerState& state = GameManager::statics();
+    state.soundOn = data.savedSoundOn;
+    state.musicOn = data.savedMusicOn;
+    Service<ISavedStatics>::get().setAvailableSpins(data.spinsAvailable);
+    state.timeSinceLastFreeSpin = data.timeSinceLastFreeSpin;
+    Service<ISavedStatics>::get().setRatedGameString(data.ratedGame);
+    if (textHasMember(lastJSonStringLoaded, "chestInfo"))
+        Service<IChestManager>::get().initFromChestInfo(data.chestInfo);
+    gameManager->setCashMoney(Location::Location1, data.savedCashMoney);
+    gameManager->setCashMoney(Location::Location2, data.savedCashMoneyChicago);
+    gameManager->setCashMoney(Location::Location3, data.savedCashMoneyHollywood);
+    gameManager->setCashMoney(Location::Location4, data.savedCashMoneyLasVegas);
+    // The current-cash value was taken when the active scene was set, before the cash was read.
+    gameManager->setActiveSceneId(gameManager->getActiveSceneId());
+}
+
+SaveLoadManager::LoadResult SaveLoadManager::loadSceneSave(bool initIdles, bool restartDialogShown)
+{
+    const std::string sceneId = openSceneId();
+    const std::string path = getJsonScenePath(sceneId);
+    if (loadAndSaveOnlyA1)
+    {
+        loadAndSaveOnlyA1 = false;
+        if (sceneId != kDefaultSceneId)
+            return LoadResult::GameLoaded;
+    }
+    IIdleManager* idle = idleManager();
+    if (path.empty() || !idle)
+        return LoadResult::GameLoaded;
+    if (engine::PlayerPrefs::HasKey(kResetScenePrefix + sceneId))
+    {
+        if (sceneId == kDefaultSceneId)
+            DeleteAllSceneFiles();
+        engine::PlayerPrefs::DeleteKey(kResetScenePrefix + sceneId);
+        CreateSceneJSon(sceneId);
+    }
+    if (!JsonOrEncryptedFileExists(path))
+        return LoadResult::GameLoaded;
+    SaveFileText text = LoadJSon(path);
+    if (!text.loaded())
+        return loadFailed("the scene save of " + sceneId, text.error);
+    IIdleManager::SceneLoad scene = idle->loadSceneSaveText(text.text, initIdles);
+    if (!scene.loaded)
+    {
+        if (scene.damaged)
+            SaveFileStore::keepAside(text.source, "not a scene save: " + scene.error);
+        return loadFailed("the scene save of " + sceneId, scene.error);
+    }
+    _sceneLoaded() = !restartDialogShown;
+    if (!restartDialogShown)
+        gameManager->setActiveSceneId(sceneId);
+    STOP_SAVING() = false;
+    return restartDialogShown ? LoadResult::GameLoaded : LoadResult::Loaded;
+}
+
+// Save.
+
+void SaveLoadManager::Save(bool saveGameDataOnly, bool saveSceneDataOnly)
+{
+    const bool business = isBusinessScene();
+    if (!business && !saveGameDataOnly)
+        return;
+    if (!saveSceneDataOnly)
+    {
+        if (!gameManager)
+            ZylLogger::Error("SaveLoadManager.Save: no GameManager on \"Scripts\"; the game save is left as it is");
+        else if (JsonOrEncryptedFileExists(getJsonGamePath()))
+            SaveToJSon(FileType::Game, gameSaveFromLiveState());
+        else if (!saveGameDataOnly)
+            CreateSave(false, 0);
+    }
+    const std::string sceneId = openSceneId();
+    if (!business || saveGameDataOnly || !sceneSaveTouched(sceneId))
+        return;
+    if (!JsonOrEncryptedFileExists(getJsonScenePath(sceneId)))
+    {
+        CreateSave(false, 0);
+        return;
+    }
+    saveSceneFile(sceneId);
+}
+
+GameSaveData SaveLoadManager::gameSaveFromLiveState() const
+{
+    GameManager& gm = *gameManager;
+    const GameManagerState& state = GameManager::statics();
+    GameSaveData data;
+    data.savedActiveSceneId = openSceneId();
+    data.savedCashMoney = gm.getCashMoney(Location::Location1);
+    data.savedCashMoneyChicago = gm.getCashMoney(Location::Location2);
+    data.savedCashMoneyHollywood = gm.getCashMoney(Location::Location3);
+    data.savedCashMoneyLasVegas = gm.getCashMoney(Location::Location4);
+    data.savedSuperCacheMoney = IdleNumber(GameManager::getBossMoney());
+    data.savedAvailableBoostsList = Service<IBoostManager>::get().availableBoostsList();
+    data.savedAvailableItemsList = Service<IInstantCashManager>::get().availableItemsList();
+    data.savedRunnableeBoostsList = Service<IBoostManager>::get().runnableBoostsList();
+    data.savedAllTimeIdleCashBoost = state.allTimeIdleCashBoost;
+    data.savedAllTimeCashBoost = state.allTimeCashBoost;
+    data.savedMusicOn = state.musicOn;
+    data.chestInfo = Service<IChestManager>::get().getChestInfo();
+    const GameManager::SceneInfoList& records = gm.getSceneInfos();
+    data.savedSceneInfos.assign(records.begin(), records.end());
+    data.ratedGame = Service<ISavedStatics>::get().ratedGameString();
+    data.startWaitTimeForwardBoost = IIdleManager::startWaitTimeForwardBoost();
+    data.savedAppVersion = platform::DeviceInfo::appVersion();
+    data.savedSoundOn = state.soundOn;
+    data.savedVersion = currentGameSaveVersion;
+    data.savedTimeTicks = engine::DeviceClock::now();
+    data.spinsAvailable = Service<ISavedStatics>::get().availableSpins();
+    data.timeSinceLastFreeSpin = state.timeSinceLastFreeSpin;
+    return data;
+}
+
+void SaveLoadManager::saveSceneFile(const std::string& sceneId)
+{
+    if (IIdleManager* idle = idleManager())
+        SaveJSon(getFileTypeFromSceneId(sceneId), getJsonScenePath(sceneId), idle->sceneSaveText());
+}

@@ -1,0 +1,67 @@
+#include "game/simulation/BusinessScene.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/ui/UiFactory.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/GameSceneManager.h"
+#include "game/foundation/IMapController.h"
+#include "game/foundation/SaveLoadManager.h"
+#include "game/foundation/SceneChangeManager.h"
+#include "game/simulation/BusinessBuilding.h"
+#include "game/simulation/IdleManager.h"
+#include "game/simulation/OfflineManager.h"
+
+namespace
+{
+const bool g_registered = []
+{
+    const std::vector<std::string>& ids = IMapController::businessSceneIds();
+    for (size_t i = 0; i < ids.size(); ++i)
+    {
+        const std::string id = ids[i];
+        engine::SceneManager::registerScene(
+            GameSceneManager::kScenePrefix + id, [id](engine::Scene& scene) { BusinessScene::build(scene, id); },
+            BusinessScene::kFirstBuildIndex + static_cast<int>(i));
+    }
+    return true;
+}();
+} // namespace
+
+void BusinessScene::build(engine::Scene& scene, const std::string& sceneId)
+{
+    buildScripts(scene);
+    BusinessBuilding::build(scene, sceneId);
+    buildHud(scene);
+}
+
+// Components wake in this order: the game state and the scene state come before the save system,
+// which loads into them when it wakes.
+void BusinessScene::buildScripts(engine::Scene& scene)
+{
+    engine::GameObject& scripts = scene.createRoot(GameManager::kScriptsObject);
+    scripts.addComponent<GameManager>();
+    scripts.addComponent<GameSceneManager>();
+    scripts.addComponent<IdleManager>();
+    scripts.addComponent<OfflineManager>();
+    scripts.addComponent<SceneChangeManager>();
+    scripts.addComponent<SaveLoadManager>();
+}
+
+// The top bar: city cash with its (inactive) button, boss money, and the idle cash per second
+// under the cash; the power-up symbol at the right edge.
+void BusinessScene::buildHud(engine::Scene& scene)
+{
+    using engine::UiFactory;
+    engine::GameObject& hud = UiFactory::createCanvas(scene, kHudCanvas).gameObject();
+    engine::Button& cash = UiFactory::createButton(hud, "CASH", "", {-250.f, 870.f}, {500.f, 120.f});
+    UiFactory::createText(cash.gameObject(), "CashText", "0", {40.f, 0.f}, {400.f, 100.f}, 56);
+    engine::Image& superCash = UiFactory::createImage(hud, "SUPERCASH BACKGROUND", {300.f, 870.f}, {380.f, 120.f});
+    UiFactory::createText(superCash.gameObject(), "SuperCashText", "0", {40.f, 0.f}, {280.f, 100.f}, 56);
+    engine::Text& idleCash = UiFactory::createText(hud, "IdleCashText", "", {-250.f, 770.f}, {500.f, 70.f}, 40);
+    engine::Image& boost = UiFactory::createImage(hud, "BaseBoostSymbol", {440.f, 690.f}, {140.f, 140.f});
+    UiFactory::createImage(boost.gameObject(), "ExclamationMark", {50.f, 50.f}, {50.f, 50.f})
+        .gameObject()
+        .setActive(false);
+    if (GameSceneManager* sceneState = scene.find(GameManager::kScriptsObject)->getComponent<GameSceneManager>())
+        sceneState->idleCashText = &idleCash;
+}

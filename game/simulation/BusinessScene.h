@@ -1,0 +1,24 @@
+#pragma once
+// The business scenes "Scene_" + id, one for each id of the scene order list, in the build list at
+// indexes 1 to 20 in that order (0 is the start scene's). Each has the object "Scripts" with the
+// scene's managers, the building, and the HUD canvas "Game_UI" laid out in the 1080 x 1920
+// portrait design.
+#include <string>
+
+namespace engine
+{
+class Scene;
+}
+
+class BusinessScene
+{
+public:
+    static constexpr const char* kHudCanvas = "Game_UI";
+    static constexpr int kFirstBuildIndex = 1;
+
+    static void build(engine::Scene& scene, const std::string& sceneId);
+
+private:
+    static void buildScripts(engine::Scene& scene);
+    static void buildHud(engine::Scene& scene);
+};

@@ -1,0 +1,148 @@
+// The building's part of the scene save: fresh stage records for a new save, the save of the live
+// state, and taking a read save over into the live objects.
+#include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/GameSceneManager.h"
+#include "game/foundation/SaveLoadManager.h"
+#include "game/foundation/ZylLogger.h"
+#include "game/simulation/ElevatorController.h"
+#include "game/simulation/FloorIdle.h"
+#include "game/simulation/IdleManager.h"
+#include "game/simulation/MoneyTransportController.h"
+#include "game/simulation/OfflineManager.h"
+#include "game/simulation/SaveData.h"
+#include "platform/json/JsonRecord.h"
+
+namespace
+{
+template <class Stage> Stage* stageOn(const char* objectName)
+{
+    engine::GameObject* object = engine::GameObject::find(objectName);
+    return object ? object->getComponent<Stage>() : nullptr;
+}
+
+FloorIdle* firstFloor()
+{
+    engine::GameObject* grid = engine::GameObject::find(IdleManager::kFloorGridObject);
+    engine::GameObject* first = grid && grid->childCount() > 0 ? grid->child(0) : nullptr;
+    return first ? first->getComponent<FloorIdle>() : nullptr;
+}
+
+void bindTo(std::vector<ManagerObject>& managers, IManagerOwner* stage)
+{
+    for (ManagerObject& manager : managers)
+        manager.belongsTo(stage);
+}
+} // namespace
+
+void IdleManager::InitializeIdles()
+{
+    HellIdles.clear();
+    engine::GameObject* grid = engine::GameObject::find(kFloorGridObject);
+    if (!grid)
+        return;
+    for (size_t i = 0; i < grid->childCount(); ++i)
+        initializeFloorIdle(*grid, static_cast<int>(i));
+    elevatorIdle = ElevatorIdleProps();
+    elevatorIdle.setFromDefault();
+    elevatorIdle.initialize(true);
+    baseIdle = BaseIdleProps();
+    baseIdle.setFromDefault();
+    baseIdle.initialize(true);
+}
+
+void IdleManager::initializeFloorIdle(engine::GameObject& grid, int i)
+{
+    engine::GameObject* floorObject = grid.child(static_cast<size_t>(i));
+    if (!floorObject)
+        return;
+    FloorIdleProps record;
+    record.setFromDefault();
+    record.idleName = floorObject->name();
+    record.unlocked = i == 0;
+    if (FloorIdle* floor = floorObject->getComponent<FloorIdle>())
+        floor->thisIdle = -1 - i;
+    record.initialize(i == 0);
+    HellIdles.push_back(std::move(record));
+}
+
+std::string IdleManager::createSceneSaveText()
+{
+    InitializeIdles();
+    SaveData data;
+    data.savedVersion = SaveLoadManager::currentSaveVersion;
+    data.savedTransferStationMoney = IdleNumber(0.0);
+    data.savedHellIdles = HellIdles;
+    data.savedElevatorIdleProps = elevatorIdle;
+    data.savedBaseIdleProps = baseIdle;
+    data.savedFloorIdleManagerList = FloorIdleProps::IdleManagerList();
+    data.savedFloorIdleBuyPrice = FloorIdleProps::buyPrice();
+    data.savedCalculatedOfflineEarnings = 0.0;
+    data.savedDateTimeTicks = engine::DeviceClock::now();
+    data.savedStartTimeTicksOfFastForwardBoost = 0;
+    data.savedBoostInfo = BoostInfo(X2BoostName);
+    return platform::JsonRecord::write(data);
+}
+
+SaveData IdleManager::saveDataFromLiveState() const
+{
+    SaveData data;
+    data.savedBaseIdleProps = baseIdle;
+    data.savedBoostInfo = boostInfo;
+    const OfflineManager* offline = gameObject().getComponent<OfflineManager>();
+    data.savedCalculatedOfflineEarnings = offline ? offline->calculatedOfflineEarnings : 0.0;
+    data.savedDateTimeTicks = engine::DeviceClock::now();
+    data.savedStartTimeTicksOfFastForwardBoost = startTimeTicksOfFastForwardBoost;
+    data.savedElevatorIdleProps = elevatorIdle;
+    data.savedFloorIdleBuyPrice = FloorIdleProps::buyPrice();
+    data.savedFloorIdleManagerList = FloorIdleProps::IdleManagerList();
+    data.savedHellIdles = HellIdles;
+    data.savedTransferStationMoney = GameSceneManager::getMoneyInTransferStation();
+    data.savedVersion = SaveLoadManager::currentSaveVersion;
+    return data;
+}
+
+std::string IdleManager::sceneSaveText()
+{
+    return platform::JsonRecord::write(saveDataFromLiveState());
+}
+
+IIdleManager::SceneLoad IdleManager::loadSceneSaveText(const std::string& text, bool initIdles)
+{
+    SaveData data;
+    if (platform::JsonStatus read = platform::JsonRecord::read(text, data); !read)
+        return {false, true, read.error};
+    GameSceneManager::setMoneyInTransferStation(IdleNumber(data.savedTransferStationMoney.getValue()));
+    GameManager* gameManager = gameObject().getComponent<GameManager>();
+    if (!gameManager)
+        return {false, false, "no GameManager on \"Scripts\""};
+    initFromSceneInfo(*gameManager->getSceneInfo(GameSceneManager::currentSceneId().value_or(std::string()), true));
+    if (OfflineManager* offline = gameObject().getComponent<OfflineManager>())
+    {
+        offline->oldDateTime = data.savedDateTimeTicks;
+        offline->calculatedOfflineEarnings = data.savedCalculatedOfflineEarnings;
+    }
+    else
+        ZylLogger::Warning("IdleManager: no OfflineManager on \"Scripts\"; the time of the last visit is not kept");
+    setStartTimeTicksOfFastForwardBoost(data.savedStartTimeTicksOfFastForwardBoost);
+    boostInfo = data.savedBoostInfo;
+    if (initIdles)
+        InitializeIdles();
+    HellIdles = std::move(data.savedHellIdles);
+    // Floors added to the building after the save was written get fresh records.
+    if (engine::GameObject* grid = engine::GameObject::find(kFloorGridObject))
+        for (size_t i = HellIdles.size(); i < grid->childCount(); ++i)
+            initializeFloorIdle(*grid, static_cast<int>(i));
+    resetNegativeIndexList4Idles();
+    elevatorIdle = std::move(data.savedElevatorIdleProps);
+    bindTo(elevatorIdle.IdleManagerList, stageOn<ElevatorController>(kElevatorObject));
+    baseIdle = std::move(data.savedBaseIdleProps);
+    bindTo(baseIdle.IdleManagerList, stageOn<MoneyTransportController>(kBaseObject));
+    if (HellIdles.empty())
+        return {false, false, "the scene save holds no floor"};
+    FloorIdleProps::IdleManagerList() = std::move(data.savedFloorIdleManagerList);
+    bindTo(HellIdles.front().GetManagerList(), firstFloor());
+    FloorIdleProps::buyPrice() = data.savedFloorIdleBuyPrice;
+    return {true, false, {}};
+}

@@ -1,0 +1,309 @@
+#include "GameSaveFixture.h"
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
+#include "game/foundation/GameSceneManager.h"
+#include "game/foundation/RewardedVideoInterface.h"
+#include "game/foundation/SecurePlayerPrefs.h"
+#include "game/foundation/TutorialSettings.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/UriEscape.h"
+#include "platform/sdk/LocalNotifications.h"
+#include "support/LoopbackServer.h"
+
+#include <vector>
+
+namespace
+{
+using City = GameManager::Location;
+using Result = SaveLoadManager::LoadResult;
+
+class GameSavesTest : public GameSaveFixture
+{
+protected:
+    /// A game save as an older version wrote it: only the members given, enciphered.
+    void writeGameSave(const nlohmann::json& members) { writeEnciphered("Game_save.dat", members); }
+    static nlohmann::json number(double value) { return {{"stringRepresentation", ""}, {"value", value}}; }
+};
+
+TEST_F(GameSavesTest, TheFirstStartCreatesTheGameSaveAndEnteringA1ItsSceneSave)
+{
+    startGame();
+    ASSERT_TRUE(exists("Game_save.dat"));
+    EXPECT_FALSE(exists("Game_save.json")) << "only the enciphered twin is written";
+    nlohmann::json game = json("Game_save.dat");
+    EXPECT_EQ(game["savedActiveSceneId"], "A1");
+    EXPECT_EQ(game["savedCashMoney"]["value"], 10.0);
+    EXPECT_EQ(game["savedCashMoneyChicago"]["value"], 10.0);
+    EXPECT_EQ(game["savedCashMoneyHollywood"]["value"], 10.0);
+    EXPECT_EQ(game["savedCashMoneyLasVegas"]["value"], 0.0);
+    EXPECT_EQ(game["savedSuperCacheMoney"]["value"], 20.0);
+    EXPECT_EQ(game["savedBossMoney"], 20);
+    EXPECT_EQ(game["savedVersion"], "1.2");
+    EXPECT_EQ(GameManager::getBossMoney(), 20);
+    EXPECT_EQ(TutorialSettings::getInstance().GetInt("F4", -1), 0) << "tutorial steps zeroed";
+    EXPECT_FALSE(exists("Scene_A1_save.dat")) << "the start scene makes no scene save";
+    EXPECT_FALSE(SaveLoadManager::SceneLoaded());
+
+    enter("A1");
+    ASSERT_TRUE(exists("Scene_A1_save.dat"));
+    nlohmann::json scene = json("Scene_A1_save.dat");
+    EXPECT_EQ(scene["savedVersion"], "1.0");
+    ASSERT_EQ(scene["savedHellIdles"].size(), 10u);
+    EXPECT_EQ(scene["savedHellIdles"][0]["idleName"], "Floor -1");
+    EXPECT_TRUE(scene["savedHellIdles"][0]["unlocked"]);
+    EXPECT_FALSE(scene["savedHellIdles"][1]["unlocked"]);
+    EXPECT_EQ(scene["savedBoostInfo"]["name"], "x2");
+    EXPECT_EQ(scene["savedBoostInfo"]["factor"], 2);
+    EXPECT_EQ(scene["savedElevatorIdleProps"]["idleName"], "Elevator");
+    EXPECT_EQ(scene["savedBaseIdleProps"]["idleName"], "Base");
+    EXPECT_TRUE(SaveLoadManager::SceneLoaded());
+    EXPECT_EQ(gm().getActiveSceneId(), "A1");
+    EXPECT_EQ(cash(City::Location1), 10.0);
+    EXPECT_EQ(cash(City::Location4), 0.0);
+    EXPECT_EQ(gm().getCashMoney().getValue(), 10.0) << "the current cash is that of the open city";
+}
+
+struct GameFileCase
+{
+    const char* what;
+    nlohmann::json members;
+    double chicago, hollywood, lasVegas;
+    int bossMoney;
+};
+
+TEST_F(GameSavesTest, OlderGameSavesAreMigratedAndGetTheirDefaults)
+{
+    const std::vector<GameFileCase> cases{
+        {"current file",
+         {{"savedVersion", "1.2"},
+          {"savedCashMoneyChicago", number(3)},
+          {"savedCashMoneyHollywood", number(4)},
+          {"savedCashMoneyLasVegas", number(5)},
+          {"savedSuperCacheMoney", number(7)}},
+         3,
+         4,
+         5,
+         7},
+        {"version 1.1 keeps Hollywood under Las Vegas",
+         {{"savedVersion", "1.1"},
+          {"savedCashMoneyChicago", number(3)},
+          {"savedCashMoneyHollywood", number(4)},
+          {"savedCashMoneyLasVegas", number(5)},
+          {"savedSuperCacheMoney", number(7)}},
+         3,
+         5,
+         0,
+         7},
+        {"no Chicago yet",
+         {{"savedVersion", "1.2"},
+          {"savedCashMoneyHollywood", number(4)},
+          {"savedCashMoneyLasVegas", number(5)},
+          {"savedSuperCacheMoney", number(7)}},
+         10,
+         4,
+         5,
+         7},
+        {"no Las Vegas yet",
+         {{"savedVersion", "1.2"},
+          {"savedCashMoneyChicago", number(3)},
+          {"savedCashMoneyHollywood", number(4)},
+          {"savedSuperCacheMoney", number(7)}},
+         3,
+         10,
+         0,
+         7},
+        {"no boss money member",
+         {{"savedVersion", "1.2"},
+          {"savedCashMoneyChicago", number(3)},
+          {"savedCashMoneyHollywood", number(4)},
+          {"savedCashMoneyLasVegas", number(5)}},
+         3,
+         4,
+         5,
+         20},
+        {"boss money 0 stays 0",
+         {{"savedVersion", "1.2"},
+          {"savedCashMoneyChicago", number(3)},
+          {"savedCashMoneyHollywood", number(4)},
+          {"savedCashMoneyLasVegas", number(5)},
+          {"savedSuperCacheMoney", number(0)}},
+         3,
+         4,
+         5,
+         0},
+    };
+    for (const GameFileCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        writeGameSave(c.members);
+        startGame();
+        EXPECT_EQ(cash(City::Location2), c.chicago);
+        EXPECT_EQ(cash(City::Location3), c.hollywood);
+        EXPECT_EQ(cash(City::Location4), c.lasVegas);
+        EXPECT_EQ(GameManager::getBossMoney(), c.bossMoney) << "the held balance is replaced, not added to";
+        EXPECT_EQ(gm().getActiveSceneId(), "A1") << "an empty saved scene id reads as A1";
+    }
+}
+
+TEST_F(GameSavesTest, AnOutdatedSaveInABusinessSceneStopsTheGameBehindTheRestartDialog)
+{
+    engine::Resources::registerTemplate(SaveLoadManager::kRestartDialogTemplate,
+                                        [](engine::GameObject& root) { root.createChild("Button"); });
+    startGame();
+    enter("A1");
+    restartApp();
+    writeGameSave({{"savedVersion", "1.0"}, {"savedCashMoney", number(55)}});
+    enter("A1");
+    EXPECT_FALSE(GameSceneManager::gameStarted());
+    EXPECT_FALSE(SaveLoadManager::SceneLoaded());
+    ASSERT_NE(engine::GameObject::find("Game_UI/DaCapoAlFine"), nullptr);
+    EXPECT_EQ(cash(City::Location1), 55.0) << "loading went on";
+    saves().Load(false);
+    int dialogs = 0;
+    for (const auto& child : engine::GameObject::find("Game_UI")->children())
+        dialogs += child->name() == "DaCapoAlFine" ? 1 : 0;
+    EXPECT_EQ(dialogs, 1) << "the dialog is shown once";
+}
+
+TEST_F(GameSavesTest, ADamagedGameSaveIsKeptAsideAndStopsTheLoad)
+{
+    dataDir.write("Game_save.dat", "this is no cipher text");
+    startGame();
+    EXPECT_TRUE(log.contains("the game save was not taken over", engine::LogLevel::Error));
+    EXPECT_TRUE(exists("Game_save.dat.bad"));
+    EXPECT_EQ(read("Game_save.dat.bad"), "this is no cipher text");
+    EXPECT_EQ(saves().Load(false), Result::Failed);
+    saves().Save(true, false);
+    EXPECT_EQ(read("Game_save.dat.bad"), "this is no cipher text") << "the copy survives the next save";
+    EXPECT_EQ(json("Game_save.dat")["savedVersion"], "1.2");
+}
+
+TEST_F(GameSavesTest, TheStartSceneWritesOnlyGameOnlySaves)
+{
+    startGame();
+    gm().setCashMoney(City::Location2, IdleNumber(77.0));
+    saves().Save(false, false);
+    EXPECT_EQ(json("Game_save.dat")["savedCashMoneyChicago"]["value"], 10.0);
+    saves().Save(true, false);
+    EXPECT_EQ(json("Game_save.dat")["savedCashMoneyChicago"]["value"], 77.0);
+}
+
+// Save triggers.
+
+TEST_F(GameSavesTest, ABusinessSceneSavesOnce300GameSecondsAfterItOpened)
+{
+    startGame();
+    enter("A1");
+    gm().addCashMoney(IdleNumber(5.0));
+    gameSeconds(295);
+    EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 10.0);
+    gameSeconds(10);
+    EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 15.0);
+    gm().addCashMoney(IdleNumber(5.0));
+    gameSeconds(400);
+    EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 15.0) << "only once";
+}
+
+TEST_F(GameSavesTest, PausingSavesUnlessAnAdCausedThePauseQuittingAlwaysSaves)
+{
+    startGame();
+    enter("A1");
+    gm().addCashMoney(IdleNumber(1.0));
+    engine->pause(true);
+    EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 11.0);
+    engine->pause(false);
+
+    RewardedVideoInterface::setWatchingAddOnly(true);
+    gm().addCashMoney(IdleNumber(1.0));
+    engine->pause(true);
+    EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 11.0) << "the ad's pause does no save work";
+    engine->pause(false);
+    EXPECT_FALSE(RewardedVideoInterface::watchingAddOnly()) << "the return clears the flag";
+    engine->pause(true);
+    EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 12.0) << "the next ordinary pause saves";
+    engine->pause(false);
+
+    RewardedVideoInterface::setWatchingAddOnly(true);
+    gm().addCashMoney(IdleNumber(1.0));
+    engine->quit();
+    EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 13.0);
+    EXPECT_EQ(json("Scene_A1_save.dat")["savedHellIdles"].size(), 10u);
+}
+
+TEST_F(GameSavesTest, ThePauseSchedulesBothRemindersUnlessTheyAreSwitchedOff)
+{
+    startGame();
+    engine->pause(true);
+    platform::LocalNotifications& notifications = platform::LocalNotifications::instance();
+    EXPECT_EQ(notifications.status(2), platform::NotificationStatus::Scheduled);
+    EXPECT_EQ(notifications.status(3), platform::NotificationStatus::Scheduled);
+    const int64_t now = engine::DeviceClock::now();
+    EXPECT_EQ(notifications.notification(2)->fireTimeTicks, now + engine::DeviceClock::ticksFromSeconds(86400));
+    EXPECT_EQ(notifications.notification(3)->fireTimeTicks, now + engine::DeviceClock::ticksFromSeconds(43200));
+    EXPECT_EQ(notifications.notification(2)->channelId, "oneday_channel");
+    engine->pause(false);
+
+    clock->advance(13 * 3600.0);
+    frames(1); // the come-back reminder is delivered
+    ASSERT_EQ(notifications.status(3), platform::NotificationStatus::Delivered);
+    engine->pause(true);
+    EXPECT_EQ(notifications.status(3), platform::NotificationStatus::Unknown) << "a delivered one is only removed";
+    EXPECT_EQ(notifications.notification(2)->fireTimeTicks,
+              engine::DeviceClock::now() + engine::DeviceClock::ticksFromSeconds(86400))
+        << "a scheduled one is moved";
+    engine->pause(false);
+
+    notifications.cancelAll();
+    engine::PlayerPrefs::SetInt("Notifications", 1);
+    engine->pause(true);
+    EXPECT_EQ(notifications.status(2), platform::NotificationStatus::Unknown);
+    EXPECT_EQ(notifications.status(3), platform::NotificationStatus::Unknown);
+}
+
+// The upload.
+
+TEST_F(GameSavesTest, ThePauseUploadsEveryFileToTheGameServerWithoutLoggingTheSecret)
+{
+    ravelwick::test::LoopbackServer server;
+    server.setDefault(ravelwick::test::LoopbackResponse::json("{}"));
+    platform::Settings::current().setString(platform::SettingKey::kGameServerUrl, server.url("api/V1/"));
+    startGame();
+    enter("A1");
+    engine::PlayerPrefs::SetString("userid", "4711");
+    SecurePlayerPrefs::SetString("secret", "0123abcdef");
+    engine->pause(true);
+    const std::string bundle = saves().createAllJSonsString();
+    engine->pause(false);
+    for (int i = 0; i < 300 && server.requestCount() == 0; ++i)
+        frames(1);
+    ASSERT_TRUE(server.waitForRequests(1));
+    const ravelwick::test::RecordedRequest request = server.requests().front();
+    using platform::UriEscape;
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/api/V1/saveJSON/4711/0123abcdef/1.0/" +
+                                UriEscape::escapeUriStringAndSlash(platform::DeviceInfo::appVersion()) + "/" +
+                                UriEscape::escapeUriStringAndSlash(platform::DeviceInfo::deviceModel()) + "/" +
+                                UriEscape::escapeUriStringAndSlash(platform::DeviceInfo::operatingSystem()) + "/0");
+    EXPECT_EQ(request.body, bundle);
+    EXPECT_EQ(request.body.find('\n'), std::string::npos) << "minified";
+    EXPECT_NE(request.body.find("{\"Game\":{"), std::string::npos);
+    EXPECT_NE(request.body.find("{\"A1\":{"), std::string::npos);
+    EXPECT_EQ(request.header("Content-Type").value_or(""), "application/json");
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.text.find("0123abcdef"), std::string::npos) << line.text;
+}
+
+TEST_F(GameSavesTest, WithoutAGameServerNothingIsSentAndTheSaveStillHappens)
+{
+    startGame();
+    enter("A1");
+    gm().addCashMoney(IdleNumber(2.0));
+    engine->pause(true);
+    EXPECT_EQ(saves().lastUpload(), nullptr);
+    EXPECT_EQ(platform::HttpClient::instance().pendingCount(), 0u);
+    EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 12.0);
+}
+
+} // namespace
