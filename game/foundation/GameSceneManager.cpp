@@ -88,7 +88,7 @@ bool GameSceneManager::isSceneAvailable(const std::string& sceneId)
     return std::find(build.begin(), build.end(), kScenePrefix + sceneId) != build.end();
 }
 
-bool GameSceneManager::isEventScene()
+bool GameSceneManager::isCurrentEventScene()
 {
     return Service<IEventInfos>::get().isEventScene(currentSceneId().value_or(std::string()));
 }

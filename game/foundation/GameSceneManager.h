@@ -56,7 +56,8 @@ public:
     /// Whether a scene "Scene_" + id is in the build's scene list.
     static bool isSceneAvailable(const std::string& sceneId);
     /// Whether the special-event data names the current scene id as an event scene.
-    static bool isEventScene();
+    static bool isCurrentEventScene();
+    bool isEventScene() const override { return isCurrentEventScene(); }
     std::string GetSceneId() const override { return currentSceneId().value_or(std::string()); }
 
     // Operating mode.

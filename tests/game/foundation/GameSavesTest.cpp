@@ -1,3 +1,4 @@
+#include "game/simulation/BusinessBuilding.h"
 #include "GameSaveFixture.h"
 
 #include "engine/core/PlayerPrefs.h"
@@ -50,7 +51,7 @@ TEST_F(GameSavesTest, TheFirstStartCreatesTheGameSaveAndEnteringA1ItsSceneSave)
     ASSERT_TRUE(exists("Scene_A1_save.dat"));
     nlohmann::json scene = json("Scene_A1_save.dat");
     EXPECT_EQ(scene["savedVersion"], "1.0");
-    ASSERT_EQ(scene["savedHellIdles"].size(), 10u);
+    ASSERT_EQ(scene["savedHellIdles"].size(), static_cast<size_t>(BusinessBuilding::kFloorCount));
     EXPECT_EQ(scene["savedHellIdles"][0]["idleName"], "Floor -1");
     EXPECT_TRUE(scene["savedHellIdles"][0]["unlocked"]);
     EXPECT_FALSE(scene["savedHellIdles"][1]["unlocked"]);
@@ -158,11 +159,12 @@ TEST_F(GameSavesTest, AnOutdatedSaveInABusinessSceneStopsTheGameBehindTheRestart
     enter("A1");
     EXPECT_FALSE(GameSceneManager::gameStarted());
     EXPECT_FALSE(SaveLoadManager::SceneLoaded());
-    ASSERT_NE(engine::GameObject::find("Game_UI/DaCapoAlFine"), nullptr);
+    // The dialog goes under the scene's first canvas, the building's.
+    ASSERT_NE(engine::GameObject::find("Canvas/DaCapoAlFine"), nullptr);
     EXPECT_EQ(cash(City::Location1), 55.0) << "loading went on";
     saves().Load(false);
     int dialogs = 0;
-    for (const auto& child : engine::GameObject::find("Game_UI")->children())
+    for (const auto& child : engine::GameObject::find("Canvas")->children())
         dialogs += child->name() == "DaCapoAlFine" ? 1 : 0;
     EXPECT_EQ(dialogs, 1) << "the dialog is shown once";
 }
@@ -196,8 +198,9 @@ TEST_F(GameSavesTest, ABusinessSceneSavesOnce300GameSecondsAfterItOpened)
 {
     startGame();
     enter("A1");
+    gameSeconds(2); // the floors already unlocked save once as the scene starts
     gm().addCashMoney(IdleNumber(5.0));
-    gameSeconds(295);
+    gameSeconds(293);
     EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 10.0);
     gameSeconds(10);
     EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 15.0);
@@ -229,7 +232,7 @@ TEST_F(GameSavesTest, PausingSavesUnlessAnAdCausedThePauseQuittingAlwaysSaves)
     gm().addCashMoney(IdleNumber(1.0));
     engine->quit();
     EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 13.0);
-    EXPECT_EQ(json("Scene_A1_save.dat")["savedHellIdles"].size(), 10u);
+    EXPECT_EQ(json("Scene_A1_save.dat")["savedHellIdles"].size(), static_cast<size_t>(BusinessBuilding::kFloorCount));
 }
 
 TEST_F(GameSavesTest, ThePauseSchedulesBothRemindersUnlessTheyAreSwitchedOff)

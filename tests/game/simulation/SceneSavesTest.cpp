@@ -1,3 +1,4 @@
+#include "game/simulation/BusinessBuilding.h"
 #include "game/foundation/GameSaveFixture.h"
 
 #include "engine/core/PlayerPrefs.h"
@@ -44,7 +45,7 @@ TEST_F(SceneSavesTest, TheSceneSaveKeepsTheBuildingAcrossARestart)
     restartApp();
     clock->advance(3600);
     reenter();
-    ASSERT_EQ(idle().HellIdles.size(), 10u);
+    ASSERT_EQ(idle().HellIdles.size(), static_cast<size_t>(BusinessBuilding::kFloorCount));
     EXPECT_EQ(idle().HellIdles[0].idleLevel, 41);
     EXPECT_TRUE(idle().HellIdles[1].unlocked);
     EXPECT_EQ(idle().elevatorIdle.idleLevel, 7);
@@ -55,7 +56,7 @@ TEST_F(SceneSavesTest, TheSceneSaveKeepsTheBuildingAcrossARestart)
     EXPECT_EQ(FloorIdleProps::IdleManagerList()[0].managerName, "Vito");
     EXPECT_EQ(
         FloorIdleProps::IdleManagerList()[0].owner(),
-        static_cast<IManagerOwner*>(engine::GameObject::find("HellFloorgrid/Floor -1")->getComponent<FloorIdle>()));
+        static_cast<IManagerOwner*>(engine::GameObject::find("HellFloorgrid")->findChild("Floor -1")->getComponent<FloorIdle>()));
     EXPECT_EQ(FloorIdleProps::buyPrice().getValue(), 400.0);
     EXPECT_EQ(GameSceneManager::getMoneyInTransferStation().getValue(), 12.5);
     EXPECT_EQ(OfflineManager::find()->calculatedOfflineEarnings, 99.0);
@@ -73,15 +74,15 @@ TEST_F(SceneSavesTest, FloorsAddedAfterTheSaveGetFreshRecords)
     save["savedFloorIdleBuyPrice"]["value"] = 800.0;
     writeEnciphered("Scene_A1_save.dat", save);
     reenter();
-    ASSERT_EQ(idle().HellIdles.size(), 10u);
+    ASSERT_EQ(idle().HellIdles.size(), static_cast<size_t>(BusinessBuilding::kFloorCount));
     EXPECT_EQ(idle().HellIdles[4].idleLevel, 9);
-    for (size_t i = 5; i < 10; ++i)
+    for (size_t i = 5; i < static_cast<size_t>(BusinessBuilding::kFloorCount); ++i)
     {
         EXPECT_EQ(idle().HellIdles[i].idleName, "Floor -" + std::to_string(i + 1));
         EXPECT_FALSE(idle().HellIdles[i].unlocked);
         EXPECT_EQ(idle().HellIdles[i].idleLevel, 0);
     }
-    EXPECT_EQ(engine::GameObject::find("HellFloorgrid/Floor -8")->getComponent<FloorIdle>()->thisIdle, -8);
+    EXPECT_EQ(engine::GameObject::find("HellFloorgrid")->findChild("Floor -8")->getComponent<FloorIdle>()->thisIdle, -8);
     EXPECT_EQ(FloorIdleProps::buyPrice().getValue(), 800.0) << "the saved price wins over the fresh records'";
 }
 
@@ -107,7 +108,7 @@ TEST_F(SceneSavesTest, ASceneSaveWithoutFloorRecordsGetsFreshRecordsForEveryFloo
     writeEnciphered("Scene_A1_save.dat", save);
     SaveLoadManager::_sceneLoaded() = false;
     EXPECT_EQ(saves().Load(false), SaveLoadManager::LoadResult::Loaded);
-    ASSERT_EQ(idle().HellIdles.size(), 10u);
+    ASSERT_EQ(idle().HellIdles.size(), static_cast<size_t>(BusinessBuilding::kFloorCount));
     EXPECT_TRUE(idle().HellIdles[0].unlocked);
     EXPECT_TRUE(SaveLoadManager::SceneLoaded());
 }
