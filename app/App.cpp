@@ -38,6 +38,7 @@ App::App(AppOptions options) : _options(std::move(options))
     engineOptions.dataDir = platform::DataFolder::path();
     _engine = std::make_unique<engine::Engine>(engineOptions);
     installModules();
+    g_stopRequested = false;
     std::signal(SIGTERM, onSignal);
     std::signal(SIGINT, onSignal);
 }

@@ -152,7 +152,11 @@ std::string BeginAnimation::progressLabel(float progress)
 
 engine::Routine BeginAnimation::LoadScene(std::string sceneName)
 {
-    auto load = engine::SceneManager::instance().loadSceneAsync(sceneName, engine::LoadSceneMode::Single);
+    co_await followLoad(engine::SceneManager::instance().loadSceneAsync(sceneName, engine::LoadSceneMode::Single));
+}
+
+engine::Routine BeginAnimation::followLoad(std::shared_ptr<engine::AsyncOperation> load)
+{
     while (!load->isDone())
     {
         if (_loading.foreground)

@@ -3,6 +3,7 @@
 // and loads the business scene the player was last in as soon as the game save has named it.
 // Without a known scene it waits for the intro and the start button, which the end of the intro
 // music presses. The load shows its progress as a bar and as a whole percentage followed by " %".
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -41,6 +42,10 @@ public:
     /// The business id to load for a wanted id: any id that is not a business of the scene order
     /// list becomes "A1".
     static std::string sceneToLoad(const std::string& wanted);
+
+    /// Each frame until the load is done: the bar's fill amount is its progress and the label its
+    /// whole percentage.
+    engine::Routine followLoad(std::shared_ptr<engine::AsyncOperation> load);
 
     int totalTime = kIntroSeconds;
     bool startButtonTriggered = false;

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/BeginAnimation.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/ISaveLoadManager.h"
+#include "game/foundation/Service.h"
 #include "game/foundation/StartScene.h"
 #include "game/foundation/StartSceneLayout.h"
 #include "support/EngineFixture.h"
@@ -101,5 +103,69 @@ TEST_F(BeginAnimationTest, AKnownSceneLoadsAtOnceAndTheBarFollowsTheProgress)
     EXPECT_TRUE(GameObject::find("Canvas/Intro/LoadingPanel/B2") != nullptr);
     EXPECT_FALSE(startButtonShown());
     EXPECT_NE(GameObject::find("Canvas/LoadingBar"), nullptr);
+}
+} // namespace
+
+namespace
+{
+class StartUpTest : public BeginAnimationTest
+{
+protected:
+    void startTheGame()
+    {
+        engine->scenes().loadScene("StartScene");
+        frames(2);
+    }
+    bool loading(const std::string& scene) const
+    {
+        engine::Scene* s = engine->scenes().sceneByName(scene);
+        return s && !s->isLoaded();
+    }
+};
+
+TEST_F(StartUpTest, AFirstStartCreatesTheSaveAndLoadsA1WithTheMusicPlaying)
+{
+    startTheGame();
+    EXPECT_TRUE(loading("Scene_A1"));
+    EXPECT_TRUE(musicPlaying()) << "the intro music keeps playing during the first load";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(BeginAnimation::kStartAnimationKey), 1);
+    EXPECT_FALSE(startButtonShown());
+    frames(engine::SceneManager::kPrepareFrames + 1);
+    EXPECT_EQ(engine->scenes().activeScene()->name(), "Scene_A1");
+}
+
+TEST_F(StartUpTest, AReturningPlayerGoesStraightBackToTheLastBusiness)
+{
+    startTheGame();
+    frames(engine::SceneManager::kPrepareFrames + 1);
+    engine->scenes().loadScene("Scene_B2"); // the player moves on to B2 and leaves the game there
+    frames(2);
+    restartEngine();
+    GameManager::statics().activeSceneId.clear();
+    engine::AudioModule::installSilent(*engine);
+    engine->scenes().loadScene("StartScene");
+    frames(1); // the scene is built: the save names B2 as its objects wake
+    EXPECT_EQ(GameManager::statics().activeSceneId, "B2");
+    frames(1); // the controller's start, before its first frame
+    EXPECT_TRUE(loading("Scene_B2"));
+    EXPECT_FALSE(startButtonShown());
+    EXPECT_FALSE(musicPlaying());
+    EXPECT_NE(GameObject::find("Canvas/Intro/LoadingPanel/B2"), nullptr);
+}
+
+TEST_F(StartUpTest, TheBarAndItsLabelFollowTheLoadProgress)
+{
+    load();
+    auto load = std::make_shared<engine::AsyncOperation>();
+    controller()->startRoutine(controller()->followLoad(load));
+    auto* fill = engine->scenes().activeScene()->find("Canvas/LoadingBar/Foreground")->getComponent<engine::Image>();
+    auto* label = engine->scenes().activeScene()->find("Canvas/LoadingBar/Text")->getComponent<engine::Text>();
+    for (auto [progress, text] : {std::pair{0.457f, "45 %"}, std::pair{0.999f, "99 %"}})
+    {
+        load->setProgress(progress);
+        frames(1);
+        EXPECT_EQ(fill->fillAmount(), progress);
+        EXPECT_EQ(label->text(), text);
+    }
 }
 } // namespace
