@@ -36,7 +36,9 @@ void buildScreen(Scene& scene)
     }
 }
 
-void BM_DrawScreenOf300Widgets(benchmark::State& state)
+/// Draws the 300-widget screen offscreen `iterations` times with `frame`: the drawing alone, or a
+/// whole engine frame that draws.
+template <class Frame> void runScreen(benchmark::State& state, const char* sceneName, Frame frame)
 {
     EngineOptions options;
     options.seed = 1;
@@ -48,33 +50,23 @@ void BM_DrawScreenOf300Widgets(benchmark::State& state)
         state.SkipWithError("the offscreen renderer did not open");
         return;
     }
-    SceneManager::registerScene("BenchUiScene", buildScreen);
-    engine.scenes().loadScene("BenchUiScene");
+    SceneManager::registerScene(sceneName, buildScreen);
+    engine.scenes().loadScene(sceneName);
     engine.step();
     for (auto _ : state)
-        renderer.drawFrame();
+        frame(engine, renderer);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_DrawScreenOf300Widgets(benchmark::State& state)
+{
+    runScreen(state, "BenchUiScene", [](Engine&, Renderer& renderer) { renderer.drawFrame(); });
 }
 BENCHMARK(BM_DrawScreenOf300Widgets)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithDrawing(benchmark::State& state)
 {
-    EngineOptions options;
-    options.seed = 1;
-    options.clock = std::make_shared<ManualClock>();
-    Engine engine(options);
-    Renderer& renderer = engine.addModule<Renderer>(RendererOptions{RenderMode::Offscreen, 540, 960, "bench"});
-    if (!renderer.open())
-    {
-        state.SkipWithError("the offscreen renderer did not open");
-        return;
-    }
-    SceneManager::registerScene("BenchUiFrameScene", buildScreen);
-    engine.scenes().loadScene("BenchUiFrameScene");
-    engine.step();
-    for (auto _ : state)
-        engine.step();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    runScreen(state, "BenchUiFrameScene", [](Engine& engine, Renderer&) { engine.step(); });
 }
 BENCHMARK(BM_FrameWithDrawing)->Unit(benchmark::kMillisecond);
 

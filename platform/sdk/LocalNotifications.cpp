@@ -1,4 +1,5 @@
 #include "platform/sdk/LocalNotifications.h"
+#include "platform/sdk/StandInFile.h"
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -59,33 +60,26 @@ LocalNotifications& LocalNotifications::instance()
 
 void LocalNotifications::load()
 {
-    if (_file.empty())
-        return;
-    std::optional<std::string> text = engine::AtomicFile::read(_file);
-    if (!text)
-        return;
-    try
-    {
-        const json root = json::parse(*text);
-        for (const json& c : root.at("channels"))
-        {
-            NotificationChannel channel = channelFrom(c);
-            _channels[channel.id] = channel;
-        }
-        for (const json& n : root.at("notifications"))
-        {
-            const NotificationStatus status =
-                n.at("delivered").get<bool>() ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
-            LocalNotification notification = notificationFrom(n);
-            _entries[notification.id] = Entry{notification, status};
-        }
-    }
-    catch (const json::exception& e)
-    {
-        engine::Log::error(std::string("notifications: unreadable ") + kFileName + ": " + e.what());
-        _channels.clear();
-        _entries.clear();
-    }
+    StandInFile::read(
+        _file, "notifications",
+        [this](const json& root) {
+            for (const json& c : root.at("channels"))
+            {
+                NotificationChannel channel = channelFrom(c);
+                _channels[channel.id] = channel;
+            }
+            for (const json& n : root.at("notifications"))
+            {
+                const NotificationStatus status =
+                    n.at("delivered").get<bool>() ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
+                LocalNotification notification = notificationFrom(n);
+                _entries[notification.id] = Entry{notification, status};
+            }
+        },
+        [this] {
+            _channels.clear();
+            _entries.clear();
+        });
 }
 
 void LocalNotifications::save() const

@@ -1,4 +1,5 @@
 #include "platform/sdk/PurchaseLedger.h"
+#include "platform/sdk/StandInFile.h"
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -36,30 +37,23 @@ PurchaseLedger::PurchaseLedger(std::filesystem::path file) : _file(std::move(fil
 
 void PurchaseLedger::load()
 {
-    if (_file.empty())
-        return;
-    std::optional<std::string> text = engine::AtomicFile::read(_file);
-    if (!text)
-        return;
-    try
-    {
-        const json root = json::parse(*text);
-        _serial = root.at("serial").get<uint64_t>();
-        for (const json& p : root.at("pending"))
-            _pending.push_back(fromJson(p));
-        for (const json& p : root.at("owned"))
-        {
-            Purchase purchase = fromJson(p);
-            _owned[purchase.productId] = purchase;
-        }
-    }
-    catch (const json::exception& e)
-    {
-        engine::Log::error(std::string("purchase store: unreadable ") + PurchaseLedger::kFileName + ": " + e.what());
-        _serial = 0;
-        _pending.clear();
-        _owned.clear();
-    }
+    StandInFile::read(
+        _file, "purchase store",
+        [this](const json& root) {
+            _serial = root.at("serial").get<uint64_t>();
+            for (const json& p : root.at("pending"))
+                _pending.push_back(fromJson(p));
+            for (const json& p : root.at("owned"))
+            {
+                Purchase purchase = fromJson(p);
+                _owned[purchase.productId] = purchase;
+            }
+        },
+        [this] {
+            _serial = 0;
+            _pending.clear();
+            _owned.clear();
+        });
 }
 
 void PurchaseLedger::save() const
