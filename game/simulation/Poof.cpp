@@ -1,0 +1,6 @@
+#include "game/simulation/Poof.h"
+
+void Poof::SelfDestruct()
+{
+    engine::GameObject::destroy(&gameObject());
+}
