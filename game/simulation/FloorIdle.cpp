@@ -8,6 +8,7 @@
 #include "game/simulation/IStageRecords.h"
 #include "game/simulation/LevelBands.h"
 #include "game/simulation/TitleValues.h"
+#include "game/simulation/Worker.h"
 
 #include <cmath>
 #include <limits>
@@ -358,4 +359,34 @@ float FloorIdle::getMinEffectValue(Titles title, Effect effect)
     default:
         return 0.f;
     }
+}
+
+float FloorIdle::getEarnTime()
+{
+    const double capacity = getExpectedCurrentValue(IdleTypeIds::CAPACITY).getValue();
+    const double rate = getExpectedCurrentValue(IdleTypeIds::EARN_TIME).getValue();
+    return static_cast<float>(capacity / rate);
+}
+
+float FloorIdle::getWalkTime()
+{
+    return static_cast<float>(getExpectedCurrentValue(IdleTypeIds::MOVE_TIME).getValue());
+}
+
+IdleNumber FloorIdle::getMoneyPerTrip()
+{
+    return getExpectedCurrentValue(IdleTypeIds::CAPACITY);
+}
+
+IdleNumber FloorIdle::productionPerSecondWithoutBoosts()
+{
+    const double workers = getExpectedCurrentValue(IdleTypeIds::AMOUNT_MONEY_MOVERS).getValue();
+    const double capacity = getExpectedCurrentValue(IdleTypeIds::CAPACITY).getValue();
+    return IdleNumber(workers * capacity / (getWalkTime() + getEarnTime()));
+}
+
+bool FloorIdle::workerIsInStartPosition(engine::GameObject& worker)
+{
+    const Worker* w = worker.getComponent<Worker>();
+    return w && w->workerIsInStartPosition();
 }
