@@ -37,7 +37,7 @@ protected:
 
     BuildingFlowFixture()
     {
-        for (const char* figure : {"FloorWorker", "MoneyCollector", "TransportWorker", "GetAwayCar"})
+        for (const char* figure : {"FloorWorker", "MoneyCollector", "TransportWorker", "GetAwayCar", "Door"})
             for (const char* sheet : {"_Idle", "_RightHanded", "_LeftHanded"})
                 registerSheet(std::string(figure) + sheet);
         for (const char* sheet :
@@ -89,7 +89,8 @@ protected:
             auto& floor = UiFactory::createUiObject(grid, "Floor -" + std::to_string(i));
             UiFactory::place(floor, {80.f, 100.f - 300.f * static_cast<float>(i - 1)}, {760.f, 280.f});
             floor.gameObject().addComponent<FloorIdle>().thisIdle = -i;
-            UiFactory::createImage(floor.gameObject(), "door", {-400.f, 0.f}, {40.f, 200.f});
+            UiFactory::createImage(floor.gameObject(), "door", {-400.f, 0.f}, {40.f, 200.f},
+                                   engine::spriteFromPath("Door_Idle_0"));
         }
 
         auto& sky = UiFactory::createUiObject(house, "Sky");
