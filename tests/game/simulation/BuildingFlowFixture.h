@@ -56,8 +56,9 @@ protected:
         _sheets.push_back(name);
     }
 
-    /// Builds the building (again) on the current records and starts the game.
-    void open(bool deliver = false)
+    /// Builds the building (again) on the current records and starts the game; `beforeStart` runs
+    /// on the built scene just before.
+    void open(bool deliver = false, const std::function<void()>& beforeStart = {})
     {
         Service<IStageRecords>::install(records);
         Service<IGameSceneManager>::install(sceneManager);
@@ -66,6 +67,8 @@ protected:
         SceneFlowState::setGameStarted(false);
         bed.loadScene([deliver](engine::Scene& scene) { build(scene, deliver); });
         gm().setActiveSceneId(sceneManager.sceneId);
+        if (beforeStart)
+            beforeStart();
         SceneFlowState::setGameStarted(true);
         run(0.1);
     }
@@ -122,6 +125,10 @@ public:
     }
     GameManager& gm() { return *GameManager::find(); }
     double cash() { return gm().getCashMoney().getValue(); }
+    void setCashZero()
+    {
+        gm().setCashMoney(gm().getCurrentLocation(), IdleNumber(0.0)), gm().setActiveSceneId(sceneManager.sceneId);
+    }
     engine::GameObject& object(const std::string& pathBelowHouse)
     {
         engine::GameObject* o = engine::GameObject::find(std::string(kHouse) + "/" + pathBelowHouse);

@@ -5,8 +5,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/TutorialSettings.h"
+#include "game/simulation/ActivateManagerGlow.h"
 #include "game/simulation/AnimationController.h"
 #include "game/simulation/CashMoneyTransferer.h"
+#include "game/simulation/FallIntoDestposAnimation.h"
 #include "game/simulation/Local2WorldCalculator.h"
 #include "game/simulation/MoneyTransferHandler.h"
 #include "game/simulation/PayCop.h"
@@ -303,6 +305,47 @@ TEST_F(MoneyTransferTest, ThePolicemanIsPaidOnlyAboveHisPrice)
     setCash(3e29);
     cop.PayTheCop();
     EXPECT_DOUBLE_EQ(cash(), 2e29);
+}
+
+TEST_F(MoneyTransferTest, TheManagerGlowBlinksTwoSecondsOnAndTwoOff)
+{
+    engine::GameObject& badge = engine->scenes().keptScene().createRoot("Badge");
+    engine::GameObject& glow = badge.createChild("ManagerGlow");
+    glow.setActive(false);
+    badge.addComponent<ActivateManagerGlow>();
+    // Sampled every 0.1 s: after the first change the glow stays 2 s (up to one frame more) in each state.
+    std::vector<int> runs{0};
+    bool last = glow.activeSelf();
+    for (int frame = 0; frame < 100; ++frame)
+    {
+        engine->step(0.1);
+        if (glow.activeSelf() != last)
+        {
+            last = glow.activeSelf();
+            runs.push_back(0);
+        }
+        ++runs.back();
+    }
+    ASSERT_GE(runs.size(), 4u);
+    for (size_t i = 1; i < 4; ++i)
+    {
+        EXPECT_GE(runs[i], 20) << i;
+        EXPECT_LE(runs[i], 21) << i;
+    }
+}
+
+TEST_F(MoneyTransferTest, AFallingObjectEndsExactlyWhereTheSceneLaidItOut)
+{
+    engine::GameObject& sign = engine->scenes().keptScene().createRoot("Sign");
+    sign.transform().setLocalPosition({10.f, 20.f, 0.f});
+    sign.transform().setLocalRotation(5.f);
+    auto& fall = sign.addComponent<FallIntoDestposAnimation>();
+    frames(2);
+    EXPECT_NE(sign.transform().localPosition(), (engine::Vec3{10.f, 20.f, 0.f}));
+    engine->runGameSeconds(fall.duration + 0.5, 0.1);
+    EXPECT_EQ(sign.transform().localPosition(), (engine::Vec3{10.f, 20.f, 0.f}));
+    EXPECT_EQ(sign.transform().localScale(), (engine::Vec3{1.f, 1.f, 1.f}));
+    EXPECT_FLOAT_EQ(sign.transform().localRotation(), 5.f);
 }
 
 TEST_F(MoneyTransferTest, TheWorldScaleIsMeasuredOnceOnTheDebugObject)
