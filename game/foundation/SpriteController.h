@@ -78,6 +78,11 @@ public:
     /// backwards to frame 0.
     void startOneShot(int direction) { oneShotDirection = direction; }
 
+    /// The game seconds between two frames (0.1 unless changed).
+    double getAnimationRate() const { return animationRate; }
+    void setAnimationRate(double seconds) { animationRate = seconds; }
+    size_t customSpriteCount() const { return CustomSprites.size(); }
+
     bool oneShotAnimationInProgress() const { return oneShotDirection != 0; }
     bool isInOneShotStartPosition() const { return ActSprite == 0; }
     bool hasCustomSprites() const { return !CustomSprites.empty(); }

@@ -8,6 +8,7 @@
 #include "game/simulation/FloorController.h"
 #include "game/simulation/FloorEffects.h"
 #include "game/simulation/HouseController.h"
+#include "game/simulation/Local2WorldCalculator.h"
 #include "game/simulation/MoneyTransportController.h"
 
 using engine::GameObject;
@@ -98,12 +99,21 @@ GameObject& BusinessBuilding::buildScrollContents(engine::Scene& scene)
         canvasObject = &UiFactory::createCanvas(scene).gameObject();
     RectTransform& viewRt = UiFactory::createStretched(*canvasObject, kScrollView);
     viewRt.gameObject().setSiblingIndex(0);
+    buildScaleProbe(*canvasObject);
     engine::ScrollRect& scroll = viewRt.gameObject().addComponent<engine::ScrollRect>();
     scroll.horizontal = false;
     scroll.movementType = engine::ScrollRect::MovementType::Clamped;
     RectTransform& contentRt = band(viewRt.gameObject(), kScrollContents, 0.f, contentHeight());
     scroll.setContent(&contentRt);
     return contentRt.gameObject();
+}
+
+// The probe by which moving parts convert rectangle units into world units: a 100 x 100 rectangle
+// whose centre is 50 units from the canvas's bottom left corner, the world origin.
+void BusinessBuilding::buildScaleProbe(GameObject& canvas)
+{
+    RectTransform& probe = UiFactory::createUiObject(canvas, Local2WorldCalculator::kDebugObject);
+    UiFactory::place(probe, {50.f, 50.f}, {100.f, 100.f}, {0.f, 0.f});
 }
 
 void BusinessBuilding::buildSky(GameObject& house, const std::string& sceneId)

@@ -50,6 +50,7 @@ public:
 
 private:
     static engine::GameObject& buildScrollContents(engine::Scene& scene);
+    static void buildScaleProbe(engine::GameObject& canvas);
     static void buildSky(engine::GameObject& house, const std::string& sceneId);
     static void buildHell(engine::GameObject& house, const std::string& sceneId);
     static void buildElevator(engine::GameObject& content, const std::string& sceneId);

@@ -7,6 +7,7 @@
 #include "game/foundation/IMapController.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SceneChangeManager.h"
+#include "game/simulation/BuildingFlow.h"
 #include "game/simulation/BusinessBuilding.h"
 #include "game/simulation/IdleManager.h"
 #include "game/simulation/OfflineManager.h"
@@ -30,7 +31,7 @@ const bool g_registered = []
 void BusinessScene::build(engine::Scene& scene, const std::string& sceneId)
 {
     buildScripts(scene);
-    BusinessBuilding::build(scene, sceneId);
+    BuildingFlow::attach(BusinessBuilding::build(scene, sceneId));
     buildHud(scene);
 }
 

@@ -9,6 +9,7 @@
 #include "game/simulation/IStageRecords.h"
 #include "game/simulation/LevelBands.h"
 #include "game/simulation/TitleValues.h"
+#include "game/simulation/Worker.h"
 
 #include <cmath>
 #include <limits>
@@ -375,4 +376,34 @@ void FloorIdle::TriggerUpgrade()
         return;
     record->unlocked = true;
     Service<ISaveLoadManager>::get().Save(false, false);
+}
+
+float FloorIdle::getEarnTime()
+{
+    const double capacity = getExpectedCurrentValue(IdleTypeIds::CAPACITY).getValue();
+    const double rate = getExpectedCurrentValue(IdleTypeIds::EARN_TIME).getValue();
+    return static_cast<float>(capacity / rate);
+}
+
+float FloorIdle::getWalkTime()
+{
+    return static_cast<float>(getExpectedCurrentValue(IdleTypeIds::MOVE_TIME).getValue());
+}
+
+IdleNumber FloorIdle::getMoneyPerTrip()
+{
+    return getExpectedCurrentValue(IdleTypeIds::CAPACITY);
+}
+
+IdleNumber FloorIdle::productionPerSecondWithoutBoosts()
+{
+    const double workers = getExpectedCurrentValue(IdleTypeIds::AMOUNT_MONEY_MOVERS).getValue();
+    const double capacity = getExpectedCurrentValue(IdleTypeIds::CAPACITY).getValue();
+    return IdleNumber(workers * capacity / (getWalkTime() + getEarnTime()));
+}
+
+bool FloorIdle::workerIsInStartPosition(engine::GameObject& worker)
+{
+    const Worker* w = worker.getComponent<Worker>();
+    return w && w->workerIsInStartPosition();
 }

@@ -33,6 +33,16 @@ public:
     static double premiumPrice(double unlockCash, double idleCashPerSecond);
     IdleNumber calcUnlockSuperCash();
 
+    /// One worker cycle at the current level, prestige included: seconds of earning (CAPACITY /
+    /// the earn rate), seconds of the walk there and back, and the money carried.
+    float getEarnTime();
+    float getWalkTime();
+    IdleNumber getMoneyPerTrip();
+    /// The floor's production per second without boosts: workers x capacity / (walk + earn time).
+    IdleNumber productionPerSecondWithoutBoosts();
+    /// Whether the worker object (one of this floor's) stands in its start position.
+    bool workerIsInStartPosition(engine::GameObject& worker);
+
     IdleType getIdleType() const override { return IdleType::Floor; }
     double getDonFactorForIdleValue(IdleTypeIds type) override;
     IdlePropsBaseClass* getIdleManagerIdle() override;

@@ -24,6 +24,13 @@ public:
     virtual void OnFloorManagerIndexDeleted(int sellManagerIndex) { (void)sellManagerIndex; }
     /// The scene's idle cash per second.
     virtual IdleNumber CalculateIdleCash() { return IdleNumber(0.0); }
+    /// The factor of live income: boosts, the all-time cash boost and skills; with the x2 video boost
+    /// when x2VideoBoostIncluded is set.
+    virtual IdleNumber getTotalBoostsFactor(bool x2VideoBoostIncluded)
+    {
+        (void)x2VideoBoostIncluded;
+        return IdleNumber(1.0);
+    }
     /// Counts a manager activation for the daily quests.
     virtual void addCounterForActivatingdManager() {}
 };

@@ -1,9 +1,26 @@
 #pragma once
 // The base stage (object "Sky"): its value tables (car move time, capacity, load speed, number of
 // transport workers, level-up cost by level), boost levels, manager effects and Don factor. The
-// load speed grows with the number of workers. The transport workers, the get-away car and the
-// payment into cash build on this class.
+// load speed grows with the number of workers.
+//
+// It receives the lift's money at the entrance ("ALTEMT"), dispatches the transport workers
+// between the entrance and the transfer station, keeps their number up to the level's value,
+// opens the base door while there is money to carry, and pays the base money into cash times the
+// total boost factor (normal mode). In the deliver mode the money runs from the station to the
+// entrance and on into the lift. Nothing happens before the game has started.
+#include "engine/core/Bus.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
 #include "game/simulation/IdleBase.h"
+#include "game/simulation/MoneyTransferHandler.h"
+
+#include <functional>
+#include <memory>
+
+class BaseIdleProps;
+class CashMoneyTransferer;
+class DoorController;
+class TransportWorker;
 
 class MoneyTransportController : public IdleBase
 {
@@ -47,4 +64,60 @@ public:
     {
         return getIdleValue(IdleTypeIds::AMOUNT_MONEY_MOVERS, getIdleLevel(), true);
     }
+
+    using TransferRecord = std::shared_ptr<MoneyTransferHandler>;
+    /// Makes a new transport worker object like `original` (same parent and world position).
+    using WorkerCloner = std::function<engine::GameObject*(engine::GameObject& original)>;
+    static constexpr float kTransporterSpeedFactor = 0.5f * 0.8f;
+    static constexpr int kBaseCashCoins = 15;
+
+    /// The building: the parent of "Sky".
+    engine::GameObject* getHouseTransform() const { return gameObject().parent(); }
+    /// The transport workers' speed in world units per second.
+    float GetTransporterSpeed();
+    void OnMoneyTransferFromLiftToEntrance(const TransferRecord& mth);
+    void OnLiftReachedGround() {}
+    void transferMoneyFromBaseToCash();
+    int getWorkerNumberIndex(const engine::GameObject& worker) const;
+    int getCarNumberIndex(const engine::GameObject& car) const;
+    void transportWorkerReachedHome(int workerNumber);
+    void getAwayCarReachedHome(int) {}
+    void OnLevelButtonClicked();
+    bool deliverMode() const;
+    BaseIdleProps* baseRecord();
+    bool entranceTransferRunning() const;
+    const std::vector<engine::Ref<TransportWorker>>& transportWorkers() const { return transportWorkerTransforms; }
+
+    /// Set by the building set-up; without it the worker count does not grow.
+    WorkerCloner cloneTransportWorker;
+    engine::Ref<CashMoneyTransferer> _cashMoneyTransferer;
+    engine::Ref<DoorController> _doorController;
+    TransferRecord _skyScraperEntranceMoneyTransferHandler;
+    MoneyTransferHandler::MoneyManipulator baseMoneyManipulator;
+    MoneyTransferHandler::MoneyManipulator elevatorMoneyCollectotManipulator;
+    engine::Ref<engine::GameObject> baseTransform;
+    engine::Ref<engine::GameObject> entranceTransform;
+    engine::Ref<engine::GameObject> elevatorMoneyAmountTransform;
+    engine::Ref<engine::GameObject> baseMoneyText;
+    std::vector<engine::Ref<engine::GameObject>> getAwayCarTransforms;
+    std::vector<engine::Ref<TransportWorker>> transportWorkerTransforms;
+    engine::Vec3 startPositionForMoneyToCashAnimation;
+    float movingDistanceX = 0.f;
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    bool allWorkersWaitAtHome() const;
+    /// Clones workers up to the level's count; true when one was added.
+    bool updateWorkerCount();
+    void dispatchWorkers();
+    void doorFollowsMoney();
+    void refreshTexts();
+
+    engine::Bus::SubscriptionId _entranceSubscription = 0;
+    int _levelButtonListener = 0;
 };

@@ -38,13 +38,6 @@ protected:
     }
 };
 
-// A get-away car that answers as the base transport's car does, from where it stands.
-class PositionedCar : public engine::Component, public IGetAwayCar
-{
-public:
-    GameSceneOpMode getOpMode() const override { return opModeFromPosition(transform()); }
-};
-
 TEST(GameSceneIdTest, TheIdIsTheCapitalAndDigitsAfterTheLastUnderscore)
 {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
@@ -109,18 +102,15 @@ TEST_F(BusinessSceneStateTest, SceneElementFoldersShareCityOneUnlessTheSceneSets
 TEST_F(BusinessSceneStateTest, TheOperatingModeIsReadOnceFromTheCar)
 {
     openA1();
-    EXPECT_EQ(sceneState().getOpMode(), OpMode::UNDEFINED) << "the empty car object has no car component yet";
+    // The building's car stands right of "Sky": the normal mode, kept once known.
+    EXPECT_EQ(sceneState().getOpMode(), OpMode::Normal);
+    EXPECT_TRUE(sceneState().isNormalMode());
     engine::GameObject* car = engine::GameObject::find("GetAwayCar");
-    engine::GameObject& street = car->scene()->createRoot("Street");
-    street.transform().setLocalPosition({300.f, 0.f, 0.f});
-    car->setParent(&street, false);
-    car->transform().setLocalPosition({-50.f, 0.f, 0.f});
-    car->addComponent<PositionedCar>();
-    EXPECT_EQ(sceneState().getOpMode(), OpMode::Deliver);
-    EXPECT_TRUE(sceneState().isDeliverMode());
-    car->transform().setLocalPosition({50.f, 0.f, 0.f});
-    EXPECT_EQ(sceneState().getOpMode(), OpMode::Deliver) << "kept once known";
-    EXPECT_FALSE(sceneState().isNormalMode());
+    ASSERT_NE(car, nullptr);
+    car->transform().setPosition(car->parent()->transform().position() - engine::Vec3{500.f, 0.f, 0.f});
+    EXPECT_EQ(IGetAwayCar::opModeFromPosition(car->transform()), OpMode::Deliver);
+    EXPECT_EQ(sceneState().getOpMode(), OpMode::Normal) << "kept once known";
+    EXPECT_FALSE(sceneState().isDeliverMode());
 }
 
 TEST_F(BusinessSceneStateTest, APendingPrestigeCountsOnceAndAStoredStageZeroReadsAsOne)
