@@ -6,4 +6,6 @@ class IDailyQuestManager
 public:
     virtual ~IDailyQuestManager() = default;
     virtual bool randomQuestRequiresDiamondsSpent() const { return false; }
+    /// Marks that "QuestScene" has just finished loading; the manager clears the mark on its next frame.
+    virtual void setJustOpenedQuestScene() {}
 };

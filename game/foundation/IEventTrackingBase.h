@@ -1,7 +1,7 @@
 #pragma once
 // The event tracking the game state reports to; EventTrackingBase implements it (installed through
 // Service<IEventTrackingBase>) and builds the BossMoneyPurchase and Adsets records from these
-// arguments and its session state. Neutral answer: nothing is sent.
+// arguments and its session state. Neutral answer: nothing is sent or saved.
 #include "game/foundation/BossMoneyPurchase.h"
 #include "game/foundation/VideoRequestors.h"
 
@@ -30,4 +30,7 @@ public:
     /// Marks that the tracking session must begin anew and sends the session's logout record
     /// without waiting for an answer (the pause and quit of the app).
     virtual void startLogoutEventRequest() {}
+    /// Writes the tracking session's figures to its save file; the flag says whether the app pauses
+    /// or quits (then the next start begins a new session) or the game only changes scenes.
+    virtual void saveSessionToJSON(bool pausingOrQuittingTheGame) { (void)pausingOrQuittingTheGame; }
 };

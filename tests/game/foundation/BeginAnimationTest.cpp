@@ -1,0 +1,106 @@
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/BeginAnimation.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/StartScene.h"
+#include "game/foundation/StartSceneLayout.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using engine::GameObject;
+
+int businessBuilds = 0;
+engine::SceneRegistration regNoScripts("Test_StartWithoutSave", &StartScene::buildPresentation);
+
+class BeginAnimationTest : public testsupport::EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        engine::AudioModule::installSilent(*engine);
+        GameManager::statics().activeSceneId.clear();
+        businessBuilds = 0;
+    }
+    void load()
+    {
+        engine->scenes().loadScene("Test_StartWithoutSave");
+        frames(2); // built at the end of the first frame, started in the second
+    }
+    BeginAnimation* controller() const
+    {
+        GameObject* intro = GameObject::find("Canvas/Intro");
+        return intro ? intro->getComponent<BeginAnimation>() : nullptr;
+    }
+    bool startButtonShown() const { return GameObject::find("Canvas/Intro/StartButton") != nullptr; }
+    bool musicPlaying() const { return GameObject::find("Music")->getComponent<engine::AudioSource>()->isPlaying(); }
+};
+
+TEST(BeginAnimationLabels, TheLabelIsTheTruncatedPercentage)
+{
+    const std::pair<float, const char*> cases[] = {
+        {0.f, "0 %"}, {0.29f, "29 %"}, {0.457f, "45 %"}, {0.999f, "99 %"}, {1.f, "100 %"}};
+    for (auto [progress, label] : cases)
+        EXPECT_EQ(BeginAnimation::progressLabel(progress), label) << progress;
+}
+
+TEST_F(BeginAnimationTest, OnlyBusinessesOfTheSceneOrderListAreLoaded)
+{
+    const std::pair<const char*, const char*> cases[] = {{"B2", "B2"}, {"F4", "F4"}, {"XYZ", "A1"}, {"", "A1"},
+                                                         {"Game", "A1"}, {"CardList", "A1"}, {"C1", "A1"}};
+    for (auto [wanted, loaded] : cases)
+        EXPECT_EQ(BeginAnimation::sceneToLoad(wanted), loaded) << wanted;
+}
+
+TEST_F(BeginAnimationTest, WithoutAKnownSceneTheButtonShowsAfterTheIntroAndPressesItselfWhenTheMusicEnds)
+{
+    load(); // a first start: no "StartAnimation" yet, so the intro lasts 7 + 5 s and the music plays
+    EXPECT_EQ(controller()->totalTime, 12);
+    EXPECT_TRUE(musicPlaying());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(BeginAnimation::kStartAnimationKey), 1);
+    gameSeconds(11.4);
+    EXPECT_FALSE(startButtonShown());
+    gameSeconds(1.0);
+    EXPECT_TRUE(startButtonShown());
+    EXPECT_FALSE(controller()->stopWork);
+    gameSeconds(StartSceneLayout::kMusicSeconds - 12.5 + 0.2); // the music ends: the button presses itself
+    ASSERT_NE(controller(), nullptr);
+    EXPECT_TRUE(controller()->stopWork);
+    EXPECT_FALSE(startButtonShown());
+    EXPECT_NE(GameObject::find("Canvas/LoadingBar"), nullptr);
+}
+
+TEST_F(BeginAnimationTest, AReturningPlayersIntroIsShortAndSilent)
+{
+    engine::PlayerPrefs::SetInt(BeginAnimation::kStartAnimationKey, 1);
+    load();
+    EXPECT_EQ(controller()->totalTime, 7);
+    EXPECT_FALSE(musicPlaying());
+    gameSeconds(7.1);
+    // The music has already stopped, so the button that shows is pressed at once.
+    frames(2);
+    EXPECT_TRUE(controller()->stopWork);
+}
+
+TEST_F(BeginAnimationTest, AKnownSceneLoadsAtOnceAndTheBarFollowsTheProgress)
+{
+    load();
+    GameManager::statics().activeSceneId = "B2";
+    frames(1);
+    BeginAnimation* c = controller();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->stopWork);
+    EXPECT_EQ(c->sceneId, "B2");
+    EXPECT_TRUE(GameObject::find("Canvas/Intro/LoadingPanel/B2") != nullptr);
+    EXPECT_FALSE(startButtonShown());
+    EXPECT_NE(GameObject::find("Canvas/LoadingBar"), nullptr);
+}
+} // namespace
