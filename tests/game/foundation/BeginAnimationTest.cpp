@@ -71,11 +71,10 @@ TEST_F(BeginAnimationTest, WithoutAKnownSceneTheButtonShowsAfterTheIntroAndPress
     gameSeconds(1.0);
     EXPECT_TRUE(startButtonShown());
     EXPECT_FALSE(controller()->stopWork);
-    gameSeconds(StartSceneLayout::kMusicSeconds - 12.5 + 0.2); // the music ends: the button presses itself
-    ASSERT_NE(controller(), nullptr);
-    EXPECT_TRUE(controller()->stopWork);
-    EXPECT_FALSE(startButtonShown());
-    EXPECT_NE(GameObject::find("Canvas/LoadingBar"), nullptr);
+    gameSeconds(StartSceneLayout::kMusicSeconds - 12.5); // the music ends: the button presses itself
+    frames(engine::SceneManager::kPrepareFrames + 2);
+    ASSERT_NE(engine->scenes().activeScene(), nullptr);
+    EXPECT_EQ(engine->scenes().activeScene()->name(), "Scene_A1");
 }
 
 TEST_F(BeginAnimationTest, AReturningPlayersIntroIsShortAndSilent)
@@ -84,10 +83,10 @@ TEST_F(BeginAnimationTest, AReturningPlayersIntroIsShortAndSilent)
     load();
     EXPECT_EQ(controller()->totalTime, 7);
     EXPECT_FALSE(musicPlaying());
-    gameSeconds(7.1);
+    gameSeconds(7.0);
     // The music has already stopped, so the button that shows is pressed at once.
-    frames(2);
-    EXPECT_TRUE(controller()->stopWork);
+    frames(engine::SceneManager::kPrepareFrames + 3);
+    EXPECT_EQ(engine->scenes().activeScene()->name(), "Scene_A1");
 }
 
 TEST_F(BeginAnimationTest, AKnownSceneLoadsAtOnceAndTheBarFollowsTheProgress)
