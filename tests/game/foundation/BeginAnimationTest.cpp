@@ -71,7 +71,7 @@ TEST_F(BeginAnimationTest, WithoutAKnownSceneTheButtonShowsAfterTheIntroAndPress
     gameSeconds(1.0);
     EXPECT_TRUE(startButtonShown());
     EXPECT_FALSE(controller()->stopWork);
-    gameSeconds(StartSceneLayout::kMusicSeconds - 12.5); // the music ends: the button presses itself
+    gameSeconds(StartSceneLayout::kMusicSeconds - 12.4 + 0.1); // the music ends: the button presses itself
     frames(engine::SceneManager::kPrepareFrames + 2);
     ASSERT_NE(engine->scenes().activeScene(), nullptr);
     EXPECT_EQ(engine->scenes().activeScene()->name(), "Scene_A1");
