@@ -55,7 +55,9 @@ void BusinessScene::buildBoostButtons(engine::GameObject& hud)
         UiFactory::createButton(forward, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize);
     UiFactory::createText(forwardButton.gameObject(), IdleManager::kFastForwardLabelChild, "", {0.f, -60.f},
                           {190.f, 70.f}, 32);
-    UiFactory::createImage(forward, IdleManager::kFastForwardIconChild, {0.f, 20.f}, {100.f, 100.f});
+    // The icon lies over the button and lets its taps through.
+    UiFactory::createImage(forward, IdleManager::kFastForwardIconChild, {0.f, 20.f}, {100.f, 100.f})
+        .setRaycastTarget(false);
 }
 
 // Components wake in this order: the game state and the scene state come before the save system,
