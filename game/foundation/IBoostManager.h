@@ -1,7 +1,8 @@
 #pragma once
-// The owned and the running boosts that the game save carries; BoostManager implements it
-// (installed through Service<IBoostManager>). Until it exists the neutral answer keeps the lists
-// it is given, so a save written before the boosts subsystem runs loses none of them.
+// The owned and the running boosts; BoostManager implements it (installed through
+// Service<IBoostManager>). Until it exists the neutral answer keeps the lists it is given, so a
+// save written before the boosts subsystem runs loses none of them, and answers the boost factor
+// from the running list; it starts and ends nothing (its run loop does nothing).
 #include "game/foundation/BoostInfo.h"
 
 #include <vector>
@@ -20,6 +21,18 @@ public:
         _available = available;
         _runnable = runnable;
     }
+    /// The sum of the factors of the started boosts whose start stamp is set; 1 when that is 0.
+    virtual int getBoostsFactor() const
+    {
+        int sum = 0;
+        for (const BoostInfo& boost : runnableBoostsList())
+            sum += boost.isRunning() ? boost.factor : 0;
+        return sum == 0 ? 1 : sum;
+    }
+    /// The list of started boosts is not empty.
+    virtual bool isAnyBoostRuning() const { return !runnableBoostsList().empty(); }
+    /// Once per frame of a business scene: ends and starts boosts.
+    virtual void BoostRunLoop() {}
 
 private:
     std::vector<BoostInfo> _available;

@@ -1,11 +1,13 @@
 #pragma once
 // The player profile as the navigation uses it; PlayerProfileController (on "Scripts") implements
 // it and is installed through Service<IPlayerProfileController> while it lives. Neutral answer:
-// nothing is computed or sent.
+// nothing is computed or sent, no friend boost.
 class IPlayerProfileController
 {
 public:
     virtual ~IPlayerProfileController() = default;
     /// Recomputes the profile's idle-cash figures and sends the profile to the game server.
     virtual void refreshScoreOfPlayerProfile() {}
+    /// The income factor of the player's friends: 1 + min(friends, 20) / 20; 1 without friends.
+    virtual float getFriendBoostFactor() const { return 1.f; }
 };

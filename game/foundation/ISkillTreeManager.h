@@ -1,6 +1,6 @@
 #pragma once
 // The skill factors that stage values and prices read; SkillTreeManager implements it (installed
-// through Service<ISkillTreeManager>). Neutral answers: every factor is 1, nothing to refresh.
+// through Service<ISkillTreeManager>). Neutral answers: every factor is 1, nothing to refresh, no skill active.
 #include "game/foundation/IdleNumber.h"
 #include "game/foundation/SkillItemType.h"
 
@@ -16,4 +16,6 @@ public:
     }
     /// Recomputes the aggregated factors from the cards.
     virtual void calcFactorInfos() {}
+    /// A skill of the open business scene is active (it counts as a running boost).
+    virtual bool isSceneSkillActive() const { return false; }
 };

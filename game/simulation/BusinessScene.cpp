@@ -35,6 +35,32 @@ void BusinessScene::build(engine::Scene& scene, const std::string& sceneId)
     buildHud(scene);
 }
 
+void BusinessScene::buildBoostButtons(engine::GameObject& hud)
+{
+    using engine::UiFactory;
+    constexpr engine::Vec2 kButtonSize{200.f, 200.f};
+    engine::RectTransform& boostRect = UiFactory::createUiObject(hud, IdleManager::kBoostButtonObject);
+    UiFactory::place(boostRect, {-420.f, -700.f}, kButtonSize);
+    engine::GameObject& boost = boostRect.gameObject();
+    engine::Button& boostButton =
+        UiFactory::createButton(boost, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize);
+    UiFactory::createText(boostButton.gameObject(), IdleManager::kBoostTextChild, "", {0.f, 0.f}, {190.f, 80.f}, 36);
+    UiFactory::createImage(boost, IdleManager::kHintArrowChild, {0.f, 150.f}, {80.f, 100.f})
+        .gameObject()
+        .setActive(false);
+
+    engine::RectTransform& forwardRect = UiFactory::createUiObject(hud, IdleManager::kFastForwardButtonObject);
+    UiFactory::place(forwardRect, {420.f, -700.f}, kButtonSize);
+    engine::GameObject& forward = forwardRect.gameObject();
+    engine::Button& forwardButton =
+        UiFactory::createButton(forward, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize);
+    UiFactory::createText(forwardButton.gameObject(), IdleManager::kFastForwardLabelChild, "", {0.f, -60.f},
+                          {190.f, 70.f}, 32);
+    // The icon lies over the button and lets its taps through.
+    UiFactory::createImage(forward, IdleManager::kFastForwardIconChild, {0.f, 20.f}, {100.f, 100.f})
+        .setRaycastTarget(false);
+}
+
 // Components wake in this order: the game state and the scene state come before the save system,
 // which loads into them when it wakes.
 void BusinessScene::buildScripts(engine::Scene& scene)
@@ -49,7 +75,8 @@ void BusinessScene::buildScripts(engine::Scene& scene)
 }
 
 // The top bar: city cash with its (inactive) button, boss money, and the idle cash per second
-// under the cash; the power-up symbol at the right edge.
+// under the cash; the power-up symbol at the right edge; below it the x2 boost button with its
+// hint arrow and the fast-forward button with its label and icon.
 void BusinessScene::buildHud(engine::Scene& scene)
 {
     using engine::UiFactory;
@@ -63,6 +90,7 @@ void BusinessScene::buildHud(engine::Scene& scene)
     UiFactory::createImage(boost.gameObject(), "ExclamationMark", {50.f, 50.f}, {50.f, 50.f})
         .gameObject()
         .setActive(false);
+    buildBoostButtons(hud);
     if (GameSceneManager* sceneState = scene.find(GameManager::kScriptsObject)->getComponent<GameSceneManager>())
         sceneState->idleCashText = &idleCash;
 }

@@ -7,8 +7,9 @@
 
 namespace engine
 {
+class GameObject;
 class Scene;
-}
+} // namespace engine
 
 class BusinessScene
 {
@@ -21,4 +22,5 @@ public:
 private:
     static void buildScripts(engine::Scene& scene);
     static void buildHud(engine::Scene& scene);
+    static void buildBoostButtons(engine::GameObject& hud);
 };

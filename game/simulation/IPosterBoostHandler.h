@@ -1,6 +1,6 @@
 #pragma once
 // The poster factors that stage values read; PosterBoostHandler implements it (installed through
-// Service<IPosterBoostHandler>). Neutral answers: outfit factor 1 and an empty tools table.
+// Service<IPosterBoostHandler>). Neutral answers: outfit and wealth factors 1 and an empty tools table.
 #include "game/simulation/IdleBaseTypes.h"
 
 #include <map>
@@ -10,5 +10,7 @@ class IPosterBoostHandler
 public:
     virtual ~IPosterBoostHandler() = default;
     virtual double getOutfitBonusFactor() const { return 1.0; }
+    /// The wealth factor that multiplies offline earnings; 1 without a wealth bonus.
+    virtual double wealthBonusFactor() const { return 1.0; }
     virtual std::map<IdleBaseTypes::IdleTypeIds, double> getFactorsForIdleTypeIds() const { return {}; }
 };

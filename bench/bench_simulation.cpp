@@ -1,0 +1,199 @@
+// What players feel of the simulation, headless: one frame of a late-game business (30 floors
+// unlocked, every stage managed), one hour of game time at 60 frames per second, the start from
+// launch to the first frame of "Scene_A1", saving all files, and settling 30 days away.
+#include "engine/audio/AudioModule.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "game/foundation/SaveLoadManager.h"
+#include "game/foundation/StartSceneLayout.h"
+#include "game/simulation/BusinessScene.h"
+#include "game/simulation/FloorIdle.h"
+#include "game/simulation/IdleManager.h"
+#include "game/simulation/OfflineManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+constexpr const char* kLateGameScene = "Scene_F4";
+constexpr int kLateGameFloors = 30;
+constexpr double kFrame = 1.0 / 60.0;
+
+/// A fresh data folder, removed at the end.
+class DataFolder
+{
+public:
+    DataFolder()
+    {
+        static int counter = 0;
+        _path = std::filesystem::temp_directory_path() /
+                ("ravelwick-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(_path);
+    }
+    ~DataFolder() { std::filesystem::remove_all(_path); }
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// A headless game: its own data folder, a device clock the benchmark moves, no window.
+class HeadlessGame
+{
+public:
+    HeadlessGame() { start(); }
+    ~HeadlessGame() { engine.reset(); }
+
+    void start()
+    {
+        engine::Log::setStderrEnabled(false);
+        engine::EngineOptions options;
+        options.dataDir = folder.path();
+        options.seed = 1;
+        options.clock = clock;
+        engine = std::make_unique<engine::Engine>(options);
+        engine::RendererOptions render;
+        render.mode = engine::RenderMode::Headless;
+        if (!engine->addModule<engine::Renderer>(render).open())
+            throw std::runtime_error("the headless renderer did not open");
+        engine::AudioModule::installSilent(*engine);
+    }
+    void restart()
+    {
+        engine->quit();
+        engine.reset();
+        start();
+    }
+    void open(const char* scene)
+    {
+        engine->scenes().loadScene(scene);
+        engine->runFrames(engine::SceneManager::kPrepareFrames + 2, kFrame);
+    }
+
+    DataFolder folder;
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    std::unique_ptr<engine::Engine> engine;
+};
+
+/// The business scene F4 with 30 floors in its grid.
+void registerLateGameScene()
+{
+    engine::SceneManager::registerScene(
+        kLateGameScene,
+        [](engine::Scene& scene)
+        {
+            BusinessScene::build(scene, "F4");
+            engine::GameObject* grid = scene.find(IdleManager::kFloorGridObject);
+            for (int i = static_cast<int>(grid->childCount()) + 1; i <= kLateGameFloors; ++i)
+                grid->createChild("Floor -" + std::to_string(i)).addComponent<FloorIdle>().thisIdle = -i;
+        });
+}
+
+/// Every floor unlocked and managed, at levels a late game has; elevator and base managed.
+void makeLateGame(HeadlessGame& game)
+{
+    registerLateGameScene();
+    game.open(kLateGameScene);
+    IdleManager& idle = *IdleManager::find();
+    for (int i = 0; i < kLateGameFloors; ++i)
+    {
+        FloorIdleProps& record = idle.HellIdles.at(static_cast<size_t>(i));
+        record.unlocked = true;
+        record.idleLevel = 200 - 5 * i;
+        if (FloorIdle* floor = idle.getFloorIdle(-1 - i))
+            floor->hireManagerAndReturnIndex(IdleNumber(0.0));
+    }
+    idle.elevatorIdle.idleLevel = 400;
+    idle.baseIdle.idleLevel = 400;
+    engine::GameObject::find(IdleManager::kElevatorObject)
+        ->getComponent<IdleBase>()
+        ->hireManagerAndReturnIndex(IdleNumber(0.0));
+    engine::GameObject::find(IdleManager::kBaseObject)
+        ->getComponent<IdleBase>()
+        ->hireManagerAndReturnIndex(IdleNumber(0.0));
+    game.engine->runFrames(60, kFrame);
+}
+
+void BM_LateGameBusinessFrame(benchmark::State& state)
+{
+    HeadlessGame game;
+    makeLateGame(game);
+    for (auto _ : state)
+        game.engine->step(kFrame);
+    state.counters["idleCashPerSecond"] = IdleManager::find()->getCurrentIdleCash().getValue();
+}
+
+void BM_OneHourOfGameTimeAt60Fps(benchmark::State& state)
+{
+    HeadlessGame game;
+    makeLateGame(game);
+    for (auto _ : state)
+        game.engine->runFrames(3600 * 60, kFrame);
+}
+
+void BM_StartUpToFirstFrameOfSceneA1(benchmark::State& state)
+{
+    HeadlessGame game;
+    game.open("Scene_A1"); // the saves exist and name A1 as the active scene
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        game.restart();
+        state.ResumeTiming();
+        game.engine->scenes().loadScene(StartSceneLayout::kSceneName);
+        for (int frame = 0; frame < 600; ++frame)
+        {
+            game.engine->step(kFrame);
+            engine::Scene* active = game.engine->scenes().activeScene();
+            if (active && active->name() == "Scene_A1" && IdleManager::find())
+                break;
+        }
+        game.engine->step(kFrame); // the first frame of the business scene
+    }
+    if (engine::Scene* active = game.engine->scenes().activeScene(); !active || active->name() != "Scene_A1")
+        state.SkipWithError("Scene_A1 was not reached");
+}
+
+void BM_SaveAllFiles(benchmark::State& state)
+{
+    HeadlessGame game;
+    makeLateGame(game);
+    SaveLoadManager& saves = *SaveLoadManager::find();
+    for (auto _ : state)
+        saves.SaveAllToServer();
+}
+
+void BM_OfflineEarningsAfter30Days(benchmark::State& state)
+{
+    HeadlessGame game;
+    makeLateGame(game);
+    engine::PlayerPrefs::SetInt(OfflineManager::kMinTimeToShowDialogKey, 1 << 30); // pay at once, no dialog
+    OfflineManager& offline = *OfflineManager::find();
+    constexpr double kThirtyDays = 30.0 * 86400.0;
+    for (auto _ : state)
+    {
+        offline.oldDateTime = engine::DeviceClock::now() - engine::DeviceClock::ticksFromSeconds(kThirtyDays);
+        offline.HandleOfflineTime();
+    }
+    state.counters["earnings"] = offline.CalculateOfflineEarnings(kThirtyDays).getValue();
+}
+} // namespace
+
+BENCHMARK(BM_LateGameBusinessFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneHourOfGameTimeAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StartUpToFirstFrameOfSceneA1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAllFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OfflineEarningsAfter30Days)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,143 @@
+#pragma once
+// The real business scene "Scene_A1" as the player has it: an engine with a headless screen,
+// injected input and silent audio on a fresh data folder and a manual device clock. openBusiness
+// loads the scene by name and runs past the start's click debounce; reopen quits the app, starts
+// a new engine on the same data folder and opens the scene again. Transfers of cash with coins are
+// recorded (and paid at once, as without the animation).
+#include "engine/audio/AudioModule.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/Service.h"
+#include "game/simulation/ElevatorController.h"
+#include "game/simulation/FloorIdle.h"
+#include "game/simulation/ICashMoneyTransferer.h"
+#include "game/simulation/IdleManager.h"
+#include "game/simulation/MoneyTransportController.h"
+#include "game/simulation/OfflineManager.h"
+#include "support/EngineFixture.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct RecordedTransfer
+{
+    double amount;
+    int coins;
+};
+
+class RecordingCashTransferer : public ICashMoneyTransferer
+{
+public:
+    void transferMoneyToCash(engine::Vec3 start, const IdleNumber& amount, double boostFactor, int coins,
+                             bool playAudio) override
+    {
+        transfers.push_back({amount.getValue() * boostFactor, coins});
+        ICashMoneyTransferer::transferMoneyToCash(start, amount, boostFactor, coins, playAudio);
+    }
+    std::vector<RecordedTransfer> transfers;
+};
+
+class BusinessSceneFixture : public testsupport::EngineFixture
+{
+protected:
+    static constexpr const char* kScene = "Scene_A1";
+
+    BusinessSceneFixture()
+    {
+        engine::Log::setStderrEnabled(false);
+        prepareEngine();
+    }
+    ~BusinessSceneFixture() override
+    {
+        engine.reset();
+        engine::Log::setStderrEnabled(true);
+    }
+
+    void prepareEngine()
+    {
+        engine::RendererOptions render;
+        render.mode = engine::RenderMode::Headless;
+        if (!engine->addModule<engine::Renderer>(render).open())
+            throw std::runtime_error("the headless renderer did not open");
+        input = &engine->addModule<engine::InputModule>();
+        engine::AudioModule::installSilent(*engine);
+        Service<ICashMoneyTransferer>::install(coins);
+    }
+
+    /// Loads "Scene_A1" by name, runs its first frames and past the click debounce.
+    void openBusiness()
+    {
+        engine->scenes().loadScene(kScene);
+        frames(engine::SceneManager::kPrepareFrames + 2);
+        gameSeconds(0.6);
+    }
+
+    /// Quits the app, starts it again on the same data folder (and clock) and opens the business.
+    void reopen(double secondsAway)
+    {
+        engine->quit();
+        clock->advance(secondsAway);
+        restartEngine(false);
+        prepareEngine();
+        openBusiness();
+    }
+
+    IdleManager& idle()
+    {
+        IdleManager* found = IdleManager::find();
+        if (!found)
+            throw std::runtime_error("no IdleManager on Scripts");
+        return *found;
+    }
+    OfflineManager& offline() { return *OfflineManager::find(); }
+    GameManager& game() { return *GameManager::find(); }
+    double cash() { return game().getCashMoney().getValue(); }
+    template <class T> T& stage(const std::string& path) { return *engine::GameObject::find(path)->getComponent<T>(); }
+    FloorIdle& floor(int n)
+    {
+        return *engine::GameObject::find("HellFloorgrid")->findChild("Floor -" + std::to_string(n))->getComponent<FloorIdle>();
+    }
+    ElevatorController& elevator() { return stage<ElevatorController>(IdleManager::kElevatorObject); }
+    MoneyTransportController& base() { return stage<MoneyTransportController>(IdleManager::kBaseObject); }
+
+    /// Hires and assigns a manager on floor 1, the elevator and the base (as the recruit dialog does).
+    void hireManagers(bool floors = true, bool lift = true, bool transport = true)
+    {
+        if (floors)
+            floor(1).hireManagerAndReturnIndex(IdleNumber(0.0));
+        if (lift)
+            elevator().hireManagerAndReturnIndex(IdleNumber(0.0));
+        if (transport)
+            base().hireManagerAndReturnIndex(IdleNumber(0.0));
+    }
+
+    engine::TapResult tap(const std::string& path)
+    {
+        engine::TapResult result = input->tap(path);
+        frames(3);
+        return result;
+    }
+    bool sceneLoaded(const std::string& name) const
+    {
+        engine::SceneManager& scenes = engine->scenes();
+        for (size_t i = 0; i < scenes.sceneCount(); ++i)
+            if (scenes.sceneAt(i)->isLoaded() && scenes.sceneAt(i)->name() == name)
+                return true;
+        return false;
+    }
+    std::string text(const std::string& path) const
+    {
+        engine::GameObject* object = engine::GameObject::find(path);
+        engine::Text* t = object ? object->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : std::string("<no text at " + path + ">");
+    }
+
+    engine::InputModule* input = nullptr;
+    RecordingCashTransferer coins;
+};

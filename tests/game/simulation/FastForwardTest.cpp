@@ -1,0 +1,145 @@
+#include "BusinessSceneFixture.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/foundation/RewardedVideoInterface.h"
+#include "game/simulation/BoostPanelController.h"
+#include "platform/sdk/RewardedVideoAds.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Ads = platform::RewardedVideoAds;
+constexpr const char* kButton = "Game_UI/FastForwardBoostButton/Button";
+constexpr const char* kLabel = "Game_UI/FastForwardBoostButton/Button/Label";
+
+class FastForwardTest : public BusinessSceneFixture
+{
+protected:
+    FastForwardTest()
+    {
+        openBusiness();
+        loadAd();
+    }
+    /// Real time for the ad SDK to start and load an ad; the device clock stands still meanwhile.
+    void loadAd()
+    {
+        RewardedVideoInterface::getInstance();
+        engine->runRealSeconds(Ads::kInitializeSeconds + Ads::kLoadSeconds + 0.1);
+    }
+    double timeScale() const { return engine::Time::timeScale(); }
+    bool buttonUsable() { return engine::GameObject::find(kButton)->getComponent<engine::Button>()->interactable(); }
+    /// Moves the device clock and runs one frame, as real time passing.
+    void realSeconds(double s)
+    {
+        clock->advance(s);
+        frames(1);
+    }
+};
+
+TEST_F(FastForwardTest, AWatchedVideoRunsTheGameFourTimesAsFastForSixtyRealSecondsThenWaits)
+{
+    ASSERT_TRUE(buttonUsable()) << "an ad is loaded";
+    ASSERT_TRUE(tap(kButton).clicked());
+    EXPECT_TRUE(idle().isWatchingVideo);
+    engine->runRealSeconds(Ads::kDefaultAdSeconds + 0.1);
+    EXPECT_FALSE(idle().isWatchingVideo);
+    EXPECT_EQ(timeScale(), IdleManager::kFastForwardTimeScale);
+    loadAd();
+    EXPECT_FALSE(buttonUsable()) << "an ad is loaded, but a fast-forward runs";
+
+    realSeconds(59.0);
+    EXPECT_EQ(timeScale(), 4.0);
+    EXPECT_NE(text(kLabel).find("1"), std::string::npos) << "one second left: " << text(kLabel);
+    realSeconds(2.0);
+    EXPECT_EQ(timeScale(), 1.0);
+    EXPECT_EQ(idle().getStartTimeTicksOfFastForwardBoost(), 0);
+    EXPECT_TRUE(idle().waitForForwardBoost);
+    EXPECT_FALSE(buttonUsable()) << "the 300 s wait";
+
+    realSeconds(299.0);
+    EXPECT_FALSE(buttonUsable());
+    EXPECT_FALSE(text(kLabel).empty()) << "the wait shows its remaining time";
+    realSeconds(2.0);
+    EXPECT_FALSE(idle().waitForForwardBoost);
+    EXPECT_EQ(IIdleManager::startWaitTimeForwardBoost(), 0);
+    EXPECT_TRUE(buttonUsable());
+    EXPECT_EQ(text(kLabel), "");
+}
+
+TEST_F(FastForwardTest, ARunningFastForwardAndItsWaitSurviveARestart)
+{
+    idle().OnVideoWatched(true, "");
+    reopen(30.0);
+    loadAd();
+    EXPECT_EQ(timeScale(), 4.0) << "the scene save keeps the stamp";
+    realSeconds(31.0);
+    EXPECT_EQ(timeScale(), 1.0);
+
+    reopen(100.0);
+    loadAd();
+    EXPECT_EQ(timeScale(), 1.0);
+    EXPECT_GT(IIdleManager::startWaitTimeForwardBoost(), 0) << "the game save keeps the wait";
+    EXPECT_FALSE(buttonUsable()) << "a restart does not skip the wait";
+    realSeconds(201.0);
+    EXPECT_TRUE(buttonUsable());
+}
+
+TEST_F(FastForwardTest, AStampOlderThanSixtySecondsEndsOnTheFirstFrameAfterTheLoad)
+{
+    idle().StartFastForwardBoost();
+    reopen(61.0);
+    EXPECT_EQ(timeScale(), 1.0);
+    EXPECT_TRUE(idle().waitForForwardBoost);
+}
+
+TEST_F(FastForwardTest, AClockSetBackEndsTheFastForwardAndItsWait)
+{
+    idle().StartFastForwardBoost();
+    realSeconds(10.0);
+    EXPECT_EQ(timeScale(), 4.0);
+    realSeconds(-3600.0);
+    EXPECT_EQ(timeScale(), 1.0) << "not 4x until the clock catches up";
+    EXPECT_TRUE(idle().waitForForwardBoost);
+    realSeconds(-3600.0);
+    EXPECT_FALSE(idle().waitForForwardBoost) << "nor a wait of an hour";
+    EXPECT_TRUE(buttonUsable());
+}
+
+TEST_F(FastForwardTest, AVideoClosedEarlyGrantsNothing)
+{
+    Ads::instance().scriptNextShow(Ads::ShowScript::closeAfter(1.0));
+    ASSERT_TRUE(tap(kButton).clicked());
+    engine->runRealSeconds(1.5);
+    EXPECT_FALSE(idle().isWatchingVideo);
+    EXPECT_EQ(timeScale(), 1.0);
+    EXPECT_EQ(idle().getStartTimeTicksOfFastForwardBoost(), 0);
+}
+
+} // namespace
+
+namespace
+{
+using X2BoostDialogTest = FastForwardTest;
+constexpr const char* kPlay = "BoostCanvas/SafeAreaPanel/BoostPanel/PlayButton";
+
+TEST_F(X2BoostDialogTest, TheBoostButtonOpensTheDialogWhoseVideoAddsTwoHoursOfX2)
+{
+    ASSERT_TRUE(tap("Game_UI/BoostButton/Button").clicked());
+    frames(engine::SceneManager::kPrepareFrames + 3);
+    ASSERT_TRUE(sceneLoaded(BoostPanelController::kSceneName));
+    gameSeconds(0.6);
+    ASSERT_TRUE(tap(kPlay).clicked());
+    engine->runRealSeconds(Ads::kDefaultAdSeconds + 0.1);
+    EXPECT_NEAR(idle().getRemainingBoostTimeInSeconds(), IdleManager::kX2BoostSeconds, 1.0);
+    EXPECT_EQ(IdleManager::getBoostCounterForProduction(), std::vector<int>{1});
+    EXPECT_EQ(text("Game_UI/BoostButton/Button/BoostText"), "2h 0m");
+
+    // Videos add up to the maximum of a day: with 22 h left no further video is offered.
+    for (int i = 0; i < 10; ++i)
+        idle().addBoost();
+    engine->runRealSeconds(Ads::kLoadSeconds + 0.1);
+    EXPECT_FALSE(engine::GameObject::find(kPlay)->getComponent<engine::Button>()->interactable());
+}
+} // namespace
