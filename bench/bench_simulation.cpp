@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
+#include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/SaveLoadManager.h"
+#include "game/foundation/Service.h"
 #include "game/foundation/StartSceneLayout.h"
 #include "game/simulation/BusinessScene.h"
 #include "game/simulation/FloorIdle.h"
@@ -87,24 +89,9 @@ public:
     std::unique_ptr<engine::Engine> engine;
 };
 
-/// The business scene F4 with 30 floors in its grid.
-void registerLateGameScene()
-{
-    engine::SceneManager::registerScene(
-        kLateGameScene,
-        [](engine::Scene& scene)
-        {
-            BusinessScene::build(scene, "F4");
-            engine::GameObject* grid = scene.find(IdleManager::kFloorGridObject);
-            for (int i = static_cast<int>(grid->childCount()) + 1; i <= kLateGameFloors; ++i)
-                grid->createChild("Floor -" + std::to_string(i)).addComponent<FloorIdle>().thisIdle = -i;
-        });
-}
-
 /// Every floor unlocked and managed, at levels a late game has; elevator and base managed.
 void makeLateGame(HeadlessGame& game)
 {
-    registerLateGameScene();
     game.open(kLateGameScene);
     IdleManager& idle = *IdleManager::find();
     for (int i = 0; i < kLateGameFloors; ++i)
@@ -123,6 +110,9 @@ void makeLateGame(HeadlessGame& game)
     engine::GameObject::find(IdleManager::kBaseObject)
         ->getComponent<IdleBase>()
         ->hireManagerAndReturnIndex(IdleNumber(0.0));
+    // Saved and opened again, so the building lays itself out with every floor open and staffed.
+    Service<ISaveLoadManager>::get().Save(false, false);
+    game.open(kLateGameScene);
     game.engine->runFrames(60, kFrame);
 }
 
