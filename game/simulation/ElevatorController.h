@@ -9,6 +9,7 @@
 // ("ALTEMT"). Every halt's end is announced as "LSMAW". The deliver mode runs the money the other
 // way. The trip progress is written to the elevator record every frame, so a saved trip resumes.
 // Nothing moves before the game has started.
+#include "game/simulation/BuildingMode.h"
 #include "engine/core/Bus.h"
 #include "engine/core/Ref.h"
 #include "game/foundation/SpriteController.h"
@@ -167,6 +168,7 @@ protected:
 private:
     ElevatorIdleProps* record();
     bool deliverMode() const;
+    BuildingMode _buildingMode;
     bool hasManager();
     engine::GameObject* house() const;
     float liftY() const;

@@ -126,7 +126,7 @@ ElevatorIdleProps* ElevatorController::record()
 
 bool ElevatorController::deliverMode() const
 {
-    return GetAwayCar::opModeOf(gameObject()) == GetAwayCar::OpMode::Deliver;
+    return _buildingMode.deliver(gameObject());
 }
 
 bool ElevatorController::hasManager()

@@ -19,7 +19,10 @@ void FloorWorkers::update()
     if (!GameSceneManager::gameStarted() || !floor || !cloneWorker)
         return;
     const auto wanted = static_cast<int>(floor->getExpectedCurrentValue(FloorIdle::IdleTypeIds::AMOUNT_MONEY_MOVERS));
-    if (workerCount() >= wanted)
+    if (_knownWorkers >= wanted)
+        return;
+    _knownWorkers = workerCount();
+    if (_knownWorkers >= wanted)
         return;
     for (const auto& child : gameObject().children())
         if (!child->isDestroyed() && floor->workerIsInStartPosition(*child))

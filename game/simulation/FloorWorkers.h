@@ -16,4 +16,8 @@ public:
 
 protected:
     void update() override;
+
+private:
+    /// Workers are only ever added, so the count is taken again only when it seems short.
+    int _knownWorkers = 0;
 };

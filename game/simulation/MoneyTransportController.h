@@ -8,6 +8,7 @@
 // opens the base door while there is money to carry, and pays the base money into cash times the
 // total boost factor (normal mode). In the deliver mode the money runs from the station to the
 // entrance and on into the lift. Nothing happens before the game has started.
+#include "game/simulation/BuildingMode.h"
 #include "engine/core/Bus.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
@@ -84,6 +85,7 @@ public:
     void getAwayCarReachedHome(int) {}
     void OnLevelButtonClicked();
     bool deliverMode() const;
+    BuildingMode _buildingMode;
     BaseIdleProps* baseRecord();
     bool entranceTransferRunning() const;
     const std::vector<engine::Ref<TransportWorker>>& transportWorkers() const { return transportWorkerTransforms; }

@@ -109,7 +109,7 @@ BaseIdleProps* MoneyTransportController::baseRecord()
 
 bool MoneyTransportController::deliverMode() const
 {
-    return GetAwayCar::opModeOf(gameObject()) == GetAwayCar::OpMode::Deliver;
+    return _buildingMode.deliver(gameObject());
 }
 
 float MoneyTransportController::GetTransporterSpeed()

@@ -75,7 +75,7 @@ void TransportWorker::setUpPositions()
 
 bool TransportWorker::deliverMode() const
 {
-    return GetAwayCar::opModeOf(gameObject()) == GetAwayCar::OpMode::Deliver;
+    return _buildingMode.deliver(gameObject());
 }
 
 IdleNumber TransportWorker::getTransportWorkerMoney()

@@ -3,6 +3,7 @@
 // with an amount reserved at the entrance, takes it there and drops it into the station at home.
 // Deliver mode: it departs with money taken from the station and drops it at the entrance. Its
 // money is the base record's worker money list entry, so it is saved; positions are not.
+#include "game/simulation/BuildingMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
@@ -52,6 +53,7 @@ protected:
 
 private:
     bool deliverMode() const;
+    BuildingMode _buildingMode;
     void move();
     void arriveAtLift();
     void arriveAtHome();

@@ -52,7 +52,7 @@ void Worker::start()
 
 bool Worker::deliverMode() const
 {
-    return GetAwayCar::opModeOf(gameObject()) == GetAwayCar::OpMode::Deliver;
+    return _buildingMode.deliver(gameObject());
 }
 
 bool Worker::floorHasManager() const

@@ -6,6 +6,7 @@
 // starts, walks past the bucket and pays that money into cash half way. A tap during a cycle is
 // kept and starts one more cycle. Nothing happens before the game has started and the worker's
 // start position is captured (the layout has held still for one frame).
+#include "game/simulation/BuildingMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
@@ -72,6 +73,7 @@ protected:
 
 private:
     bool deliverMode() const;
+    BuildingMode _buildingMode;
     bool floorHasManager() const;
     void captureStartPosition();
     void handleWaitForActivation();
