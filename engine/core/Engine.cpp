@@ -10,6 +10,7 @@ namespace engine
 namespace
 {
 Engine* g_current = nullptr;
+uint64_t g_lastEngineId = 0;
 
 std::filesystem::path preferencesPath(const EngineOptions& options)
 {
@@ -18,7 +19,7 @@ std::filesystem::path preferencesPath(const EngineOptions& options)
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : _options(std::move(options)), _previous(g_current),
+    : _options(std::move(options)), _id(++g_lastEngineId), _previous(g_current),
       _clock(_options.clock ? _options.clock : std::make_shared<SystemClock>()),
       _random(_options.seed ? *_options.seed : std::random_device{}()), _prefs(preferencesPath(_options))
 {

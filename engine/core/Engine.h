@@ -66,13 +66,29 @@ public:
         _modules.push_back(std::make_unique<T>(std::forward<Args>(args)...));
         return static_cast<T&>(*_modules.back());
     }
+    /// The first module of type T. Game code asks for its services every frame, so the answer is
+    /// kept per type for this engine (modules live as long as their engine); a type not found is
+    /// searched again next time.
     template <class T> T* module() const
     {
+        struct Cache
+        {
+            uint64_t engine = 0;
+            T* module = nullptr;
+        };
+        static Cache cache;
+        if (cache.engine == _id && cache.module)
+            return cache.module;
         for (const auto& m : _modules)
             if (auto* t = dynamic_cast<T*>(m.get()))
+            {
+                cache = {_id, t};
                 return t;
+            }
         return nullptr;
     }
+    /// Unique for every engine of the process, also when one is made where another one was.
+    uint64_t id() const { return _id; }
 
     /// Runs one frame that took `frameSeconds` of real time.
     void step(double frameSeconds = kDefaultFrameTime);
@@ -104,6 +120,7 @@ private:
     }
 
     EngineOptions _options;
+    uint64_t _id;
     Engine* _previous;
     TimeState _time;
     std::shared_ptr<DeviceClock> _clock;

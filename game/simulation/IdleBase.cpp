@@ -121,11 +121,10 @@ IdleNumber IdleBase::getIdleValue(IdleTypeIds type, int level, bool includePrest
         if (type != IdleTypeIds::UNLOCK_SUPER_CASH)
             cashedIdleValues[MemoKey{type, includePrestige}][level] = raw;
     }
-    IdleNumber value = getManagerValue(raw, type);
-    value = IdleNumber(value.getValue() * getCardFactor(type).getValue());
-    value = IdleNumber(value.getValue() * getDonFactorForIdleValue(type));
-    value = IdleNumber(value.getValue() * getToolsFactorForIdleType(type));
-    return value.getValue() < kSmallestValue ? IdleNumber(kSmallestValue) : value;
+    // On the double, wrapped once: every IdleNumber builds its display text.
+    double value = getManagerValue(raw, type).getValue() * getCardFactor(type).getValue() *
+                   getDonFactorForIdleValue(type) * getToolsFactorForIdleType(type);
+    return IdleNumber(value < kSmallestValue ? kSmallestValue : value);
 }
 
 IdleNumber IdleBase::getIdleValueInternNew(IdleTypeIds type, int level, bool includePrestige)
