@@ -39,7 +39,7 @@ public:
     }
     size_t listenerCount() const { return _listeners.size(); }
 
-    void invoke(Args... args)
+    void invoke(Args... args) const
     {
         auto snapshot = _listeners;
         for (const auto& e : snapshot)

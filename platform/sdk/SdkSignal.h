@@ -1,59 +1,24 @@
 #pragma once
-// The events an SDK stand-in reports: listeners connect and disconnect by id. Dispatch runs over a
-// snapshot and skips a listener disconnected while it runs; one connected during a dispatch is
-// called from the next emit on.
-#include <functional>
-#include <memory>
-#include <vector>
+// The events an SDK stand-in reports, under the names SDK callers use: listeners connect and
+// disconnect by id; dispatch skips a listener disconnected while it runs, and one connected during
+// a dispatch is called from the next emit on (the engine's listener list).
+#include "engine/ui/UiEvent.h"
 
 namespace platform
 {
 
-template <class... Args> class SdkSignal
+template <class... Args> class SdkSignal : private engine::UiEvent<Args...>
 {
+    using Base = engine::UiEvent<Args...>;
+
 public:
-    using Listener = std::function<void(Args...)>;
+    using typename Base::Listener;
 
     /// Returns the id for disconnect().
-    int connect(Listener listener)
-    {
-        auto slot = std::make_shared<Slot>(Slot{_nextId++, std::move(listener), true});
-        _slots.push_back(slot);
-        return slot->id;
-    }
-
-    void disconnect(int id)
-    {
-        std::erase_if(_slots,
-                      [id](const std::shared_ptr<Slot>& s)
-                      {
-                          if (s->id != id)
-                              return false;
-                          s->alive = false;
-                          return true;
-                      });
-    }
-
-    void emit(Args... args) const
-    {
-        const std::vector<std::shared_ptr<Slot>> snapshot = _slots;
-        for (const auto& slot : snapshot)
-            if (slot->alive)
-                slot->listener(args...);
-    }
-
-    size_t listenerCount() const { return _slots.size(); }
-
-private:
-    struct Slot
-    {
-        int id;
-        Listener listener;
-        bool alive;
-    };
-
-    std::vector<std::shared_ptr<Slot>> _slots;
-    int _nextId = 1;
+    int connect(Listener listener) { return Base::addListener(std::move(listener)); }
+    void disconnect(int id) { Base::removeListener(id); }
+    void emit(Args... args) const { Base::invoke(args...); }
+    using Base::listenerCount;
 };
 
 } // namespace platform
