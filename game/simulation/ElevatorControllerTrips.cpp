@@ -200,11 +200,12 @@ float ElevatorController::floorHeight(engine::GameObject& floor) const
 
 bool ElevatorController::gridLaidOut() const
 {
-    if (idle2Transform.size() < 2)
-        return true;
-    auto first = idle2Transform.begin();
-    auto second = std::next(first);
-    if (!first->second || !second->second)
+    // The two top floors (-1 and -2) stand one above the other once the grid has laid them out;
+    // deeper floors that are still hidden may share a place.
+    auto first = idle2Transform.find(-1);
+    auto second = idle2Transform.find(-2);
+    if (first == idle2Transform.end() || second == idle2Transform.end() || !first->second || !second->second ||
+        !first->second->activeInHierarchy() || !second->second->activeInHierarchy())
         return true;
     return floorHeight(*first->second) != floorHeight(*second->second);
 }
