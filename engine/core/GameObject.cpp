@@ -27,6 +27,7 @@ void GameObject::attachComponent(std::unique_ptr<Component> component)
     component->_gameObject = this;
     Component& c = *component;
     _components.push_back(std::move(component));
+    componentsChanged();
     if (_activeInHierarchy)
         Engine::current().lifecycle().activated(c);
 }

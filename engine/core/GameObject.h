@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -102,6 +104,12 @@ private:
     Transform _transform{*this};
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    /// getComponent's answers by type (a T* held as void*); cleared when the components change.
+    mutable std::vector<std::pair<const std::type_info*, void*>> _lookups;
+
+public:
+    /// Forgets getComponent's kept answers; the lifecycle calls it when a component goes.
+    void componentsChanged() { _lookups.clear(); }
 };
 
 template <class T, class... Args> T& GameObject::addComponent(Args&&... args)
@@ -115,11 +123,21 @@ template <class T, class... Args> T& GameObject::addComponent(Args&&... args)
 
 template <class T> T* GameObject::getComponent() const
 {
+    // Layout, drawing and the game ask for the same components every frame: the answer per type is
+    // kept until a component is added or torn down.
+    for (const auto& [type, found] : _lookups)
+        if (type == &typeid(T))
+            return static_cast<T*>(found);
+    T* result = nullptr;
     for (const auto& c : _components)
         if (!c->isDestroyed())
             if (auto* t = dynamic_cast<T*>(c.get()))
-                return t;
-    return nullptr;
+            {
+                result = t;
+                break;
+            }
+    _lookups.emplace_back(&typeid(T), static_cast<void*>(result));
+    return result;
 }
 
 template <class T> std::vector<T*> GameObject::getComponents() const

@@ -269,6 +269,7 @@ void Lifecycle::teardownComponent(Component& c)
         guarded("onDisable", c, [&] { c.onDisable(); });
     }
     c._destroyed = true;
+    c.gameObject().componentsChanged();
     if (c._awoken)
         guarded("onDestroy", c, [&] { c.onDestroy(); });
     c.stopAllRoutines();
@@ -299,8 +300,9 @@ size_t Lifecycle::runDestroys()
             if (!c)
                 continue;
             teardownComponent(*c);
-            auto& list = c->gameObject()._components;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            GameObject& owner = c->gameObject();
+            std::erase_if(owner._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            owner.componentsChanged();
             ++count;
         }
         std::vector<Ref<GameObject>> objects;

@@ -26,18 +26,24 @@ Vec2 mul(Vec2 a, Vec2 b)
 
 void RectTransform::setAnchorMin(Vec2 v)
 {
+    if (_anchorMin == v)
+        return;
     _anchorMin = v;
     changed();
 }
 
 void RectTransform::setAnchorMax(Vec2 v)
 {
+    if (_anchorMax == v)
+        return;
     _anchorMax = v;
     changed();
 }
 
 void RectTransform::setAnchors(Vec2 min, Vec2 max)
 {
+    if (_anchorMin == min && _anchorMax == max)
+        return;
     _anchorMin = min;
     _anchorMax = max;
     changed();
@@ -45,18 +51,25 @@ void RectTransform::setAnchors(Vec2 min, Vec2 max)
 
 void RectTransform::setPivot(Vec2 v)
 {
+    if (_pivot == v)
+        return;
     _pivot = v;
     changed();
 }
 
 void RectTransform::setAnchoredPosition(Vec2 v)
 {
+    if (_anchoredPosition == v)
+        return;
     _anchoredPosition = v;
     changed();
 }
 
 void RectTransform::setSizeDelta(Vec2 v)
 {
+    // An unchanged value lays nothing out again: layout groups set every child's place each frame.
+    if (_sizeDelta == v)
+        return;
     _sizeDelta = v;
     changed();
 }
