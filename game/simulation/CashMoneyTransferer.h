@@ -7,8 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "game/foundation/IdleNumber.h"
+#include "game/simulation/ICashMoneyTransferer.h"
 
-class CashMoneyTransferer : public engine::Component
+class CashMoneyTransferer : public engine::Component, public ICashMoneyTransferer
 {
 public:
     static constexpr const char* kCashEarnedKey = "CashEarned";
@@ -20,6 +21,12 @@ public:
     /// where the coin fly-in starts; playAudio has no effect.
     void transferMoneyToCash(engine::Vec3 startPosition, const IdleNumber& moneyToAdd, const IdleNumber& boostFactor,
                              int numCoins, bool playAudio);
+    /// The same, for payers that reach it through the service (the offline payout).
+    void transferMoneyToCash(engine::Vec3 startPosition, const IdleNumber& amount, double boostFactor, int coins,
+                             bool playAudio) override
+    {
+        transferMoneyToCash(startPosition, amount, IdleNumber(boostFactor), coins, playAudio);
+    }
     /// The number of coins used for a total: at most numCoins, each at least 0.02 (at least one).
     static int usableCoins(double total, int numCoins);
 

@@ -1,8 +1,8 @@
 #pragma once
 // Cash paid to the player with flying coins: the coins start at a screen position and fly to the
-// cash display, and the amount reaches the current city's cash in as many equal parts. The
-// animated transfer implements it (installed through Service<ICashMoneyTransferer>); the neutral
-// answer adds the amount to the open scene's cash at once, so nothing is lost without it.
+// cash display, and the amount reaches the current city's cash in as many parts. CashMoneyTransferer
+// implements it (the offline manager installs its own, unless one is installed already); the
+// neutral answer adds the amount to the open scene's cash at once, so nothing is lost without it.
 #include "engine/core/Vector.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IdleNumber.h"

@@ -13,6 +13,7 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/TanteEmma.h"
+#include "game/simulation/CashMoneyTransferer.h"
 #include "game/simulation/ICashMoneyTransferer.h"
 #include "game/simulation/IPosterBoostHandler.h"
 #include "game/simulation/IdleManager.h"
@@ -54,6 +55,17 @@ void OfflineManager::awake()
 {
     _handleOfflineTimeNotPossible = true;
     _welcomeBackDialogHandlingFinished = false;
+    // The payout goes through the same coin payment as the building's, unless another payer is installed.
+    CashMoneyTransferer& payer = gameObject().addComponent<CashMoneyTransferer>();
+    _payer = &payer;
+    if (!Service<ICashMoneyTransferer>::isInstalled())
+        Service<ICashMoneyTransferer>::install(payer);
+}
+
+void OfflineManager::onDestroy()
+{
+    if (CashMoneyTransferer* payer = _payer.get())
+        Service<ICashMoneyTransferer>::uninstall(*payer);
 }
 
 void OfflineManager::start()

@@ -14,12 +14,15 @@
 // pause stamps the time, resume settles again (both ignored while a settlement or dialog runs);
 // quit stamps the time and saves.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "game/foundation/IdleNumber.h"
 
 #include <cstdint>
 #include <string>
+
+class CashMoneyTransferer;
 
 class OfflineManager : public engine::Component
 {
@@ -63,12 +66,14 @@ public:
 
 protected:
     void awake() override;
+    void onDestroy() override;
     void start() override;
     void update() override;
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
 
 private:
+    engine::Ref<CashMoneyTransferer> _payer;
     void prepareDialog(double earnings, const std::string& label);
     void finishSettlement();
     static void saveGameAndScene();
