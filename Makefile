@@ -4,7 +4,7 @@ WERROR ?= OFF
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: deps build run test bench format
+.PHONY: deps build run test bench format format-check
 
 deps:
 	@scripts/install-deps.sh
@@ -26,5 +26,11 @@ bench: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
+SOURCES = find engine platform game app tests bench -name '*.h' -o -name '*.cpp'
+
 format:
-	find engine platform game app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+# Fails when a source file differs from .clang-format (CI runs it).
+format-check: deps
+	$(SOURCES) | xargs clang-format --dry-run -Werror

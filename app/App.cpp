@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputModule.h"
-#include "engine/render/Renderer.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/render/Renderer.h"
 #include "platform/device/DataFolder.h"
 #include "platform/net/HttpClient.h"
 #include "platform/settings/Settings.h"
@@ -23,7 +23,10 @@ namespace
 {
 std::atomic<bool> g_stopRequested{false};
 
-void onSignal(int) { g_stopRequested = true; }
+void onSignal(int)
+{
+    g_stopRequested = true;
+}
 
 engine::SceneRegistration regEmpty(App::kEmptySceneName, [](engine::Scene& scene) { scene.createRoot("Main Camera"); });
 } // namespace
@@ -96,18 +99,23 @@ void App::runFrame(double frameSeconds)
     {
         const ScheduledTap& tap = _options.taps[_nextTap++];
         engine::TapResult result = _input->tap(tap.path);
-        engine::Log::info("tap " + tap.path + (result.clicked() ? ": clicked" : ": not clicked (hit " + result.hitPath + ")"));
+        engine::Log::info("tap " + tap.path +
+                          (result.clicked() ? ": clicked" : ": not clicked (hit " + result.hitPath + ")"));
     }
 }
 
-bool App::stopRequested() const { return g_stopRequested || _input->quitRequested(); }
+bool App::stopRequested() const
+{
+    return g_stopRequested || _input->quitRequested();
+}
 
 int App::run()
 {
     engine::RenderStatus opened = _renderer->open();
     if (!opened)
     {
-        std::fprintf(stderr, "ravelwick: no window: %s\n  for example: ravelwick --headless --seconds 5 --screenshot out.png\n",
+        std::fprintf(stderr,
+                     "ravelwick: no window: %s\n  for example: ravelwick --headless --seconds 5 --screenshot out.png\n",
                      opened.message.c_str());
         return 1;
     }

@@ -46,7 +46,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
+        auto value = [&](std::string& out)
+        {
             if (i + 1 >= args.size())
                 return false;
             out = args[++i];

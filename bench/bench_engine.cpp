@@ -33,22 +33,26 @@ protected:
     void start() override { startRoutine(loop()); }
 };
 
-SceneRegistration regObjects("Bench_Objects", [](Scene& s) {
-    GameObject& root = s.createRoot("Root");
-    for (int i = 0; i < 1000; ++i)
-    {
-        GameObject& o = root.createChild("O" + std::to_string(i));
-        if (i % 10 < 3)
-            o.addComponent<Spinner>();
-        else
-            o.addComponent<Still>();
-    }
-});
+SceneRegistration regObjects("Bench_Objects",
+                             [](Scene& s)
+                             {
+                                 GameObject& root = s.createRoot("Root");
+                                 for (int i = 0; i < 1000; ++i)
+                                 {
+                                     GameObject& o = root.createChild("O" + std::to_string(i));
+                                     if (i % 10 < 3)
+                                         o.addComponent<Spinner>();
+                                     else
+                                         o.addComponent<Still>();
+                                 }
+                             });
 
-SceneRegistration regRoutines("Bench_Routines", [](Scene& s) {
-    for (int i = 0; i < 1000; ++i)
-        s.createRoot("W" + std::to_string(i)).addComponent<Waiter>();
-});
+SceneRegistration regRoutines("Bench_Routines",
+                              [](Scene& s)
+                              {
+                                  for (int i = 0; i < 1000; ++i)
+                                      s.createRoot("W" + std::to_string(i)).addComponent<Waiter>();
+                              });
 
 void runScene(benchmark::State& state, const char* scene)
 {
@@ -61,8 +65,14 @@ void runScene(benchmark::State& state, const char* scene)
         engine.step(Engine::kDefaultFrameTime);
 }
 
-void BM_FrameOf1000Objects300Updating(benchmark::State& state) { runScene(state, "Bench_Objects"); }
-void BM_Step1000WaitingRoutines(benchmark::State& state) { runScene(state, "Bench_Routines"); }
+void BM_FrameOf1000Objects300Updating(benchmark::State& state)
+{
+    runScene(state, "Bench_Objects");
+}
+void BM_Step1000WaitingRoutines(benchmark::State& state)
+{
+    runScene(state, "Bench_Routines");
+}
 } // namespace
 
 BENCHMARK(BM_FrameOf1000Objects300Updating)->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,10 @@
 namespace engine
 {
 
-Bus& Bus::instance() { return Engine::current().bus(); }
+Bus& Bus::instance()
+{
+    return Engine::current().bus();
+}
 
 Bus::SubscriptionId Bus::add(const std::string& key, const std::type_info& type,
                              std::function<void(const std::any&)> call)

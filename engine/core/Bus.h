@@ -25,9 +25,8 @@ public:
 
     template <class T> SubscriptionId subscribe(const std::string& key, std::function<void(const T&)> listener)
     {
-        return add(key, typeid(T), [l = std::move(listener)](const std::any& payload) {
-            l(std::any_cast<const T&>(payload));
-        });
+        return add(key, typeid(T),
+                   [l = std::move(listener)](const std::any& payload) { l(std::any_cast<const T&>(payload)); });
     }
     SubscriptionId subscribe(const std::string& key, std::function<void()> listener)
     {

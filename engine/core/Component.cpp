@@ -17,9 +17,15 @@ Component::~Component()
         e->lifecycle().removeFromLists(*this);
 }
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const
+{
+    return _gameObject->transform();
+}
 
-bool Component::isActiveAndEnabled() const { return _enabled && !_destroyed && _gameObject->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const
+{
+    return _enabled && !_destroyed && _gameObject->activeInHierarchy();
+}
 
 void Component::setEnabled(bool enabled)
 {
@@ -31,9 +37,18 @@ void Component::setEnabled(bool enabled)
 
 // The base implementations mark the callback as not overridden; the lifecycle then drops the
 // component from that list after its first call.
-void Component::update() { _missing |= kNoUpdate; }
-void Component::fixedUpdate() { _missing |= kNoFixedUpdate; }
-void Component::lateUpdate() { _missing |= kNoLateUpdate; }
+void Component::update()
+{
+    _missing |= kNoUpdate;
+}
+void Component::fixedUpdate()
+{
+    _missing |= kNoFixedUpdate;
+}
+void Component::lateUpdate()
+{
+    _missing |= kNoLateUpdate;
+}
 
 RoutineHandle Component::startRoutine(Routine routine)
 {
@@ -69,9 +84,15 @@ void Component::invoke(const std::string& method, double delaySeconds, double re
     Engine::current().lifecycle().scheduleInvoke(*this, method, Time::time() + delaySeconds, repeatSeconds);
 }
 
-void Component::cancelInvoke(const std::string& method) { Engine::current().lifecycle().cancelInvoke(*this, &method); }
+void Component::cancelInvoke(const std::string& method)
+{
+    Engine::current().lifecycle().cancelInvoke(*this, &method);
+}
 
-void Component::cancelInvoke() { Engine::current().lifecycle().cancelInvoke(*this, nullptr); }
+void Component::cancelInvoke()
+{
+    Engine::current().lifecycle().cancelInvoke(*this, nullptr);
+}
 
 bool Component::isInvoking(const std::string& method) const
 {

@@ -8,7 +8,10 @@
 namespace engine
 {
 
-const DeviceClock& DeviceClock::current() { return Engine::current().clock(); }
+const DeviceClock& DeviceClock::current()
+{
+    return Engine::current().clock();
+}
 
 int64_t SystemClock::utcNowTicks() const
 {

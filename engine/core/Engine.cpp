@@ -44,7 +44,10 @@ Engine& Engine::current()
     return *g_current;
 }
 
-Engine* Engine::currentOrNull() { return g_current; }
+Engine* Engine::currentOrNull()
+{
+    return g_current;
+}
 
 void Engine::step(double frameSeconds)
 {
@@ -112,7 +115,8 @@ void Engine::runRealSeconds(double seconds, double frameSeconds)
 void Engine::forEachComponent(const std::function<void(Component&)>& f)
 {
     std::vector<Ref<Component>> all;
-    std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    std::function<void(GameObject&)> collect = [&](GameObject& o)
+    {
         for (const auto& c : o.components())
             all.emplace_back(c.get());
         for (const auto& child : o.children())
@@ -129,10 +133,12 @@ void Engine::forEachComponent(const std::function<void(Component&)>& f)
 void Engine::pause(bool paused)
 {
     _paused = paused;
-    forEachComponent([paused](Component& c) {
-        if (c.isActiveAndEnabled())
-            c.onApplicationPause(paused);
-    });
+    forEachComponent(
+        [paused](Component& c)
+        {
+            if (c.isActiveAndEnabled())
+                c.onApplicationPause(paused);
+        });
     forEachModule([paused](EngineModule& m) { m.onPause(paused); });
     if (paused)
         _prefs.save();
@@ -140,10 +146,12 @@ void Engine::pause(bool paused)
 
 void Engine::focus(bool focused)
 {
-    forEachComponent([focused](Component& c) {
-        if (c.isActiveAndEnabled())
-            c.onApplicationFocus(focused);
-    });
+    forEachComponent(
+        [focused](Component& c)
+        {
+            if (c.isActiveAndEnabled())
+                c.onApplicationFocus(focused);
+        });
 }
 
 void Engine::quit()
@@ -151,10 +159,12 @@ void Engine::quit()
     if (_quit)
         return;
     _quit = true;
-    forEachComponent([](Component& c) {
-        if (c.isActiveAndEnabled())
-            c.onApplicationQuit();
-    });
+    forEachComponent(
+        [](Component& c)
+        {
+            if (c.isActiveAndEnabled())
+                c.onApplicationQuit();
+        });
     forEachModule([](EngineModule& m) { m.onQuit(); });
     _prefs.save();
 }

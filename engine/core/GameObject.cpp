@@ -118,7 +118,10 @@ GameObject& GameObject::createChild(std::string name)
     return *_children.back();
 }
 
-GameObject* GameObject::child(size_t index) const { return index < _children.size() ? _children[index].get() : nullptr; }
+GameObject* GameObject::child(size_t index) const
+{
+    return index < _children.size() ? _children[index].get() : nullptr;
+}
 
 int GameObject::siblingIndex() const
 {
@@ -162,7 +165,10 @@ GameObject* GameObject::findChild(std::string_view path) const
     return const_cast<GameObject*>(current == this ? nullptr : current);
 }
 
-std::string GameObject::path() const { return _parent ? _parent->path() + "/" + _name : _name; }
+std::string GameObject::path() const
+{
+    return _parent ? _parent->path() + "/" + _name : _name;
+}
 
 bool GameObject::isChildOf(const GameObject& ancestor) const
 {

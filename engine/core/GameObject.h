@@ -184,6 +184,9 @@ template <class T> T* GameObject::getComponentInParent() const
     return nullptr;
 }
 
-template <class T> T* Component::getComponent() const { return _gameObject->getComponent<T>(); }
+template <class T> T* Component::getComponent() const
+{
+    return _gameObject->getComponent<T>();
+}
 
 } // namespace engine

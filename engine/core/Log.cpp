@@ -69,8 +69,14 @@ void Log::removeSink(int id)
     std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
-void Log::setStderrLevel(LogLevel minimum) { state().stderrLevel = minimum; }
+void Log::setStderrLevel(LogLevel minimum)
+{
+    state().stderrLevel = minimum;
+}
 
-void Log::setStderrEnabled(bool enabled) { state().stderrEnabled = enabled; }
+void Log::setStderrEnabled(bool enabled)
+{
+    state().stderrEnabled = enabled;
+}
 
 } // namespace engine

@@ -9,7 +9,10 @@ namespace engine
 {
 
 // File form: {"key": {"i": 5}} / {"f": 1.5} / {"s": "text"}, so the kind of each entry survives.
-PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) { load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file))
+{
+    load();
+}
 
 void PreferenceStore::load()
 {

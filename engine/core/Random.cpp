@@ -35,7 +35,13 @@ float RandomSource::range(float min, float max)
     return min + (max - min) * (static_cast<float>(step) / static_cast<float>(1u << 24));
 }
 
-int Random::range(int min, int max) { return Engine::current().random().range(min, max); }
-float Random::range(float min, float max) { return Engine::current().random().range(min, max); }
+int Random::range(int min, int max)
+{
+    return Engine::current().random().range(min, max);
+}
+float Random::range(float min, float max)
+{
+    return Engine::current().random().range(min, max);
+}
 
 } // namespace engine

@@ -32,7 +32,10 @@ void Resources::registerTemplate(const std::string& path, TemplateBuilder builde
     templates()[path] = std::move(builder);
 }
 
-bool Resources::hasTemplate(const std::string& path) { return templates().count(path) > 0; }
+bool Resources::hasTemplate(const std::string& path)
+{
+    return templates().count(path) > 0;
+}
 
 std::vector<std::string> Resources::templatePaths()
 {

@@ -44,11 +44,26 @@ inline Wait makeWait(Wait::Kind kind, double s = 0.0, std::function<bool()> pred
     w.ready = std::move(pred);
     return w;
 }
-inline Wait nextFrame() { return makeWait(Wait::Kind::NextFrame); }
-inline Wait endOfFrame() { return makeWait(Wait::Kind::EndOfFrame); }
-inline Wait seconds(double s) { return makeWait(Wait::Kind::GameTime, s); }
-inline Wait realSeconds(double s) { return makeWait(Wait::Kind::RealTime, s); }
-inline Wait until(std::function<bool()> pred) { return makeWait(Wait::Kind::Condition, 0.0, std::move(pred)); }
+inline Wait nextFrame()
+{
+    return makeWait(Wait::Kind::NextFrame);
+}
+inline Wait endOfFrame()
+{
+    return makeWait(Wait::Kind::EndOfFrame);
+}
+inline Wait seconds(double s)
+{
+    return makeWait(Wait::Kind::GameTime, s);
+}
+inline Wait realSeconds(double s)
+{
+    return makeWait(Wait::Kind::RealTime, s);
+}
+inline Wait until(std::function<bool()> pred)
+{
+    return makeWait(Wait::Kind::Condition, 0.0, std::move(pred));
+}
 
 /// Shared between a running routine and the handles to it.
 struct RoutineState

@@ -24,18 +24,27 @@ std::map<std::string, Registered>& registry()
 }
 } // namespace
 
-SceneManager::SceneManager() : _kept(std::make_unique<Scene>("DontDestroyOnLoad", -1)) { _kept->_loaded = true; }
+SceneManager::SceneManager() : _kept(std::make_unique<Scene>("DontDestroyOnLoad", -1))
+{
+    _kept->_loaded = true;
+}
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::instance() { return Engine::current().scenes(); }
+SceneManager& SceneManager::instance()
+{
+    return Engine::current().scenes();
+}
 
 void SceneManager::registerScene(const std::string& name, Builder builder, int buildIndex)
 {
     registry()[name] = {std::move(builder), buildIndex};
 }
 
-bool SceneManager::isRegistered(const std::string& name) { return registry().count(name) > 0; }
+bool SceneManager::isRegistered(const std::string& name)
+{
+    return registry().count(name) > 0;
+}
 
 std::vector<std::string> SceneManager::buildList()
 {

@@ -2,4 +2,7 @@
 
 #include "engine/core/Log.h"
 
-void IdleAppTypeChecker::logStatus() { engine::Log::debug("This project build " + getAppType()); }
+void IdleAppTypeChecker::logStatus()
+{
+    engine::Log::debug("This project build " + getAppType());
+}

@@ -2,6 +2,7 @@
 // button, the loading panel with one loading picture per business, the loading bar with its " %"
 // label, and "Scripts" with the save system, which reads or creates the game save as the scene's
 // objects wake, so the business to open is known before the controller's first frame.
+#include "game/foundation/StartScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -14,7 +15,6 @@
 #include "game/foundation/IMapController.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/Service.h"
-#include "game/foundation/StartScene.h"
 #include "game/foundation/StartSceneLayout.h"
 
 namespace
@@ -23,16 +23,17 @@ using engine::spriteFromPath;
 
 BeginAnimation::LoadingBar buildLoadingBar(engine::GameObject& canvas)
 {
-    engine::Image& back = engine::UiFactory::createImage(canvas, "LoadingBar", StartSceneLayout::kBarPosition,
-                                                         StartSceneLayout::kBarSize, spriteFromPath("StartScene/LoadingBarBack"),
-                                                         engine::Color::rgba8(40, 30, 30));
-    engine::Image& fill = engine::UiFactory::createImage(back.gameObject(), "Foreground", {0, 0}, StartSceneLayout::kBarSize,
-                                                         nullptr, engine::Color::rgba8(230, 180, 40));
+    engine::Image& back =
+        engine::UiFactory::createImage(canvas, "LoadingBar", StartSceneLayout::kBarPosition, StartSceneLayout::kBarSize,
+                                       spriteFromPath("StartScene/LoadingBarBack"), engine::Color::rgba8(40, 30, 30));
+    engine::Image& fill =
+        engine::UiFactory::createImage(back.gameObject(), "Foreground", {0, 0}, StartSceneLayout::kBarSize, nullptr,
+                                       engine::Color::rgba8(230, 180, 40));
     fill.setType(engine::Image::Type::Filled);
     fill.setFillMethod(engine::Image::FillMethod::Horizontal);
     fill.setFillAmount(0.f);
-    engine::Text& label = engine::UiFactory::createText(back.gameObject(), "Text", "0 %", {0, 0},
-                                                        StartSceneLayout::kBarSize, 48);
+    engine::Text& label =
+        engine::UiFactory::createText(back.gameObject(), "Text", "0 %", {0, 0}, StartSceneLayout::kBarSize, 48);
     back.gameObject().setActive(false);
     return {&back.gameObject(), &fill, &label};
 }

@@ -9,12 +9,12 @@
 // ("ALTEMT"). Every halt's end is announced as "LSMAW". The deliver mode runs the money the other
 // way. The trip progress is written to the elevator record every frame, so a saved trip resumes.
 // Nothing moves before the game has started.
-#include "game/simulation/BuildingMode.h"
 #include "engine/core/Bus.h"
 #include "engine/core/Ref.h"
 #include "game/foundation/SpriteController.h"
 #include "game/foundation/TickTimer.h"
 #include "game/simulation/AnimationController.h"
+#include "game/simulation/BuildingMode.h"
 #include "game/simulation/IdleBase.h"
 #include "game/simulation/MoneyTransferHandler.h"
 #include "game/simulation/WorkerColorer.h"

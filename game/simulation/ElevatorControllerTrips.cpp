@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/DoubleClickSuppressor.h"
+#include "game/foundation/GameSceneManager.h"
 #include "game/foundation/ISceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
@@ -19,7 +20,6 @@
 #include "game/simulation/Local2WorldCalculator.h"
 #include "game/simulation/MoneyBucket.h"
 #include "game/simulation/MoneyTransportController.h"
-#include "game/foundation/GameSceneManager.h"
 
 #include <algorithm>
 #include <cmath>

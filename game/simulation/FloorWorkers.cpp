@@ -1,7 +1,7 @@
 #include "game/simulation/FloorWorkers.h"
 
-#include "game/simulation/FloorIdle.h"
 #include "game/foundation/GameSceneManager.h"
+#include "game/simulation/FloorIdle.h"
 #include "game/simulation/Worker.h"
 
 int FloorWorkers::workerCount() const

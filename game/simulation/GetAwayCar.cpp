@@ -4,13 +4,13 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/GameSceneManager.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/BaseIdleProps.h"
 #include "game/simulation/BuildingObjects.h"
 #include "game/simulation/IStageRecords.h"
 #include "game/simulation/Local2WorldCalculator.h"
 #include "game/simulation/MoneyTransportController.h"
-#include "game/foundation/GameSceneManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,9 @@
 // and starts over at the delivery point with a new load. Where the car stands in the scene decides
 // the mode: left of its parent means deliver.
 #include "engine/core/Component.h"
-#include "game/foundation/IGetAwayCar.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "game/foundation/IGetAwayCar.h"
 #include "game/foundation/IdleNumber.h"
 #include "game/foundation/SpriteController.h"
 #include "game/simulation/MoneyTransferHandler.h"

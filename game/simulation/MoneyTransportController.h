@@ -8,10 +8,10 @@
 // opens the base door while there is money to carry, and pays the base money into cash times the
 // total boost factor (normal mode). In the deliver mode the money runs from the station to the
 // entrance and on into the lift. Nothing happens before the game has started.
-#include "game/simulation/BuildingMode.h"
 #include "engine/core/Bus.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "game/simulation/BuildingMode.h"
 #include "game/simulation/IdleBase.h"
 #include "game/simulation/MoneyTransferHandler.h"
 

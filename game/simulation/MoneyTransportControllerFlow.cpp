@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/DoubleClickSuppressor.h"
+#include "game/foundation/GameSceneManager.h"
 #include "game/foundation/ISceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
@@ -13,7 +14,6 @@
 #include "game/simulation/GetAwayCar.h"
 #include "game/simulation/IStageRecords.h"
 #include "game/simulation/MoneyTransportController.h"
-#include "game/foundation/GameSceneManager.h"
 #include "game/simulation/TransportWorker.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/simulation/TransferStationController.h"
 
-#include "game/simulation/BuildingObjects.h"
 #include "game/foundation/GameSceneManager.h"
+#include "game/simulation/BuildingObjects.h"
 
 void TransferStationController::start()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/foundation/GameSceneManager.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/BaseIdleProps.h"
 #include "game/simulation/BuildingObjects.h"
@@ -9,7 +10,6 @@
 #include "game/simulation/IStageRecords.h"
 #include "game/simulation/Local2WorldCalculator.h"
 #include "game/simulation/MoneyTransportController.h"
-#include "game/foundation/GameSceneManager.h"
 
 #include <algorithm>
 
@@ -101,7 +101,8 @@ bool TransportWorker::CanStartMoving()
         return false;
     if (!deliverMode())
         return !(moneyToPickUp.getValue() > 0.0);
-    return getTransportWorkerMoney().getValue() != 0.0 || GameSceneManager::getMoneyInTransferStation().getValue() != 0.0;
+    return getTransportWorkerMoney().getValue() != 0.0 ||
+           GameSceneManager::getMoneyInTransferStation().getValue() != 0.0;
 }
 
 void TransportWorker::PickUpMoney(const IdleNumber& amount)
@@ -203,8 +204,8 @@ void TransportWorker::arriveAtHome()
     transform().setPosition(p);
     transportWorkerDirection = 0;
     if (!deliverMode())
-        GameSceneManager::setMoneyInTransferStation(
-            IdleNumber(GameSceneManager::getMoneyInTransferStation().getValue() + getTransportWorkerMoney().getValue()));
+        GameSceneManager::setMoneyInTransferStation(IdleNumber(
+            GameSceneManager::getMoneyInTransferStation().getValue() + getTransportWorkerMoney().getValue()));
     setTransportWorkerMoney(IdleNumber(0.0));
     if (MoneyTransportController* c = _moneyTransportController.get())
         c->transportWorkerReachedHome(workerNumber);

@@ -3,13 +3,13 @@
 // with an amount reserved at the entrance, takes it there and drops it into the station at home.
 // Deliver mode: it departs with money taken from the station and drops it at the entrance. Its
 // money is the base record's worker money list entry, so it is saved; positions are not.
-#include "game/simulation/BuildingMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "game/foundation/IdleNumber.h"
 #include "game/foundation/SpriteController.h"
 #include "game/foundation/TickTimer.h"
+#include "game/simulation/BuildingMode.h"
 #include "game/simulation/WorkerColorer.h"
 
 #include <memory>

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/DoubleClickSuppressor.h"
+#include "game/foundation/GameSceneManager.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/BuildingObjects.h"
 #include "game/simulation/CashMoneyTransferer.h"
@@ -13,7 +14,6 @@
 #include "game/simulation/IStageRecords.h"
 #include "game/simulation/Local2WorldCalculator.h"
 #include "game/simulation/MoneyBucket.h"
-#include "game/foundation/GameSceneManager.h"
 
 void Worker::awake()
 {

@@ -6,7 +6,6 @@
 // starts, walks past the bucket and pays that money into cash half way. A tap during a cycle is
 // kept and starts one more cycle. Nothing happens before the game has started and the worker's
 // start position is captured (the layout has held still for one frame).
-#include "game/simulation/BuildingMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
@@ -14,6 +13,7 @@
 #include "game/foundation/SpriteController.h"
 #include "game/foundation/TickTimer.h"
 #include "game/simulation/AnimationController.h"
+#include "game/simulation/BuildingMode.h"
 #include "game/simulation/WorkerColorer.h"
 
 #include <memory>

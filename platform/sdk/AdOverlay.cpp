@@ -21,8 +21,8 @@ AdOverlay& AdOverlay::open(RewardedVideoAds& ads)
     engine::GameObject& root = canvas.gameObject();
     engine::Image& cover = engine::UiFactory::createImage(root, "Cover", {0, 0}, {1080, 1920});
     cover.setColor({0.05f, 0.05f, 0.08f, 0.96f});
-    engine::UiFactory::createText(root, "Placement", "Rewarded video: " + ads.showingPlacement(), {0, 200},
-                                  {1000, 90}, 48);
+    engine::UiFactory::createText(root, "Placement", "Rewarded video: " + ads.showingPlacement(), {0, 200}, {1000, 90},
+                                  48);
     engine::Text& countdown =
         engine::UiFactory::createText(root, "Countdown", countdownText(ads.secondsLeft()), {0, 0}, {1000, 120}, 72);
     engine::Button& close = engine::UiFactory::createButton(root, "CloseButton", "Close", {420, 820}, {180, 120});

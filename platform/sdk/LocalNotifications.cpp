@@ -62,7 +62,8 @@ void LocalNotifications::load()
 {
     StandInFile::read(
         _file, "notifications",
-        [this](const json& root) {
+        [this](const json& root)
+        {
             for (const json& c : root.at("channels"))
             {
                 NotificationChannel channel = channelFrom(c);
@@ -76,7 +77,8 @@ void LocalNotifications::load()
                 _entries[notification.id] = Entry{notification, status};
             }
         },
-        [this] {
+        [this]
+        {
             _channels.clear();
             _entries.clear();
         });

@@ -39,7 +39,8 @@ void PurchaseLedger::load()
 {
     StandInFile::read(
         _file, "purchase store",
-        [this](const json& root) {
+        [this](const json& root)
+        {
             _serial = root.at("serial").get<uint64_t>();
             for (const json& p : root.at("pending"))
                 _pending.push_back(fromJson(p));
@@ -49,7 +50,8 @@ void PurchaseLedger::load()
                 _owned[purchase.productId] = purchase;
             }
         },
-        [this] {
+        [this]
+        {
             _serial = 0;
             _pending.clear();
             _owned.clear();

@@ -28,9 +28,9 @@ TEST(AppOptionsTest, MistakesAreNamed)
         std::string error;
     };
     const Case cases[] = {
-        {{"--seconds"}, "--seconds takes"},        {{"--seconds", "-1"}, "--seconds takes"},
-        {{"--frames", "2.5"}, "--frames takes"},   {{"--tap", "Canvas"}, "--tap takes"},
-        {{"--tap", "x:Canvas"}, "--tap takes"},    {{"--tap", "3:"}, "--tap takes"},
+        {{"--seconds"}, "--seconds takes"},           {{"--seconds", "-1"}, "--seconds takes"},
+        {{"--frames", "2.5"}, "--frames takes"},      {{"--tap", "Canvas"}, "--tap takes"},
+        {{"--tap", "x:Canvas"}, "--tap takes"},       {{"--tap", "3:"}, "--tap takes"},
         {{"--window"}, "unknown argument: --window"},
     };
     for (const Case& c : cases)

@@ -57,10 +57,12 @@ TEST(AppRunTest, SigtermEndsTheRunWithAPauseAndAQuitThatSave)
 {
     testsupport::ScratchFolder data;
     app::App game(headless(data.path(), 100000.0, data / "last.png"));
-    std::thread signaller([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        std::raise(SIGTERM);
-    });
+    std::thread signaller(
+        []
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            std::raise(SIGTERM);
+        });
     int code = game.run();
     signaller.join();
     EXPECT_EQ(code, 0);

@@ -5,12 +5,16 @@ namespace testsupport
 
 LogCapture::LogCapture()
 {
-    _sink = engine::Log::addSink([this](engine::LogLevel level, const std::string& text) {
-        _lines.push_back({level, text});
-    });
+    _sink = engine::Log::addSink(
+        [this](engine::LogLevel level, const std::string& text) {
+            _lines.push_back({level, text});
+        });
 }
 
-LogCapture::~LogCapture() { engine::Log::removeSink(_sink); }
+LogCapture::~LogCapture()
+{
+    engine::Log::removeSink(_sink);
+}
 
 bool LogCapture::contains(std::string_view text, engine::LogLevel level) const
 {

@@ -35,13 +35,15 @@ TEST_F(BusTest, DispatchIsReentrantAndSurvivesChangesToTheListeners)
 {
     std::vector<std::string> got;
     Bus::SubscriptionId second = 0;
-    bus().subscribe<int>("NFUL", [&](const int& floor) {
-        got.push_back("first " + std::to_string(floor));
-        if (floor == -2)
-            bus().broadcast<int>("NFUL", -3); // re-entrant
-        bus().unsubscribe(second);           // removed during the dispatch: not called any more
-        bus().subscribe("BIsC", [&] { got.push_back("late"); });
-    });
+    bus().subscribe<int>("NFUL",
+                         [&](const int& floor)
+                         {
+                             got.push_back("first " + std::to_string(floor));
+                             if (floor == -2)
+                                 bus().broadcast<int>("NFUL", -3); // re-entrant
+                             bus().unsubscribe(second);            // removed during the dispatch: not called any more
+                             bus().subscribe("BIsC", [&] { got.push_back("late"); });
+                         });
     second = bus().subscribe<int>("NFUL", [&](const int& floor) { got.push_back("second " + std::to_string(floor)); });
     bus().broadcast<int>("NFUL", -2);
     EXPECT_EQ(got, (std::vector<std::string>{"first -2", "first -3"}));

@@ -122,12 +122,14 @@ TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndAreCappedForALongFrame)
 TEST_F(LifecycleTest, AComponentWithoutUpdatesLeavesTheUpdateLists)
 {
     Scene* scene = nullptr;
-    SceneManager::registerScene("Test_Quiet", [&](Scene& s) {
-        scene = &s;
-        for (int i = 0; i < 10; ++i)
-            s.createRoot("Q" + std::to_string(i)).addComponent<Quiet>();
-        s.createRoot("R").addComponent<Recorder>("r");
-    });
+    SceneManager::registerScene("Test_Quiet",
+                                [&](Scene& s)
+                                {
+                                    scene = &s;
+                                    for (int i = 0; i < 10; ++i)
+                                        s.createRoot("Q" + std::to_string(i)).addComponent<Quiet>();
+                                    s.createRoot("R").addComponent<Recorder>("r");
+                                });
     engine->scenes().loadScene("Test_Quiet");
     frames(3);
     ASSERT_NE(scene, nullptr);
@@ -164,13 +166,15 @@ TEST_F(LifecycleTest, NamedMessagesReachAncestorsAndDescendants)
         }
     };
     std::vector<std::string> got;
-    SceneManager::registerScene("Test_Messages", [&](Scene& s) {
-        GameObject& top = s.createRoot("Top");
-        top.addComponent<Answering>(&got, "top");
-        GameObject& mid = top.createChild("Mid");
-        mid.addComponent<Answering>(&got, "mid");
-        mid.createChild("Leaf").addComponent<Answering>(&got, "leaf");
-    });
+    SceneManager::registerScene("Test_Messages",
+                                [&](Scene& s)
+                                {
+                                    GameObject& top = s.createRoot("Top");
+                                    top.addComponent<Answering>(&got, "top");
+                                    GameObject& mid = top.createChild("Mid");
+                                    mid.addComponent<Answering>(&got, "mid");
+                                    mid.createChild("Leaf").addComponent<Answering>(&got, "leaf");
+                                });
     engine->scenes().loadScene("Test_Messages");
     frames(1);
     GameObject* mid = GameObject::find("Top/Mid");

@@ -61,7 +61,8 @@ class RoutineTest : public testsupport::EngineFixture
 protected:
     void SetUp() override
     {
-        SceneManager::registerScene("Test_Routines", [this](Scene& s) { host = &s.createRoot("Host").addComponent<Host>(); });
+        SceneManager::registerScene("Test_Routines",
+                                    [this](Scene& s) { host = &s.createRoot("Host").addComponent<Host>(); });
         engine->scenes().loadScene("Test_Routines");
         frames(1);
     }
@@ -144,7 +145,8 @@ TEST_F(RoutineTest, WaitingOnAnOperationAndOnAConditionAndTheEndOfTheFrame)
     auto op = std::make_shared<AsyncOperation>();
     bool flag = false;
     std::vector<std::string> got;
-    auto body = [](std::shared_ptr<AsyncOperation> o, bool* f, std::vector<std::string>* g) -> Routine {
+    auto body = [](std::shared_ptr<AsyncOperation> o, bool* f, std::vector<std::string>* g) -> Routine
+    {
         co_await o;
         g->push_back("op");
         co_await until([f] { return *f; });

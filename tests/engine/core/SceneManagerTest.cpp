@@ -16,20 +16,26 @@ class Marker : public Component
 {
 };
 
-SceneRegistration regBase("Test_Base", [](Scene& s) {
-    ++baseBuilds;
-    GameObject& canvas = s.createRoot("Canvas");
-    canvas.createChild("SafeAreaPanel").createChild("Button").addComponent<Marker>();
-});
-SceneRegistration regDialog("Test_Dialog", [](Scene& s) {
-    ++dialogBuilds;
-    s.createRoot("DialogRoot");
-});
+SceneRegistration regBase("Test_Base",
+                          [](Scene& s)
+                          {
+                              ++baseBuilds;
+                              GameObject& canvas = s.createRoot("Canvas");
+                              canvas.createChild("SafeAreaPanel").createChild("Button").addComponent<Marker>();
+                          });
+SceneRegistration regDialog("Test_Dialog",
+                            [](Scene& s)
+                            {
+                                ++dialogBuilds;
+                                s.createRoot("DialogRoot");
+                            });
 SceneRegistration regOther("Test_Other", [](Scene& s) { s.createRoot("OtherRoot"); });
-TemplateRegistration regCoin("Prefabs/Coin", [](GameObject& root) {
-    root.addComponent<Marker>();
-    root.createChild("Shine");
-});
+TemplateRegistration regCoin("Prefabs/Coin",
+                             [](GameObject& root)
+                             {
+                                 root.addComponent<Marker>();
+                                 root.createChild("Shine");
+                             });
 } // namespace
 
 class SceneManagerTest : public testsupport::EngineFixture

@@ -1,6 +1,6 @@
+#include "engine/ui/LocalizedText.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "support/ui/UiTestBed.h"
@@ -14,13 +14,15 @@ TEST(LocalizedTextTest, ShowsTheCurrentLanguageAndFollowsASwitch)
     test::UiTestBed bed(540, 960, RAVELWICK_ASSETS_DIR);
     Text* label = nullptr;
     Text* missing = nullptr;
-    bed.loadScene([&](Scene& scene) {
-        Canvas& canvas = UiFactory::createCanvas(scene);
-        label = &UiFactory::createText(canvas.gameObject(), "Label", "", {0, 0}, {600, 80}, 40);
-        label->gameObject().addComponent<LocalizedText>("NotEnoughMoney");
-        missing = &UiFactory::createText(canvas.gameObject(), "Missing", "", {0, 200}, {600, 80}, 40);
-        missing->gameObject().addComponent<LocalizedText>("NoSuchKeyAnywhere");
-    });
+    bed.loadScene(
+        [&](Scene& scene)
+        {
+            Canvas& canvas = UiFactory::createCanvas(scene);
+            label = &UiFactory::createText(canvas.gameObject(), "Label", "", {0, 0}, {600, 80}, 40);
+            label->gameObject().addComponent<LocalizedText>("NotEnoughMoney");
+            missing = &UiFactory::createText(canvas.gameObject(), "Missing", "", {0, 200}, {600, 80}, 40);
+            missing->gameObject().addComponent<LocalizedText>("NoSuchKeyAnywhere");
+        });
     Localization& localization = Localization::instance();
     const std::string english = localization.lookupIn("English", "NotEnoughMoney").text;
     ASSERT_FALSE(english.empty());

@@ -1,3 +1,4 @@
+#include "game/foundation/BeginAnimation.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/BeginAnimation.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/Service.h"
@@ -56,7 +56,7 @@ TEST(BeginAnimationLabels, TheLabelIsTheTruncatedPercentage)
 
 TEST_F(BeginAnimationTest, OnlyBusinessesOfTheSceneOrderListAreLoaded)
 {
-    const std::pair<const char*, const char*> cases[] = {{"B2", "B2"}, {"F4", "F4"}, {"XYZ", "A1"}, {"", "A1"},
+    const std::pair<const char*, const char*> cases[] = {{"B2", "B2"},   {"F4", "F4"},       {"XYZ", "A1"}, {"", "A1"},
                                                          {"Game", "A1"}, {"CardList", "A1"}, {"C1", "A1"}};
     for (auto [wanted, loaded] : cases)
         EXPECT_EQ(BeginAnimation::sceneToLoad(wanted), loaded) << wanted;

@@ -1,5 +1,5 @@
-#include "game/simulation/BusinessBuilding.h"
 #include "GameSaveFixture.h"
+#include "game/simulation/BusinessBuilding.h"
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"

@@ -101,7 +101,9 @@ protected:
     template <class T> T& stage(const std::string& path) { return *engine::GameObject::find(path)->getComponent<T>(); }
     FloorIdle& floor(int n)
     {
-        return *engine::GameObject::find("HellFloorgrid")->findChild("Floor -" + std::to_string(n))->getComponent<FloorIdle>();
+        return *engine::GameObject::find("HellFloorgrid")
+                    ->findChild("Floor -" + std::to_string(n))
+                    ->getComponent<FloorIdle>();
     }
     ElevatorController& elevator() { return stage<ElevatorController>(IdleManager::kElevatorObject); }
     MoneyTransportController& base() { return stage<MoneyTransportController>(IdleManager::kBaseObject); }

@@ -31,7 +31,8 @@ protected:
     }
     engine::TapResult tapUnlock(int floor)
     {
-        return input->tap(kGrid + "/Floor -" + std::to_string(floor) + "/FloorLockedSymbol/UnlockPanel/UnlockWithCashButton");
+        return input->tap(kGrid + "/Floor -" + std::to_string(floor) +
+                          "/FloorLockedSymbol/UnlockPanel/UnlockWithCashButton");
     }
     bool savedUnlocked(int floor) { return json("Scene_A1_save.dat")["savedHellIdles"][floor - 1]["unlocked"] == true; }
     FloorController& grid() { return *engine::GameObject::find("HellFloorgrid")->getComponent<FloorController>(); }

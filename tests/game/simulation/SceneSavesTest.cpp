@@ -1,5 +1,5 @@
-#include "game/simulation/BusinessBuilding.h"
 #include "game/foundation/GameSaveFixture.h"
+#include "game/simulation/BusinessBuilding.h"
 
 #include "engine/core/PlayerPrefs.h"
 #include "game/foundation/GameSceneManager.h"
@@ -54,9 +54,9 @@ TEST_F(SceneSavesTest, TheSceneSaveKeepsTheBuildingAcrossARestart)
               static_cast<IManagerOwner*>(engine::GameObject::find("Elevator")->getComponent<ElevatorController>()));
     ASSERT_EQ(FloorIdleProps::IdleManagerList().size(), 1u);
     EXPECT_EQ(FloorIdleProps::IdleManagerList()[0].managerName, "Vito");
-    EXPECT_EQ(
-        FloorIdleProps::IdleManagerList()[0].owner(),
-        static_cast<IManagerOwner*>(engine::GameObject::find("HellFloorgrid")->findChild("Floor -1")->getComponent<FloorIdle>()));
+    EXPECT_EQ(FloorIdleProps::IdleManagerList()[0].owner(),
+              static_cast<IManagerOwner*>(
+                  engine::GameObject::find("HellFloorgrid")->findChild("Floor -1")->getComponent<FloorIdle>()));
     EXPECT_EQ(FloorIdleProps::buyPrice().getValue(), 400.0);
     EXPECT_EQ(GameSceneManager::getMoneyInTransferStation().getValue(), 12.5);
     EXPECT_EQ(OfflineManager::find()->calculatedOfflineEarnings, 99.0);
@@ -82,7 +82,8 @@ TEST_F(SceneSavesTest, FloorsAddedAfterTheSaveGetFreshRecords)
         EXPECT_FALSE(idle().HellIdles[i].unlocked);
         EXPECT_EQ(idle().HellIdles[i].idleLevel, 0);
     }
-    EXPECT_EQ(engine::GameObject::find("HellFloorgrid")->findChild("Floor -8")->getComponent<FloorIdle>()->thisIdle, -8);
+    EXPECT_EQ(engine::GameObject::find("HellFloorgrid")->findChild("Floor -8")->getComponent<FloorIdle>()->thisIdle,
+              -8);
     EXPECT_EQ(FloorIdleProps::buyPrice().getValue(), 800.0) << "the saved price wins over the fresh records'";
 }
 

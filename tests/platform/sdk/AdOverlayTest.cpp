@@ -23,12 +23,15 @@ class AdOverlayTest : public ::testing::Test
 protected:
     AdOverlayTest() : ads(RewardedVideoAds::instance())
     {
-        bed.loadScene([this](engine::Scene& scene) {
-            engine::Canvas& canvas = engine::UiFactory::createCanvas(scene);
-            engine::UiFactory::createButton(canvas.gameObject(), "Play", "Play", {0, 0}, {400, 160})
-                .onClick.addListener([this] { events.push_back("play"); });
-        });
-        ads.rewardReceived.connect([this](const std::string&, const platform::AdReward&) { events.push_back("reward"); });
+        bed.loadScene(
+            [this](engine::Scene& scene)
+            {
+                engine::Canvas& canvas = engine::UiFactory::createCanvas(scene);
+                engine::UiFactory::createButton(canvas.gameObject(), "Play", "Play", {0, 0}, {400, 160})
+                    .onClick.addListener([this] { events.push_back("play"); });
+            });
+        ads.rewardReceived.connect([this](const std::string&, const platform::AdReward&)
+                                   { events.push_back("reward"); });
         ads.hidden.connect([this](const std::string&) { events.push_back("hidden"); });
         ads.initialize("key");
         bed.engine().runRealSeconds(RewardedVideoAds::kInitializeSeconds + 0.1);
