@@ -5,23 +5,23 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace
 {
-constexpr int64_t kSecondsPerMinute = 60;
-constexpr int64_t kSecondsPerHour = 3600;
-constexpr int64_t kSecondsPerDay = 86400;
+constexpr int64_t kMillisecondsPerSecond = 1000;
+constexpr int64_t kMillisecondsPerMinute = 60 * kMillisecondsPerSecond;
+constexpr int64_t kMillisecondsPerHour = 60 * kMillisecondsPerMinute;
+constexpr int64_t kMillisecondsPerDay = 24 * kMillisecondsPerHour;
 
-std::string part(int64_t count, const char* unitKey)
+/// The first part as a plain number, later ones after ":" with at least two digits; then the unit.
+void appendPart(std::string& text, int64_t count, const char* unitKey)
 {
-    return std::to_string(count) + ScriptTexts::Localize(unitKey);
-}
-
-std::string twoParts(int64_t first, const char* firstKey, int64_t second, const char* secondKey)
-{
-    return part(first, firstKey) + " " + part(second, secondKey);
+    char digits[32];
+    std::snprintf(digits, sizeof digits, text.empty() ? "%lld" : ":%02lld", static_cast<long long>(count));
+    text += digits;
+    text += ScriptTexts::Localize(unitKey);
 }
 
 double longerVideoFactor()
@@ -32,47 +32,87 @@ double longerVideoFactor()
 }
 } // namespace
 
+BoostInfo BoostInfo::queuedCopyOf(const BoostInfo& other)
+{
+    return BoostInfo(other.name, 1, other.factor, other.durationInSeconds);
+}
+
+void BoostInfo::reset(bool timeEnded)
+{
+    startTimeTicksOfFirstBoost = 0;
+    totalBoostTimeInSeconds = 0.f;
+    _timeEnded = timeEnded;
+}
+
 void BoostInfo::addBoostDurationAndStartBoost(float seconds)
 {
     if (!isRunning())
-    {
         startTimeTicksOfFirstBoost = engine::DeviceClock::now();
-        _timeEnded = false;
-    }
     durationInSeconds += seconds;
     totalBoostTimeInSeconds += seconds;
+}
+
+void BoostInfo::startBoostInList()
+{
+    if (!isRunning())
+        startTimeTicksOfFirstBoost = engine::DeviceClock::now();
+    totalBoostTimeInSeconds = durationInSeconds;
+}
+
+float BoostInfo::elapsedSeconds() const
+{
+    return static_cast<float>(engine::DeviceClock::now() - startTimeTicksOfFirstBoost) /
+           static_cast<float>(TicksPerSecond);
 }
 
 float BoostInfo::getRemainingBoostTimeInSeconds()
 {
     if (!isRunning())
         return 0.f;
-    const double elapsed = engine::DeviceClock::secondsBetween(startTimeTicksOfFirstBoost, engine::DeviceClock::now());
-    if (elapsed > totalBoostTimeInSeconds || elapsed < 0.0)
+    const float elapsed = elapsedSeconds();
+    if (elapsed > totalBoostTimeInSeconds || elapsed < 0.f)
     {
-        startTimeTicksOfFirstBoost = 0;
-        totalBoostTimeInSeconds = 0.f;
-        _timeEnded = true;
+        reset(true);
         return 0.f;
     }
-    const double remaining = totalBoostTimeInSeconds - elapsed;
-    return static_cast<float>(remaining > 0.0 ? remaining * longerVideoFactor() : remaining);
+    const float remaining = totalBoostTimeInSeconds - elapsed;
+    if (remaining <= 0.f)
+        return remaining;
+    return remaining * static_cast<float>(longerVideoFactor());
+}
+
+bool BoostInfo::timeEnded() const
+{
+    if (_timeEnded)
+        return true;
+    if (!isRunning())
+        return false;
+    const float elapsed = elapsedSeconds();
+    return elapsed > totalBoostTimeInSeconds || elapsed < 0.f;
 }
 
 std::string BoostInfo::TimeSpanToString(float seconds)
 {
-    const int64_t total = static_cast<int64_t>(std::floor(std::max(0.f, seconds)));
-    const int64_t days = total / kSecondsPerDay;
-    const int64_t hours = total % kSecondsPerDay / kSecondsPerHour;
-    const int64_t minutes = total % kSecondsPerHour / kSecondsPerMinute;
-    const int64_t secs = total % kSecondsPerMinute;
-    if (days > 0)
-        return twoParts(days, "DaysShortcut", hours, "HoursShortcut");
-    if (hours > 0)
-        return twoParts(hours, "HoursShortcut", minutes, "MinutesShortcut");
-    if (minutes > 0)
-        return twoParts(minutes, "MinutesShortcut", secs, "SecondsShortcut");
-    return part(secs, "SecondsShortcut");
+    // A negative duration (never asked for by the game) reads as none.
+    const int64_t total = seconds > 0.f ? std::llround(static_cast<double>(seconds) * kMillisecondsPerSecond) : 0;
+    const int64_t days = total / kMillisecondsPerDay;
+    const int64_t hours = total % kMillisecondsPerDay / kMillisecondsPerHour;
+    const int64_t minutes = total % kMillisecondsPerHour / kMillisecondsPerMinute;
+    const int64_t secs = total % kMillisecondsPerMinute / kMillisecondsPerSecond;
+    std::string text;
+    if (days >= 1)
+        appendPart(text, days, "DaysShortcut");
+    if (hours >= 1)
+        appendPart(text, hours, "HoursShortcut");
+    if (days != 0)
+        return text;
+    if (minutes >= 1)
+        appendPart(text, minutes, "MinutesShortcut");
+    if (hours != 0)
+        return text;
+    if (secs >= 1 || text.empty())
+        appendPart(text, secs, "SecondsShortcut");
+    return text;
 }
 
 std::string BoostInfo::ToString()

@@ -2,7 +2,8 @@
 // A timed income boost record as the saves hold it (members in this order), with its clock: a
 // boost runs from its start stamp for totalBoostTimeInSeconds of real (device-clock) time and ends
 // by itself when asked for its remaining time after that. A device clock set back before the start
-// stamp counts as ended too, so turning the clock back never lengthens a boost.
+// stamp counts as ended too, so turning the clock back never lengthens nor restarts a boost.
+// Times are compared in single precision, as the saved fields are.
 #include "platform/json/JsonFields.h"
 
 #include <cstdint>
@@ -19,16 +20,30 @@ struct BoostInfo
     {
     }
 
+    static constexpr int64_t TicksPerMillisecond = 10000;
+    static constexpr int64_t TicksPerSecond = 10000000;
+
+    /// A waiting copy for the runnable list: name, factor and duration of `other`, amount 1, not running.
+    static BoostInfo queuedCopyOf(const BoostInfo& other);
+
+    int getFactor() const { return factor; }
     bool isRunning() const { return startTimeTicksOfFirstBoost != 0; }
+    /// Start 0, total 0, the ended flag as given.
+    void reset(bool timeEnded);
     /// Starts the clock when the boost does not run, then adds the seconds to duration and total.
     void addBoostDurationAndStartBoost(float seconds);
-    /// 0 when not running or ended (an ended boost is reset: start 0, total 0); otherwise the
-    /// seconds left, lengthened by the longer-video skill factors.
+    /// In the runnable list: starts the clock when it does not run; the run lasts durationInSeconds.
+    void startBoostInList();
+    /// 0 when not running or ended (an ended boost is reset: start 0, total 0, ended flag set);
+    /// otherwise the seconds left, lengthened by the longer-video skill factors (the run itself
+    /// still ends after its unscaled total).
     float getRemainingBoostTimeInSeconds();
-    /// Set once the boost ran out (not saved).
-    bool timeEnded() const { return _timeEnded; }
+    /// The ended flag is set, or the boost runs and its total has passed (or the clock went back
+    /// before its start).
+    bool timeEnded() const;
 
-    /// "2d 3h", "1h 5m", "4m 10s" or "42s", with the localized unit shortcuts.
+    /// The short text of a duration rounded to milliseconds: at most two parts ("1d:01h", "1h:01m",
+    /// "1m:01s", "5s"), zero parts left out, the localized unit shortcuts; "0s" below a second.
     static std::string TimeSpanToString(float seconds);
     /// TimeSpanToString of the remaining time when above 0, else empty.
     std::string ToString();
@@ -44,5 +59,8 @@ struct BoostInfo
                      totalBoostTimeInSeconds)
 
 private:
+    /// Seconds since the start stamp; negative when the clock was set back.
+    float elapsedSeconds() const;
+
     bool _timeEnded = false;
 };

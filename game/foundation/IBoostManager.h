@@ -1,8 +1,8 @@
 #pragma once
-// The owned and the running boosts; BoostManager implements it (installed through
-// Service<IBoostManager>). Until it exists the neutral answer keeps the lists it is given, so a
-// save written before the boosts subsystem runs loses none of them, and answers the boost factor
-// from the running list; it starts and ends nothing (its run loop does nothing).
+// The owned and the running boosts; the boost store of game/rewards implements it (provided through
+// Service<IBoostManager> and made on first use, taking over what the neutral kept). The neutral
+// answer keeps the lists it is given, so a save loads and saves back unchanged, and answers the
+// boost factor from the running list; it grants, starts and ends nothing.
 #include "game/foundation/BoostInfo.h"
 
 #include <vector>
@@ -33,6 +33,8 @@ public:
     virtual bool isAnyBoostRuning() const { return !runnableBoostsList().empty(); }
     /// Once per frame of a business scene: ends and starts boosts.
     virtual void BoostRunLoop() {}
+    /// A grant: the record's amount of units joins the stack of its name, or the record opens one.
+    virtual void addBoostToList(BoostInfo bi) { (void)bi; }
 
 private:
     std::vector<BoostInfo> _available;

@@ -3,6 +3,7 @@
 // Service<IEventTrackingBase>) and builds the BossMoneyPurchase and Adsets records from these
 // arguments and its session state. Neutral answer: nothing is sent or saved.
 #include "game/foundation/BossMoneyPurchase.h"
+#include "game/foundation/TutorialStep.h"
 #include "game/foundation/VideoRequestors.h"
 
 #include <string>
@@ -35,6 +36,13 @@ public:
     {
         (void)sceneId;
         (void)thisIdle;
+    }
+    /// One tutorial-progress record of the step in the scene (registering the tracking user first
+    /// when still needed).
+    virtual void startTutorialEventRequest(TutorialStep step, const std::string& sceneId)
+    {
+        (void)step;
+        (void)sceneId;
     }
     /// Marks that the tracking session must begin anew and sends the session's logout record
     /// without waiting for an answer (the pause and quit of the app).

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 74> kScriptTextKeys{
+inline constexpr std::array<std::string_view, 81> kScriptTextKeys{
     "NotEnoughMoney",
     "not_enough_boss_money_text",
     "needed_Available",
@@ -80,4 +80,11 @@ inline constexpr std::array<std::string_view, 74> kScriptTextKeys{
     "DonElevator",
     "DonBase",
     "DonFloor",
+    "left",
+    "Use",
+    "WATCH",
+    "FULL",
+    "No Connection",
+    "x2 Income for additional 2 hours in this Building",
+    "x2 Income for 2 hours in this Building",
 };

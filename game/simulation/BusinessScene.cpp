@@ -2,11 +2,13 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
+#include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IMapController.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SceneChangeManager.h"
+#include "game/foundation/Service.h"
 #include "game/simulation/BuildingFlow.h"
 #include "game/simulation/BusinessBuilding.h"
 #include "game/simulation/IdleManager.h"
@@ -45,9 +47,6 @@ void BusinessScene::buildBoostButtons(engine::GameObject& hud)
     engine::Button& boostButton =
         UiFactory::createButton(boost, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize);
     UiFactory::createText(boostButton.gameObject(), IdleManager::kBoostTextChild, "", {0.f, 0.f}, {190.f, 80.f}, 36);
-    UiFactory::createImage(boost, IdleManager::kHintArrowChild, {0.f, 150.f}, {80.f, 100.f})
-        .gameObject()
-        .setActive(false);
 
     engine::RectTransform& forwardRect = UiFactory::createUiObject(hud, IdleManager::kFastForwardButtonObject);
     UiFactory::place(forwardRect, {420.f, -700.f}, kButtonSize);
@@ -75,8 +74,8 @@ void BusinessScene::buildScripts(engine::Scene& scene)
 }
 
 // The top bar: city cash with its (inactive) button, boss money, and the idle cash per second
-// under the cash; the power-up symbol at the right edge; below it the x2 boost button with its
-// hint arrow and the fast-forward button with its label and icon.
+// under the cash; the power-up symbol at the right edge, which opens the boost inventory; below it
+// the x2 boost button and the fast-forward button with its label and icon.
 void BusinessScene::buildHud(engine::Scene& scene)
 {
     using engine::UiFactory;
@@ -86,10 +85,17 @@ void BusinessScene::buildHud(engine::Scene& scene)
     engine::Image& superCash = UiFactory::createImage(hud, "SUPERCASH BACKGROUND", {300.f, 870.f}, {380.f, 120.f});
     UiFactory::createText(superCash.gameObject(), "SuperCashText", "0", {40.f, 0.f}, {280.f, 100.f}, 56);
     engine::Text& idleCash = UiFactory::createText(hud, "IdleCashText", "", {-250.f, 770.f}, {500.f, 70.f}, 40);
-    engine::Image& boost = UiFactory::createImage(hud, "BaseBoostSymbol", {440.f, 690.f}, {140.f, 140.f});
+    engine::Button& boost = UiFactory::createButton(hud, kBoostSymbol, "", {440.f, 690.f}, {140.f, 140.f});
     UiFactory::createImage(boost.gameObject(), "ExclamationMark", {50.f, 50.f}, {50.f, 50.f})
         .gameObject()
         .setActive(false);
+    // The boost inventory, until the bottom bar takes this button over.
+    boost.onClick.addListener(
+        []
+        {
+            if (!DoubleClickSuppressor::suppress())
+                Service<ISceneChangeManager>::get().LoadSceneAdditive(kBoostInventoryScene);
+        });
     buildBoostButtons(hud);
     if (GameSceneManager* sceneState = scene.find(GameManager::kScriptsObject)->getComponent<GameSceneManager>())
         sceneState->idleCashText = &idleCash;

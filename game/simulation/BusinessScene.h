@@ -15,6 +15,8 @@ class BusinessScene
 {
 public:
     static constexpr const char* kHudCanvas = "Game_UI";
+    static constexpr const char* kBoostSymbol = "BaseBoostSymbol";
+    static constexpr const char* kBoostInventoryScene = "BoostInventoryScene";
     static constexpr int kFirstBuildIndex = 1;
 
     static void build(engine::Scene& scene, const std::string& sceneId);

@@ -10,7 +10,9 @@
 #include "game/foundation/IBoostManager.h"
 #include "game/foundation/SceneInfo.h"
 #include "game/foundation/Service.h"
+#include "game/foundation/TutorialSettings.h"
 #include "game/simulation/ElevatorController.h"
+#include "game/simulation/IBoostHud.h"
 #include "game/simulation/MoneyTransportController.h"
 
 namespace
@@ -60,7 +62,6 @@ void IdleManager::findReferences()
     engine::GameObject* boost = childOf(kBoostButtonObject, kButtonChild);
     _boostButton = componentOn<engine::Button>(boost);
     _boostText = componentOn<engine::Text>(boost ? boost->findChild(kBoostTextChild) : nullptr);
-    _hintArrow = childOf(kBoostButtonObject, kHintArrowChild);
     engine::GameObject* fastForward = childOf(kFastForwardButtonObject, kButtonChild);
     _fastForwardButton = componentOn<engine::Button>(fastForward);
     _fastForwardLabel =
@@ -81,13 +82,15 @@ void IdleManager::onDestroy()
 void IdleManager::update()
 {
     Service<IBoostManager>::get().BoostRunLoop();
+    Service<IBoostHud>::get().showOverlay(isAnyBoostActive());
     handleHintArrow();
     if (_fastForwardButton)
         handleFastForwardButton();
     handleBoostText();
 }
 
-// The hint arrow shows after 360 s of game time without a running x2 boost.
+// The hint arrow shows after 360 s of game time without a running x2 boost, once the main
+// tutorial of the first business is past its step 37.
 void IdleManager::handleHintArrow()
 {
     const float now = static_cast<float>(engine::Time::time());
@@ -100,8 +103,9 @@ void IdleManager::handleHintArrow()
             bouncingArrowForBoostDetectTime = now;
         show = now - bouncingArrowForBoostDetectTime >= static_cast<float>(bouncingArrowForBoostStartTime);
     }
-    if (engine::GameObject* arrow = _hintArrow.get(); arrow && arrow->activeSelf() != show)
-        arrow->setActive(show);
+    if (TutorialSettings::getInstance().GetInt(kMainTutorialEntry) <= kHintArrowTutorialStep)
+        show = false;
+    Service<IBoostHud>::get().showHintArrow(show);
 }
 
 // Scene records.

@@ -66,7 +66,9 @@ public:
     static constexpr const char* kBoostTextChild = "BoostText";
     static constexpr const char* kFastForwardLabelChild = "Label";
     static constexpr const char* kFastForwardIconChild = "ButtonIconImage";
-    static constexpr const char* kHintArrowChild = "BouncingArrow";
+    /// The tutorial-store entry of the main tutorial's step; the hint arrow waits until it is past 37.
+    static constexpr const char* kMainTutorialEntry = "A1";
+    static constexpr int kHintArrowTutorialStep = 37;
     static constexpr const char* kBoostScene = "BoostScene";
 
     /// The IdleManager on the active object "Scripts", or nullptr.
@@ -263,7 +265,6 @@ private:
     engine::Ref<engine::AudioSource> _clickSound;
     engine::Ref<engine::Button> _boostButton;
     engine::Ref<engine::Text> _boostText;
-    engine::Ref<engine::GameObject> _hintArrow;
     engine::Ref<engine::Button> _fastForwardButton;
     engine::Ref<engine::Text> _fastForwardLabel;
     engine::Ref<engine::GameObject> _fastForwardIcon;

@@ -12,6 +12,7 @@
 #include "game/simulation/CashMoneyTransferer.h"
 #include "game/simulation/DoorController.h"
 #include "game/simulation/GetAwayCar.h"
+#include "game/simulation/IBoostHud.h"
 #include "game/simulation/IStageRecords.h"
 #include "game/simulation/MoneyTransportController.h"
 #include "game/simulation/TransportWorker.h"
@@ -56,11 +57,15 @@ void MoneyTransportController::onDestroy()
     engine::Bus::instance().unsubscribe(_entranceSubscription);
     if (engine::Button* button = entranceLevelButton(entranceTransform.get()))
         button->onClick.removeListener(_levelButtonListener);
+    Service<IBoostHud>::get().detachOverlay();
 }
 
 void MoneyTransportController::start()
 {
     IdleBase::start();
+    // The boost overlay listens to the boost changes from here on, before the first run-loop pass.
+    if (engine::GameObject* entrance = entranceTransform.get())
+        Service<IBoostHud>::get().attachOverlay(*entrance);
     if (!deliverMode())
         _cashMoneyTransferer = &gameObject().addComponent<CashMoneyTransferer>();
     elevatorMoneyAmountTransform = BuildingObjects::find(gameObject(), "ElevatorMoneyAmount");

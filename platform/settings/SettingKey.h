@@ -37,6 +37,9 @@ inline constexpr const char* kAttributionTokenFloorProgress = "attributionTokenF
 inline constexpr const char* kAttributionTokenUnlockedLocation = "attributionTokenUnlockedLocation";
 inline constexpr const char* kAttributionTokenPurchase = "attributionTokenPurchase";
 
+// Game options.
+inline constexpr const char* kMysteryBoostButtons = "mysteryBoostButtons"; // the free mystery-boost buttons show
+
 // The cipher of save files and obscured preferences: files written with one value read only with it.
 inline constexpr const char* kPrivateKey = "privateKey";
 inline constexpr const char* kStringSalt = "stringSalt";

@@ -43,11 +43,32 @@ TEST_F(BoostInfoTest, AClockSetBackBeforeTheStartEndsTheBoost)
     EXPECT_FALSE(boost.isRunning());
 }
 
-TEST_F(BoostInfoTest, DurationsShowTheirTwoLargestUnits)
+TEST_F(BoostInfoTest, ARunInTheListEndsAfterItsDurationAndAClockSetBackEndsItWithoutRestart)
 {
-    const std::pair<float, const char*> cases[] = {{0.f, "0s"},         {42.9f, "42s"},    {60.f, "1m 0s"},
-                                                   {250.f, "4m 10s"},   {3900.f, "1h 5m"}, {86400.f, "1d 0h"},
-                                                   {183600.f, "2d 3h"}, {-5.f, "0s"}};
+    BoostInfo boost = BoostInfo::queuedCopyOf(BoostInfo("1h10x", 3, 10, 3600.f));
+    EXPECT_EQ(boost.amount, 1);
+    EXPECT_FALSE(boost.timeEnded()) << "waiting, not ended";
+    boost.startBoostInList();
+    clock->advance(3600.0);
+    EXPECT_FALSE(boost.timeEnded()) << "ends only once the total has passed";
+    clock->advance(0.5);
+    EXPECT_TRUE(boost.timeEnded());
+
+    BoostInfo later = BoostInfo::queuedCopyOf(boost);
+    later.startBoostInList();
+    clock->advance(-60.0);
+    EXPECT_TRUE(later.timeEnded()) << "a clock set back before the start ends the run";
+    EXPECT_EQ(later.getRemainingBoostTimeInSeconds(), 0.f);
+    EXPECT_FALSE(later.isRunning()) << "and never restarts it";
+}
+
+TEST_F(BoostInfoTest, DurationsShowAtMostTwoPartsRoundedToMilliseconds)
+{
+    // Worked from the format: the first part plain, a later part after ":" with two digits, zero
+    // parts left out; 59.9996 s rounds to 60.000 s.
+    const std::pair<float, const char*> cases[] = {
+        {0.f, "0s"},        {0.4f, "0s"},    {59.9996f, "1m"},    {61.f, "1m:01s"}, {3600.f, "1h"},     {3601.f, "1h"},
+        {3660.f, "1h:01m"}, {86460.f, "1d"}, {90000.f, "1d:01h"}, {42.9f, "42s"},   {7199.f, "1h:59m"}, {-5.f, "0s"}};
     for (auto [seconds, text] : cases)
         EXPECT_EQ(BoostInfo::TimeSpanToString(seconds), text) << seconds;
 }

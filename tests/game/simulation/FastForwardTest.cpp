@@ -134,7 +134,7 @@ TEST_F(X2BoostDialogTest, TheBoostButtonOpensTheDialogWhoseVideoAddsTwoHoursOfX2
     engine->runRealSeconds(Ads::kDefaultAdSeconds + 0.1);
     EXPECT_NEAR(idle().getRemainingBoostTimeInSeconds(), IdleManager::kX2BoostSeconds, 1.0);
     EXPECT_EQ(IdleManager::getBoostCounterForProduction(), std::vector<int>{1});
-    EXPECT_EQ(text("Game_UI/BoostButton/Button/BoostText"), "2h 0m");
+    EXPECT_EQ(text("Game_UI/BoostButton/Button/BoostText"), "2h");
 
     // Videos add up to the maximum of a day: with 22 h left no further video is offered.
     for (int i = 0; i < 10; ++i)

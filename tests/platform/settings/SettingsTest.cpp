@@ -75,6 +75,7 @@ TEST_F(SettingsTest, EveryNamedKeyHasADefault)
                             Key::kAttributionTokenFloorProgress,
                             Key::kAttributionTokenUnlockedLocation,
                             Key::kAttributionTokenPurchase,
+                            Key::kMysteryBoostButtons,
                             Key::kPrivateKey,
                             Key::kStringSalt,
                             Key::kIntSalt})
