@@ -10,6 +10,9 @@ public:
     /// A new record of the owned-chest counts and the counter list.
     virtual ChestInfo getChestInfo() const { return _info; }
     virtual void initFromChestInfo(const ChestInfo& info) { _info = info; }
+    /// One more owned chest of that rarity.
+    virtual void addCommonChest() { ++_info.CommonChests; }
+    virtual void addRareChest() { ++_info.RareChests; }
 
 private:
     ChestInfo _info;

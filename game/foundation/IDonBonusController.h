@@ -1,6 +1,10 @@
 #pragma once
 // The Don's running production boosts that multiply stage values; DonBonusController implements it
-// (installed through Service<IDonBonusController>). Neutral answer: no boost runs.
+// (installed through Service<IDonBonusController>). Neutral answer: no boost runs. The epic Don's
+// extra chance (in thousandths, 1 at start) is process-wide: the poster luck bonus sets it whether
+// or not a Don controller exists.
+#include "game/foundation/ProcessState.h"
+
 class IDonBonusController
 {
 public:
@@ -11,4 +15,14 @@ public:
     virtual bool premiumFloorBoostActive() const { return false; }
     virtual bool premiumElevatorBoostActive() const { return false; }
     virtual bool premiumBaseCarBoostActive() const { return false; }
+
+    static void setEpicDonBonusChance(int chance) { epicChance().value = chance; }
+    static int epicDonBonusChanceAsDecimal() { return epicChance().value; }
+
+private:
+    struct EpicChance
+    {
+        int value = 1;
+    };
+    static EpicChance& epicChance() { return processState<EpicChance>(); }
 };

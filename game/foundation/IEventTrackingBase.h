@@ -44,6 +44,16 @@ public:
         (void)step;
         (void)sceneId;
     }
+    /// One DonBonus record: the offered reward's name, whether it was taken, the epic flag and the
+    /// seconds the player took to tap the Don.
+    virtual void startDonBonusEventRequest(const std::string& donBonusType, bool offerTaken, bool epicBonus,
+                                           float reactionTime)
+    {
+        (void)donBonusType;
+        (void)offerTaken;
+        (void)epicBonus;
+        (void)reactionTime;
+    }
     /// Marks that the tracking session must begin anew and sends the session's logout record
     /// without waiting for an answer (the pause and quit of the app).
     virtual void startLogoutEventRequest() {}

@@ -134,6 +134,30 @@ engine::Routine SceneChangeManager::UnloadSceneAsync()
     activateTopScene();
 }
 
+void SceneChangeManager::UnloadScene(const std::string& sceneName)
+{
+    engine::Scene* scene = scenes().sceneByName(sceneName);
+    if (scene && scene->isLoaded() && scene != scenes().sceneAt(0))
+        startRoutine(UnloadNamedSceneAsync(sceneName));
+}
+
+void SceneChangeManager::UnloadSceneAfter(const std::string& sceneName, double seconds)
+{
+    startRoutine(UnloadSceneLater(sceneName, seconds));
+}
+
+engine::Routine SceneChangeManager::UnloadSceneLater(std::string sceneName, double seconds)
+{
+    co_await engine::seconds(seconds);
+    UnloadScene(sceneName);
+}
+
+engine::Routine SceneChangeManager::UnloadNamedSceneAsync(std::string sceneName)
+{
+    co_await scenes().unloadSceneAsync(sceneName);
+    activateTopScene();
+}
+
 void SceneChangeManager::activateTopScene()
 {
     engine::SceneManager& s = scenes();

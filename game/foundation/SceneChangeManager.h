@@ -45,6 +45,11 @@ public:
     void UnloadScene();
     /// Routine: unloads the active scene, then makes the top-most loaded scene active.
     engine::Routine UnloadSceneAsync();
+    /// Closes the named scene (a dialog closing itself, whichever scene is active); nothing when it
+    /// is not loaded or is the base scene. The top-most loaded scene is then active.
+    void UnloadScene(const std::string& sceneName);
+    /// The same `seconds` of game time from now (a dialog that shows its payment before it goes).
+    void UnloadSceneAfter(const std::string& sceneName, double seconds);
     /// Starts closing the top-most scene (not waited for) and loading `sceneName` additively.
     void ReplaceAdditiveScene(const std::string& sceneName);
     void UnloadAllAdditiveScenesAndLoadNewAdditive(const std::string& sceneName);
@@ -77,6 +82,8 @@ private:
     /// Starts UnloadSceneAsync when a scene above the base one is loaded and active.
     void startUnloadOfTopScene();
     static void activateTopScene();
+    engine::Routine UnloadNamedSceneAsync(std::string sceneName);
+    engine::Routine UnloadSceneLater(std::string sceneName, double seconds);
     /// The objects LoadSceneAndStartDialog offers the argument to, in search order.
     static std::vector<engine::GameObject*> dialogCandidates(const std::string& sceneName);
 };

@@ -14,8 +14,16 @@
 #include "game/simulation/IdleManager.h"
 #include "game/simulation/OfflineManager.h"
 
+#include <map>
+
 namespace
 {
+std::multimap<int, BusinessScene::ScenePart>& sceneParts()
+{
+    static std::multimap<int, BusinessScene::ScenePart> parts;
+    return parts;
+}
+
 const bool g_registered = []
 {
     const std::vector<std::string>& ids = IMapController::businessSceneIds();
@@ -35,6 +43,13 @@ void BusinessScene::build(engine::Scene& scene, const std::string& sceneId)
     buildScripts(scene);
     BuildingFlow::attach(BusinessBuilding::build(scene, sceneId));
     buildHud(scene);
+    for (const auto& [order, part] : sceneParts())
+        part(scene, sceneId);
+}
+
+void BusinessScene::addScenePart(int order, ScenePart part)
+{
+    sceneParts().emplace(order, std::move(part));
 }
 
 void BusinessScene::buildBoostButtons(engine::GameObject& hud)

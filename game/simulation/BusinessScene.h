@@ -2,7 +2,8 @@
 // The business scenes "Scene_" + id, one for each id of the scene order list, in the build list at
 // indexes 1 to 20 in that order (0 is the start scene's). Each has the object "Scripts" with the
 // scene's managers, the building, and the HUD canvas "Game_UI" laid out in the 1080 x 1920
-// portrait design.
+// portrait design. Later subsystems add their parts of every business scene through addScenePart.
+#include <functional>
 #include <string>
 
 namespace engine
@@ -18,6 +19,14 @@ public:
     static constexpr const char* kBoostSymbol = "BaseBoostSymbol";
     static constexpr const char* kBoostInventoryScene = "BoostInventoryScene";
     static constexpr int kFirstBuildIndex = 1;
+
+    /// A later subsystem's part of every business scene: it adds its components to "Scripts" and its
+    /// objects to "Game_UI". Parts run after the building and the HUD are built, lower order first.
+    using ScenePart = std::function<void(engine::Scene& scene, const std::string& sceneId)>;
+    static constexpr int kShopPartOrder = 10;
+    static constexpr int kProgressionPartOrder = 20;
+    /// Call from a static initialiser (before any scene is built).
+    static void addScenePart(int order, ScenePart part);
 
     static void build(engine::Scene& scene, const std::string& sceneId);
 

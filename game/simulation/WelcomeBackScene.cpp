@@ -3,6 +3,7 @@
 // in the 1080 x 1920 portrait design.
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
+#include "game/foundation/DialogLayout.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/simulation/CashCounter.h"
 #include "game/simulation/OfflineManager.h"
@@ -41,16 +42,8 @@ void buildInfo(engine::GameObject& dialog)
 
 void buildWelcomeBackScene(engine::Scene& scene)
 {
-    engine::Canvas& canvas = UiFactory::createCanvas(scene, "WelcomeBackCanvas");
-    engine::GameObject& safeArea =
-        UiFactory::createStretched(canvas.gameObject(), SceneChangeManager::kSafeAreaPanel).gameObject();
-    UiFactory::createStretched(safeArea, "Dimmer")
-        .gameObject()
-        .addComponent<engine::Image>()
-        .setColor(engine::Color{0.f, 0.f, 0.f, 0.6f});
-    engine::Image& panel =
-        UiFactory::createImage(safeArea, "WelcomeBackPanel", {0.f, 0.f}, {960.f, 1300.f}, nullptr, kPanelColor);
-    engine::GameObject& dialog = panel.gameObject();
+    engine::GameObject& dialog =
+        DialogLayout::panel(scene, "WelcomeBackCanvas", "WelcomeBackPanel", {960.f, 1300.f}, kPanelColor);
     darkText(dialog, WelcomeBackPanelController::kSummaryObject, {0.f, 420.f}, {860.f, 300.f}, 44);
     buildInfo(dialog);
     UiFactory::createButton(dialog, WelcomeBackPanelController::kButtonX1Object, "Collect", {-220.f, -420.f},

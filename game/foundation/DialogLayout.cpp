@@ -1,0 +1,18 @@
+#include "game/foundation/DialogLayout.h"
+
+#include "engine/ui/UiFactory.h"
+#include "game/foundation/SceneChangeManager.h"
+
+engine::GameObject& DialogLayout::panel(engine::Scene& scene, const std::string& canvasName,
+                                        const std::string& panelName, engine::Vec2 size, engine::Color color)
+{
+    using engine::UiFactory;
+    engine::Canvas& canvas = UiFactory::createCanvas(scene, canvasName);
+    engine::GameObject& safeArea =
+        UiFactory::createStretched(canvas.gameObject(), SceneChangeManager::kSafeAreaPanel).gameObject();
+    UiFactory::createStretched(safeArea, "Dimmer")
+        .gameObject()
+        .addComponent<engine::Image>()
+        .setColor(engine::Color{0.f, 0.f, 0.f, 0.6f});
+    return UiFactory::createImage(safeArea, panelName, {0.f, 0.f}, size, nullptr, color).gameObject();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The common frame of the dialog scenes in the 1080 x 1920 design: a canvas whose "SafeAreaPanel"
+// holds a dimmer over the screen and the dialog's panel image in the middle.
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Vector.h"
+
+#include <string>
+
+class DialogLayout
+{
+public:
+    static constexpr engine::Color kPanelColor{0.93f, 0.9f, 0.82f, 1.f};
+
+    /// The panel object (a direct child of "SafeAreaPanel", where dialogs are started).
+    static engine::GameObject& panel(engine::Scene& scene, const std::string& canvasName, const std::string& panelName,
+                                     engine::Vec2 size = {920.f, 1100.f}, engine::Color color = kPanelColor);
+};

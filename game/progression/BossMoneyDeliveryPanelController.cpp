@@ -1,0 +1,88 @@
+#include "game/progression/BossMoneyDeliveryPanelController.h"
+
+#include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "game/foundation/DoubleClickSuppressor.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/ISaveLoadManager.h"
+#include "game/foundation/IShopItemsManager.h"
+#include "game/foundation/LocalDate.h"
+#include "game/foundation/SceneChangeManager.h"
+#include "game/foundation/Service.h"
+#include "game/progression/BossMoneyDeliveryController.h"
+#include "game/progression/PanelLookup.h"
+
+void BossMoneyDeliveryPanelController::awake()
+{
+    PanelControllerBase::awake();
+    _image = PanelLookup::child<engine::Image>(gameObject(), kImageObject);
+    _amount = PanelLookup::child<engine::Text>(gameObject(), kAmountObject);
+    _timeLeft = PanelLookup::child<engine::Text>(gameObject(), kTimeLeftObject);
+    _description = PanelLookup::child<engine::Text>(gameObject(), kDescriptionObject);
+    _collectButton = PanelLookup::child<engine::Button>(gameObject(), kCollectButtonObject);
+    if (engine::Button* collect = _collectButton.get())
+        bindClick(*collect, [this] { collectBossMoney(); });
+}
+
+bool BossMoneyDeliveryPanelController::isCheater()
+{
+    return engine::PlayerPrefs::GetInt(BossMoneyDeliveryController::kCheaterFlagPref, 0) == 1;
+}
+
+void BossMoneyDeliveryPanelController::startDialog(BossMoneyDelivery delivery)
+{
+    _delivery = delivery;
+    _days = engine::PlayerPrefs::GetInt(BossMoneyDeliveryController::kDaysSinceLastDeliveryPref, 0);
+    bossMoneyToAdd = _delivery.bmToAdd * _days;
+    _started = true;
+    fillPanel();
+}
+
+void BossMoneyDeliveryPanelController::fillPanel()
+{
+    const bool cheater = isCheater();
+    if (cheater)
+        bossMoneyToAdd = 0;
+    if (engine::Image* image = _image.get())
+        image->setSprite(
+            engine::spriteFromPath(bossMoneyDeliverySprites[cheater ? 2 : (_delivery.isPremiumDelivery ? 1 : 0)]));
+    if (engine::Text* amount = _amount.get())
+    {
+        amount->gameObject().setActive(!cheater);
+        amount->setText(std::to_string(bossMoneyToAdd) + " BossMoney");
+    }
+    const std::vector<BossMoneyDelivery>& stored = Service<IShopItemsManager>::get().getAllBossMoneyDelivieries();
+    const int64_t endDate = stored.empty() ? _delivery.endDate : stored.front().endDate;
+    const int daysLeft = cheater ? 0 : LocalDate::daysBetween(engine::DeviceClock::now(), endDate);
+    if (engine::Text* timeLeft = _timeLeft.get())
+        timeLeft->setText(std::to_string(daysLeft) + " Days left");
+    if (cheater)
+        if (engine::Text* description = _description.get())
+            description->setText(kCheaterText);
+}
+
+void BossMoneyDeliveryPanelController::collectBossMoney()
+{
+    if (!_started || _collected || DoubleClickSuppressor::suppress())
+        return;
+    _collected = true;
+    if (engine::Button* collect = _collectButton.get())
+        collect->setInteractable(false);
+    SceneChangeManager* scenes = _SceneChangeManager.get();
+    if (!scenes)
+        return;
+    if (isCheater())
+    {
+        scenes->UnloadScene(kSceneName);
+        return;
+    }
+    IShopItemsManager& shop = Service<IShopItemsManager>::get();
+    GameManager::addBossMoney(IdleNumber(static_cast<double>(bossMoneyToAdd)));
+    if (_delivery.isPremiumDelivery)
+        shop.addRevolverTickets(_days);
+    shop.handleBossMoneyDeliveries();
+    shop.SaveShopItemsToJSON();
+    Service<ISaveLoadManager>::get().Save(true, false);
+    scenes->UnloadSceneAfter(kSceneName, kUnloadDelaySeconds);
+}

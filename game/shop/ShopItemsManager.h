@@ -1,0 +1,59 @@
+#pragma once
+// The shop state: what the shop granted that outlives a scene (remove-ads, the club membership and
+// its last collection, revolver tickets, the boss-money deliveries and the other owned flags and
+// counters of the ShopItems file). The state is one per process, read from the file once, by the
+// first ShopItemsManager that wakes (a missing file gives a fresh state, written at once; a damaged
+// one is kept aside as ".bad" and replaced by a fresh state). The component sits on "Scripts" of
+// every business scene and answers as Service<IShopItemsManager> while it lives; its start drops
+// the first delivery made by a subscription. It writes the file when asked and in the save-all.
+#include "engine/core/Component.h"
+#include "game/foundation/ISaveFileOwner.h"
+#include "game/foundation/IShopItemsManager.h"
+#include "game/shop/ShopItemsData.h"
+
+class SaveLoadManager;
+
+class ShopItemsManager : public engine::Component, public IShopItemsManager, public ISaveFileOwner
+{
+public:
+    /// The process-wide state (the ShopItems file's record).
+    static ShopItemsData& state();
+
+    bool oneTimeOfferPack() const override { return state().oneTimeOfferPack; }
+    bool removeads() const override { return state().removeAds; }
+    bool oneTimeOfferActivated() const override { return state().oneTimeOfferActivated; }
+    void activateOneTimeOffer() override { state().oneTimeOfferActivated = true; }
+    bool getCorvasoClubStatus() const override { return state().corvasoClubActive; }
+    int64_t getTimeSinceLastCorvasoClubLogin() const override { return state().timeSinceLastLoginCorvasoClub; }
+    void setTimeSinceLastCorvasoClubLogin(int64_t timeNow) override { state().timeSinceLastLoginCorvasoClub = timeNow; }
+    int getRevolverTickets() const override { return state().revolverTickets; }
+    void addRevolverTickets(int amount) override { state().revolverTickets += amount; }
+
+    const std::vector<BossMoneyDelivery>& getAllBossMoneyDelivieries() const override
+    {
+        return state().bossMoneyDeliveries;
+    }
+    void removeEndedBossMoneyDeliveries() override;
+    void handleBossMoneyDeliveries() override;
+    void handleCheater() override { state().bossMoneyDeliveries.clear(); }
+    void SaveShopItemsToJSON() override;
+
+    void saveFile(SaveLoadManager& saves, bool pausingOrQuitting) override;
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    struct Holder
+    {
+        ShopItemsData data;
+        bool loaded = false;
+    };
+    static Holder& holder();
+    SaveLoadManager* getSaveLoadManager();
+    void loadFromJSON();
+    void createNewShopItemsData();
+    static void bringIntoRange(ShopItemsData& data);
+};

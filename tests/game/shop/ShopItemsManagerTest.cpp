@@ -1,0 +1,185 @@
+#include "game/progression/ProgressionFixture.h"
+
+#include "game/foundation/SaveFileStore.h"
+#include "game/foundation/SaveLoadManager.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace
+{
+
+class ShopItemsManagerTest : public ProgressionFixture
+{
+protected:
+    std::string fileText() { return SaveLoadManager::find()->LoadJSon(SaveFileType::ShopItems).text; }
+    IShopItemsManager& manager() { return Service<IShopItemsManager>::get(); }
+    void corrupt(const std::string& name, const std::string& content) { dataDir.write(name, content); }
+};
+
+TEST(LocalDateTest, DaysAndMonthsCountCalendarDates)
+{
+    constexpr int64_t kDay = LocalDate::kTicksPerDay;
+    constexpr int64_t kMinute = 600'000'000;
+    constexpr int64_t jan31 = 740'011LL * kDay; // 2027-01-31
+    const struct
+    {
+        int64_t from;
+        int64_t to;
+        int days;
+        int months; // month of `to` against month of `from`
+    } cases[] = {
+        {jan31 + 1439 * kMinute, jan31 + kDay + kMinute, 1, 1}, // 23:59 to 00:01 of February 1st
+        {jan31, jan31 + kDay - 1, 0, 0},                        // the same day
+        {jan31 + kDay, jan31, -1, -1},                          // a day back into January
+        {jan31 - 30 * kDay, jan31 + 335 * kDay, 365, 12},       // 2027-01-01 to 2028-01-01
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(LocalDate::daysBetween(c.from, c.to), c.days);
+        EXPECT_EQ(LocalDate::MonthDifference(c.to, c.from), c.months);
+    }
+}
+
+TEST_F(ShopItemsManagerTest, AFirstStartWritesAFreshFileOfTheTwentySixMembersInOrder)
+{
+    openBusiness();
+    const nlohmann::ordered_json file = nlohmann::ordered_json::parse(fileText());
+    const std::vector<std::string> expected{"welcomePackage",
+                                            "chocolatePackage",
+                                            "boostPackage",
+                                            "diamondPackage",
+                                            "allTimeIdleCashBoost",
+                                            "allTimeCashBoost",
+                                            "removeAds",
+                                            "blockadeRemover",
+                                            "oneTimeOffer",
+                                            "boxOfDiamonds",
+                                            "basketOfDiamonds",
+                                            "bucketOfDiamonds",
+                                            "sundaeOfDiamonds",
+                                            "carOfDiamonds",
+                                            "freeGift",
+                                            "freeBoost",
+                                            "allTimeCityBoost",
+                                            "cardPackOffer",
+                                            "bossMoneyDeliveries",
+                                            "revolverTickets",
+                                            "timeSinceLastLoginCorvasoClub",
+                                            "corvasoClubActive",
+                                            "blockadeBashers",
+                                            "chestOffer",
+                                            "oneTimeOfferActivated",
+                                            "oneTimeOfferPack"};
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : file.items())
+    {
+        keys.push_back(key);
+        if (value.is_boolean())
+            EXPECT_FALSE(value.get<bool>()) << key;
+        else if (value.is_number())
+            EXPECT_EQ(value.get<int64_t>(), 0) << key;
+        else
+            EXPECT_EQ(value, nlohmann::ordered_json::array()) << key;
+    }
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(ShopItemsManagerTest, EveryMemberSurvivesASaveAndTheNextStart)
+{
+    openBusiness();
+    ShopItemsData& s = shop();
+    s.welcomePackage = s.boostPackage = s.allTimeCashBoost = s.removeAds = s.oneTimeOffer = true;
+    s.freeBoost = s.cardPackOffer = s.corvasoClubActive = s.oneTimeOfferPack = true;
+    s.boxOfDiamonds = 1;
+    s.basketOfDiamonds = 2;
+    s.bucketOfDiamonds = 3;
+    s.sundaeOfDiamonds = 4;
+    s.carOfDiamonds = 5;
+    s.revolverTickets = 6;
+    s.blockadeBashers = -1;
+    s.timeSinceLastLoginCorvasoClub = day0(77);
+    s.bossMoneyDeliveries = {BossMoneyDelivery(day0(9 * kDay), day0(-kDay), 100, true, false)};
+    const std::string saved = platform::JsonRecord::write(s);
+    manager().SaveShopItemsToJSON();
+    reopen(60.0);
+    EXPECT_EQ(platform::JsonRecord::write(shop()), saved);
+    EXPECT_TRUE(manager().removeads());
+    EXPECT_TRUE(manager().getCorvasoClubStatus());
+}
+
+TEST_F(ShopItemsManagerTest, TheStateIsReadOncePerProcess)
+{
+    openBusiness();
+    manager().addRevolverTickets(7); // not saved
+    openBusiness();                  // the next business scene of the same run
+    EXPECT_EQ(manager().getRevolverTickets(), 7);
+    reopen(0.0); // the quit's save-all wrote it, and the next run reads the file
+    EXPECT_EQ(manager().getRevolverTickets(), 7);
+}
+
+TEST_F(ShopItemsManagerTest, ADamagedFileIsKeptAsideAndAFreshStateWritten)
+{
+    openBusiness();
+    manager().addRevolverTickets(5);
+    manager().SaveShopItemsToJSON();
+    engine->quit();
+    corrupt("ShopItems.dat", "this is no cipher text");
+    restartEngine(false);
+    prepareEngine();
+    openBusiness();
+    EXPECT_EQ(manager().getRevolverTickets(), 0);
+    std::ifstream bad(dataDir.path() / "ShopItems.dat.bad");
+    std::string kept((std::istreambuf_iterator<char>(bad)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "this is no cipher text");
+    EXPECT_TRUE(nlohmann::json::accept(fileText())) << "a fresh file replaced it";
+}
+
+TEST_F(ShopItemsManagerTest, TheSceneStartDropsTheFirstSubscriptionDeliveryOnly)
+{
+    ShopItemsData data;
+    data.bossMoneyDeliveries = {BossMoneyDelivery(day0(5 * kDay), day0(), 1, false, false),
+                                BossMoneyDelivery(day0(5 * kDay), day0(), 2, false, true),
+                                BossMoneyDelivery(day0(5 * kDay), day0(), 3, false, true)};
+    craftShopFile(data);
+    openBusiness();
+    const std::vector<BossMoneyDelivery>& left = manager().getAllBossMoneyDelivieries();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].bmToAdd, 1);
+    EXPECT_EQ(left[1].bmToAdd, 3);
+}
+
+TEST_F(ShopItemsManagerTest, ThePaymentBookkeepingMovesDueDatesAndDropsEndedDeliveries)
+{
+    setNow(day0(10 * 60 * kMinute));
+    openBusiness();
+    const int64_t t = now();
+    const struct
+    {
+        std::vector<BossMoneyDelivery> before;
+        std::vector<int64_t> lastDates; // after, of the deliveries kept
+    } cases[] = {
+        // paid yesterday: moved to now; paid earlier today: kept
+        {{{t + kDay, t - kDay, 1, false, false}, {t + kDay, day0(), 1, false, false}}, {t, day0()}},
+        // of two, only the second has ended: one pass drops it
+        {{{t + kDay, t - 2 * kDay, 1, false, false}, {t, t - kDay, 1, false, false}}, {t}},
+        // the first paid in a later month than today: every running one moves
+        {{{t + 40 * kDay, t + 20 * kDay, 1, false, false}, {t + kDay, day0(), 1, false, false}}, {t, t}},
+    };
+    for (const auto& c : cases)
+    {
+        shop().bossMoneyDeliveries = c.before;
+        manager().handleBossMoneyDeliveries();
+        std::vector<int64_t> lastDates;
+        for (const BossMoneyDelivery& d : shop().bossMoneyDeliveries)
+            lastDates.push_back(d.lastDate);
+        EXPECT_EQ(lastDates, c.lastDates);
+    }
+    shop().bossMoneyDeliveries = cases[0].before;
+    manager().handleCheater();
+    EXPECT_TRUE(manager().getAllBossMoneyDelivieries().empty());
+}
+
+} // namespace
