@@ -25,6 +25,8 @@ struct Sprite
     SpriteRect rect;
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.f;
+    /// The width of the whole texture in pixels, where the sprite's maker knows it (0: unknown).
+    float textureWidth = 0.f;
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -1,7 +1,9 @@
 #include "engine/render/SdlPainter.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/LocalImages.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -68,8 +70,12 @@ TextureInfo SdlPainter::remember(Entry& entry, SDL_Texture* texture)
 TextureInfo SdlPainter::texture(const std::string& path)
 {
     auto [it, inserted] = _sprites.try_emplace(path);
+    if (!inserted)
+        return it->second.info;
+    if (LocalImages::isLocalTexturePath(path))
+        return localTexture(it->second, path);
     // Paths name files under assets/ only: one that climbs out of it is treated as missing.
-    if (!inserted || path.empty() || path.find("..") != std::string::npos)
+    if (path.empty() || path.find("..") != std::string::npos)
         return it->second.info;
     std::filesystem::path file = Resources::assetsDir() / (path + ".png");
     std::error_code ec;
@@ -81,6 +87,16 @@ TextureInfo SdlPainter::texture(const std::string& path)
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
     return remember(it->second, texture);
+}
+
+TextureInfo SdlPainter::localTexture(Entry& entry, const std::string& path)
+{
+    Engine* engine = Engine::currentOrNull();
+    LocalImages* loader = engine ? engine->module<LocalImages>() : nullptr;
+    SDL_Surface* surface = loader ? loader->surface(path) : nullptr;
+    if (!surface)
+        return {};
+    return remember(entry, SDL_CreateTextureFromSurface(_renderer, surface));
 }
 
 TextureInfo SdlPainter::textTexture(const std::string& text, int pixelSize)

@@ -1,7 +1,8 @@
 #pragma once
 // Painter on an SDL_Renderer (a window's or a software renderer on a surface). It owns the
 // textures it creates: sprite PNGs loaded with SDL2_image by path (a path without a file is
-// remembered as missing), and text textures from SDL2_ttf kept while they are in use.
+// remembered as missing), pictures loaded by LocalImages, and text textures from SDL2_ttf kept
+// while they are in use.
 #include "engine/render/Painter.h"
 
 #include <cstdint>
@@ -42,6 +43,8 @@ private:
         int64_t lastUsed = 0;
     };
     TextureInfo remember(Entry& entry, SDL_Texture* texture);
+    /// A texture of a picture loaded by LocalImages.
+    TextureInfo localTexture(Entry& entry, const std::string& path);
     void evictTexts();
 
     SDL_Renderer* _renderer;

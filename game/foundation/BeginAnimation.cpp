@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/IEventInfos.h"
 #include "game/foundation/IMapController.h"
 #include "game/foundation/RewardedVideoInterface.h"
 #include "game/foundation/Service.h"
@@ -58,6 +59,7 @@ void BeginAnimation::startPlatformServices()
     if (platform::ExpansionFiles::expansionFolder() && !platform::ExpansionFiles::mainFilePath())
         platform::ExpansionFiles::fetch();
     RewardedVideoInterface::getInstance();
+    IEventInfos::createHolder();
 }
 
 void BeginAnimation::start()

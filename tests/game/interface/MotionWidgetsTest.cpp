@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/interface/CellWidthMaximizer4GridLayoutGroup.h"
 #include "game/interface/ImageBouncer.h"
+#include "game/interface/ImageFromParent.h"
+#include "game/interface/MakeGradient.h"
 #include "game/interface/ParallaxPositioner.h"
 #include "game/interface/SetTextFields.h"
 #include "game/interface/TransformSizePlopper.h"
@@ -155,6 +157,41 @@ TEST_F(MotionWidgetsTest, OneTipIsShownAndTheOthersHidden)
             EXPECT_TRUE(object("Canvas/Tip0").activeSelf());
         }
     }
+}
+
+TEST_F(MotionWidgetsTest, TheGradientRunsFromTheOpaqueStartToTheTransparentEndColour)
+{
+    build(
+        [](engine::GameObject& canvas)
+        {
+            auto& g = canvas.createChild("Trail").addComponent<MakeGradient>();
+            g.StartColor = {1.f, 0.f, 0.f, 0.5f};
+            g.EndColor = {0.f, 0.f, 1.f, 1.f};
+        });
+    frames(1);
+    const engine::Gradient& gradient = component<MakeGradient>("Canvas/Trail").gradient;
+    EXPECT_EQ(gradient.evaluate(0.f), (engine::Color{1.f, 0.f, 0.f, 1.f}));
+    EXPECT_EQ(gradient.evaluate(1.f), (engine::Color{0.f, 0.f, 1.f, 0.f}));
+    EXPECT_EQ(gradient.evaluate(0.5f), (engine::Color{0.5f, 0.f, 0.5f, 0.5f}));
+}
+
+TEST_F(MotionWidgetsTest, AnImageFollowsItsParentsSpriteAndAspect)
+{
+    build(
+        [](engine::GameObject& canvas)
+        {
+            auto& parent = UiFactory::createImage(canvas, "Card", {0, 0}, {200, 300});
+            UiFactory::createImage(parent.gameObject(), "Shine", {0, 0}, {200, 300})
+                .gameObject()
+                .addComponent<ImageFromParent>();
+        });
+    auto& card = component<engine::Image>("Canvas/Card");
+    card.setSprite(engine::spriteFromPath("Cards/Ace"));
+    card.setPreserveAspect(true);
+    frames(1);
+    auto& shine = component<engine::Image>("Canvas/Card/Shine");
+    EXPECT_EQ(shine.sprite(), card.sprite());
+    EXPECT_TRUE(shine.preserveAspect());
 }
 
 class SizePlopperTest : public WidgetFixture
