@@ -94,6 +94,20 @@ void DonBonus::start()
     setNewDonBonus();
 }
 
+void DonBonus::update()
+{
+    auto* glow = PanelLookup::child<engine::Image>(gameObject(), kGlowObject);
+    engine::GameObject* effect = gameObject().findChild(std::string(kGlowObject) + "/" + kEffectPositionObject);
+    engine::GameObject* canvas = engine::GameObject::find(kCanvasObject);
+    if (!glow || !glow->material() || !effect || !canvas)
+        return;
+    const engine::Vec3 scale = canvas->transform().lossyScale();
+    if (scale.x == 0.f || scale.y == 0.f)
+        return;
+    const engine::Vec3 at = effect->transform().position();
+    glow->material()->setVector(kGlowCenterProperty, {at.x / scale.x * 0.5f, at.y / scale.y * 0.5f, 0.f, 0.f});
+}
+
 void DonBonus::setNewDonBonus()
 {
     epicDon = engine::PlayerPrefs::GetInt(DonBonusController::kEpicDonPref, 0) == 1;

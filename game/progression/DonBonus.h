@@ -25,6 +25,11 @@ public:
     static constexpr const char* kFigureImageObject = "DonBonusImage";
     static constexpr const char* kAmountFrameObject = "AmountFrame";
     static constexpr const char* kAmountTextObject = "AmountText";
+    static constexpr const char* kGlowObject = "Glow";
+    static constexpr const char* kEffectPositionObject = "EffectPosition";
+    static constexpr const char* kGlowCenterProperty = "center";
+    /// The scene's canvas whose scale the glow's centre is measured in.
+    static constexpr const char* kCanvasObject = "Canvas";
 
     /// The figures of the scene that decide the bottleneck.
     struct Production
@@ -67,6 +72,8 @@ public:
 protected:
     void awake() override;
     void start() override;
+    /// Keeps the glow's centre on the effect position, in the canvas's design units halved.
+    void update() override;
 
 private:
     int chooseReward();

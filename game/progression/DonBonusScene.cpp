@@ -1,6 +1,8 @@
 // The scene "DonBonusScene": a dimmed full screen with the Don's window: the Don, the offered
 // reward (picture, text, amount, duration), the bonus button with its video icon, the shop button
 // for remove-ads and the exit button.
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
@@ -8,6 +10,27 @@
 
 namespace
 {
+/// The bool "Bonus" (true at start) shows the video icon on the bonus button; false hides it.
+std::shared_ptr<const engine::AnimatorController> dialogAnimator()
+{
+    static const std::shared_ptr<const engine::AnimatorController> shared = []
+    {
+        const std::string icon =
+            std::string(DonPanelController::kBonusButtonObject) + "/" + DonPanelController::kVideoIconObject;
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->addBool(DonPanelController::kVideoBool, true);
+        engine::AnimatorControllerLayer& layer = c->layer(0);
+        engine::AnimatorState& video = layer.addState("WithVideo", 0.1, true);
+        video.clip().active(icon, {{0.0, true}});
+        video.addTransition("WithoutVideo").whenNot(DonPanelController::kVideoBool);
+        engine::AnimatorState& free = layer.addState("WithoutVideo", 0.1, true);
+        free.clip().active(icon, {{0.0, false}});
+        free.addTransition("WithVideo").when(DonPanelController::kVideoBool);
+        return c;
+    }();
+    return shared;
+}
+
 engine::SpriteRef donSprite(const std::string& part)
 {
     return engine::spriteFromPath("Sprites/DonBonus/" + part);
@@ -40,6 +63,7 @@ void buildDonBonusScene(engine::Scene& scene)
         .setRaycastTarget(false);
     UiFactory::createButton(root, Panel::kShopButtonObject, "No ads", {0.f, -490.f}, {300.f, 80.f});
     UiFactory::createButton(root, Panel::kExitButtonObject, "X", {390.f, 480.f}, {120.f, 120.f});
+    root.addComponent<engine::Animator>(dialogAnimator());
     root.addComponent<Panel>();
 }
 

@@ -1,5 +1,6 @@
 // The template "Prefabs/DonBonus": the Don figure, a tappable picture of the offered reward with an
-// amount frame, at the right of the HUD. Its animator plays "DonBonusIntro" for 15 s; the trigger
+// amount frame over a glow (its own material, centred on its effect position), at the right of the
+// HUD. Its animator plays "DonBonusIntro" for 15 s; the trigger
 // "Close" shrinks the figure away (a tap); the intro's end shrinks it too, reports the time-out
 // ("DonBonusDenied") and removes it ("SelfDestruct").
 #include "engine/anim/Animator.h"
@@ -46,11 +47,20 @@ void buildDonFigure(engine::GameObject& root)
 {
     using engine::UiFactory;
     engine::RectTransform& rect = root.addComponent<engine::RectTransform>();
-    UiFactory::place(rect, {400.f, 320.f}, {240.f, 320.f});
-    root.addComponent<engine::Image>().setSprite(engine::spriteFromPath("Sprites/DonBonus/Don"));
+    UiFactory::place(rect, {360.f, 320.f}, {240.f, 320.f});
+    // The root is the figure's tap area; the glow lies behind the Don and his reward.
+    root.addComponent<engine::Image>().setColor(engine::Color{1.f, 1.f, 1.f, 0.f});
     root.addComponent<engine::Button>();
-    UiFactory::createImage(root, DonBonus::kFigureImageObject, {0.f, 20.f}, {180.f, 180.f}).setRaycastTarget(false);
-    engine::Image& frame = UiFactory::createImage(root, DonBonus::kAmountFrameObject, {0.f, -120.f}, {200.f, 70.f},
+    engine::Image& glow =
+        UiFactory::createImage(root, DonBonus::kGlowObject, {0.f, 0.f}, {280.f, 340.f},
+                               engine::spriteFromPath("Sprites/DonBonus/Glow"), engine::Color{1.f, 0.9f, 0.4f, 0.5f});
+    glow.setRaycastTarget(false);
+    glow.setMaterial(std::make_shared<engine::Material>("DonGlow"));
+    UiFactory::createUiObject(glow.gameObject(), DonBonus::kEffectPositionObject);
+    UiFactory::createImage(root, "Don", {0.f, 60.f}, {200.f, 200.f}, engine::spriteFromPath("Sprites/DonBonus/Don"))
+        .setRaycastTarget(false);
+    UiFactory::createImage(root, DonBonus::kFigureImageObject, {0.f, -60.f}, {130.f, 130.f}).setRaycastTarget(false);
+    engine::Image& frame = UiFactory::createImage(root, DonBonus::kAmountFrameObject, {0.f, -135.f}, {200.f, 60.f},
                                                   nullptr, engine::Color{0.1f, 0.1f, 0.1f, 0.8f});
     frame.setRaycastTarget(false);
     UiFactory::createText(frame.gameObject(), DonBonus::kAmountTextObject, "", {0.f, 0.f}, {190.f, 60.f}, 40);

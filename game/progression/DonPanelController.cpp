@@ -1,5 +1,6 @@
 #include "game/progression/DonPanelController.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/foundation/BoostInfo.h"
@@ -96,8 +97,8 @@ void DonPanelController::awake()
         bindClick(*shop, [this] { openShop(); });
     donBonusSceneOpened() = true;
     if (Service<IShopItemsManager>::get().removeads())
-        if (auto* icon = PanelLookup::child<engine::Image>(gameObject(), kVideoIconObject))
-            icon->gameObject().setActive(false);
+        if (auto* animator = gameObject().getComponent<engine::Animator>())
+            animator->setBool(kVideoBool, false);
     if (epicDon)
         for (const char* part : kGoldenParts)
             if (auto* image = PanelLookup::child<engine::Image>(gameObject(), part))

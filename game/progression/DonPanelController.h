@@ -25,6 +25,8 @@ public:
     static constexpr const char* kExitButtonObject = "ExitButton";
     static constexpr const char* kShopButtonObject = "ShopButton";
     static constexpr const char* kVideoIconObject = "VideoIcon";
+    /// The dialog animator's bool that shows the video icon.
+    static constexpr const char* kVideoBool = "Bonus";
     static constexpr const char* kContentImageObject = "ContentImage";
     static constexpr const char* kContentTextObject = "ContentText";
     static constexpr const char* kContentAmountObject = "ContentAmount";

@@ -322,6 +322,7 @@ TEST_F(DonBonusTest, ADoubleTapWithRemoveAdsGrantsOnceAndTheGameSaveHoldsIt)
     settleScenes();
     ASSERT_TRUE(sceneLoaded(DonPanelController::kSceneName));
     gameSeconds(0.6);
+    EXPECT_FALSE(engine::GameObject::find(dialogPart("BonusButton/VideoIcon"))) << "no video with remove-ads";
     snapshot("don-dialog");
     const int before = GameManager::getBossMoney();
     const std::string path = dialogPart(DonPanelController::kBonusButtonObject);
@@ -346,6 +347,7 @@ TEST_F(DonBonusTest, AFailedVideoGrantsNothingAndClosesTheDialog)
     settleScenes();
     ASSERT_TRUE(sceneLoaded(DonPanelController::kSceneName));
     const std::string bonus = engine::PlayerPrefs::GetString(DonBonus::kBonusPref);
+    EXPECT_TRUE(engine::GameObject::find(dialogPart("BonusButton/VideoIcon")));
     const int bossBefore = GameManager::getBossMoney();
     const double cashBefore = cash();
     gameSeconds(0.6);
@@ -363,6 +365,41 @@ TEST_F(DonBonusTest, AFailedVideoGrantsNothingAndClosesTheDialog)
                  controller().baseCarBoostActive());
     gameSeconds(2.0);
     EXPECT_FALSE(figureShown()) << "the declined Don has gone";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(DonBonusTest, AnUnreadableOrFutureLastDonStampCountsAsReady)
+{
+    const std::string stamps[] = {"yesterday", std::to_string(now() + 3600 * engine::DeviceClock::kTicksPerSecond)};
+    for (const std::string& stamp : stamps)
+    {
+        restartEngine();
+        prepareEngine();
+        engine::PlayerPrefs::SetString(DonBonusController::kLastDonBonusPref, stamp);
+        openAtStep38();
+        gameSeconds(91.0);
+        EXPECT_TRUE(figureShown()) << stamp;
+    }
+}
+
+TEST_F(DonBonusTest, ABoostTakenWhileAnotherRunsEndsWithTheRunningOne)
+{
+    openBusiness();
+    shop().removeAds = true;
+    using T = IdleBaseTypes::IdleTypeIds;
+    openDialogWith("FloorBoost", false);
+    takeBonus();
+    gameSeconds(30.0);
+    openDialogWith("ElevatorBoost", true);
+    takeBonus();
+    EXPECT_EQ(elevator().getDonFactorForIdleValue(T::CAPACITY), 2000.0);
+    gameSeconds(30.0); // 60 s after the first
+    EXPECT_EQ(floor(1).getDonFactorForIdleValue(T::EARN_TIME), 1.0);
+    EXPECT_EQ(elevator().getDonFactorForIdleValue(T::CAPACITY), 1.0) << "one timer for every Don boost";
 }
 
 } // namespace
