@@ -6,6 +6,7 @@
 // one is kept aside as ".bad" and replaced by a fresh state). The component sits on "Scripts" of
 // every business scene and answers as Service<IShopItemsManager> while it lives; its start drops
 // the first delivery made by a subscription. It writes the file when asked and in the save-all.
+// The one-time offer is answered neutrally (as activated), so that no offer opens before it exists.
 #include "engine/core/Component.h"
 #include "game/foundation/ISaveFileOwner.h"
 #include "game/foundation/IShopItemsManager.h"
@@ -19,10 +20,9 @@ public:
     /// The process-wide state (the ShopItems file's record).
     static ShopItemsData& state();
 
-    bool oneTimeOfferPack() const override { return state().oneTimeOfferPack; }
     bool removeads() const override { return state().removeAds; }
-    bool oneTimeOfferActivated() const override { return state().oneTimeOfferActivated; }
-    void activateOneTimeOffer() override { state().oneTimeOfferActivated = true; }
+    // The one-time offer keeps the neutral answers (activated, nothing bought, nothing to activate)
+    // until the offer's dialog exists; its two fields stay in the file as they were read.
     bool getCorvasoClubStatus() const override { return state().corvasoClubActive; }
     int64_t getTimeSinceLastCorvasoClubLogin() const override { return state().timeSinceLastLoginCorvasoClub; }
     void setTimeSinceLastCorvasoClubLogin(int64_t timeNow) override { state().timeSinceLastLoginCorvasoClub = timeNow; }

@@ -183,3 +183,17 @@ TEST_F(ShopItemsManagerTest, ThePaymentBookkeepingMovesDueDatesAndDropsEndedDeli
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ShopItemsManagerTest, AFirstTrackedSpendOpensNoOneTimeOfferYet)
+{
+    openBusiness();
+    GameManager::removeBossMoney(IdleNumber(5.0), BossMoneyPurchase::FloorUnlock, true);
+    settleScenes();
+    EXPECT_FALSE(log.contains(GameManager::kOneTimeOfferScene, engine::LogLevel::Error));
+    EXPECT_FALSE(shop().oneTimeOfferActivated) << "the file's value is kept";
+}
+
+} // namespace
