@@ -223,6 +223,8 @@ TEST_F(DonBonusTest, EachRewardGrantsItsNormalOrEpicAmount)
         const double cashBefore = cash();
         const int bossBefore = GameManager::getBossMoney();
         openDialogWith(p.bonus, p.epic);
+        const engine::Image* window = engine::GameObject::find(dialogPart("Window"))->getComponent<engine::Image>();
+        EXPECT_EQ(window->sprite()->texturePath, p.epic ? "Sprites/DonBonus/GoldenWindow" : "Sprites/DonBonus/Window");
         takeBonus();
         EXPECT_DOUBLE_EQ(cash() - cashBefore, p.cash) << p.bonus << p.epic;
         EXPECT_EQ(GameManager::getBossMoney() - bossBefore, p.bossMoney) << p.bonus << p.epic;
