@@ -169,21 +169,13 @@ void GameManager::addCashMoney(const IdleNumber& amount)
 
 void GameManager::removeCashMoneyInLocation(const IdleNumber& amount, Location city)
 {
-    GameManagerState& state = statics();
     IdleNumber cash = getCashMoney(city);
-    state.cashMoney = cash;
     if (cash.getValue() >= amount.getValue())
-    {
-        IdleNumber rest(cash.getValue() - amount.getValue());
-        if (storeCityCash(city, rest))
-            state.cashMoney = rest;
-    }
+        storeCityCash(city, IdleNumber(cash.getValue() - amount.getValue()));
     else if (printsAlike(cash, amount))
-    {
-        // A price that prints like the player's cash is paid in full.
-        if (storeCityCash(city, IdleNumber(0.0)))
-            state.cashMoney = IdleNumber(0.0);
-    }
+        storeCityCash(city, IdleNumber(0.0)); // a price that prints like the player's cash is paid in full
+    // The current-cash value stays that of the open city, also when another city paid.
+    statics().cashMoney = getCashMoney(getCurrentLocation());
     broadcastCashChanged();
 }
 

@@ -74,7 +74,8 @@ public:
     void addCashMoney(const IdleNumber& amount);
     void removeCashMoney(const IdleNumber& amount) { removeCashMoneyInLocation(amount, getCurrentLocation()); }
     /// Spends when the cash covers the amount, or pays all when both print alike; otherwise keeps
-    /// the cash. Broadcasts in every case; callers test hasEnough... first.
+    /// the cash. The current-cash value stays that of the open city, also when another city pays.
+    /// Broadcasts in every case; callers test hasEnough... first.
     void removeCashMoneyInLocation(const IdleNumber& amount, Location city);
     bool hasEnoughCashMoneyToRemove(const IdleNumber& needed);
     bool hasEnoughCashMoneyInLocationToRemove(const IdleNumber& needed, Location city);

@@ -107,7 +107,6 @@ public:
     IdleNumber calcMaxBasketMoneyInDeliveryMode(int floorIdle);
     Direction getLiftDirection() const;
     void OnLiftButtonClicked();
-    void OnLevelButtonClicked();
     void OnNewFloorUnlocked(int floorIdle);
     void OnMoneyTransferFromBucketToLift(const TransferRecord& mth);
     void OnMoneyTransferFromLiftToEntrance(const TransferRecord& mth);

@@ -31,7 +31,6 @@ constexpr float kCollectorRatio = 0.2f;
 constexpr float kTopTolerance = 1.f;
 constexpr const char* kHellFloorgrid = "HellFloorgrid";
 constexpr const char* kSkyScraper = "SkyScraper";
-constexpr const char* kLevelScene = "LevelScene";
 } // namespace
 
 // Set-up.
@@ -552,13 +551,6 @@ void ElevatorController::OnLiftButtonClicked()
     if (tripRunning())
         return;
     StartLiftAnimation(deliverMode() && !(moneyInLift().getValue() > 0.0), 0.f);
-}
-
-void ElevatorController::OnLevelButtonClicked()
-{
-    if (DoubleClickSuppressor::suppress())
-        return;
-    Service<ISceneChangeManager>::get().LoadSceneAdditive(kLevelScene);
 }
 
 void ElevatorController::OnMoneyTransferFromBucketToLift(const TransferRecord& mth)

@@ -1,5 +1,6 @@
 #include "game/simulation/FloorIdle.h"
 
+#include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IDonBonusController.h"
 #include "game/foundation/ISaveLoadManager.h"
@@ -259,6 +260,29 @@ IdlePropsBaseClass* FloorIdle::getIdleManagerIdle()
 FloorIdleProps* FloorIdle::getFloorIdleProps()
 {
     return Service<IStageRecords>::get().floorIdle(thisIdle);
+}
+
+namespace
+{
+engine::Button* levelButton(engine::GameObject& floor)
+{
+    engine::GameObject* button = floor.findChild("LevelButton");
+    return button ? button->getComponent<engine::Button>() : nullptr;
+}
+} // namespace
+
+void FloorIdle::awake()
+{
+    IdleBase::awake();
+    if (engine::Button* button = levelButton(gameObject()))
+        _levelButtonListener = button->onClick.addListener([this] { OnLevelButtonClicked(); });
+}
+
+void FloorIdle::onDestroy()
+{
+    if (engine::Button* button = levelButton(gameObject()))
+        button->onClick.removeListener(_levelButtonListener);
+    IdleBase::onDestroy();
 }
 
 std::vector<IdleBase::IdleTypeIds> FloorIdle::getSupportedIdleTypeIds() const

@@ -69,6 +69,12 @@ public:
     void TriggerUpgrade();
 
 protected:
+    /// The stage's set-up, then the floor's "LevelButton" opens the level-up dialog.
+    void awake() override;
+    void onDestroy() override;
     /// The per-frame step: the pending unlock request.
     void update() override;
+
+private:
+    int _levelButtonListener = 0;
 };

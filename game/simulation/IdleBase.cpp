@@ -11,6 +11,7 @@
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/ISecurePlayerPrefs.h"
 #include "game/foundation/ISkillTreeManager.h"
+#include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
@@ -76,7 +77,9 @@ ManagerKind drawManagerKind()
 void IdleBase::awake()
 {
     overrideValues.clear();
-    Service<ISkillTreeManager>::get().calcFactorInfos();
+    ISkillTreeManager& skills = Service<ISkillTreeManager>::get();
+    skills.calcFactorInfos();
+    _skillFactorsListener = skills.addValueChangedListener([this] { OnSkillFactorsChanged(); });
     time4IdleManager *= 1.f + engine::Random::value();
     time4CustomManager *= 1.f + engine::Random::value();
     dontUseCacheOnLevelUpCost = false;
@@ -97,6 +100,17 @@ void IdleBase::start()
 void IdleBase::onDestroy()
 {
     engine::Bus::instance().unsubscribe(_cashChangedSubscription);
+    if (Service<ISkillTreeManager>::isInstalled())
+        Service<ISkillTreeManager>::get().removeValueChangedListener(_skillFactorsListener);
+}
+
+void IdleBase::OnSkillFactorsChanged()
+{
+    // The prices divide by skill factors: the memoised ones and the cached price are stale.
+    cashedIdleValues.erase(MemoKey{IdleTypeIds::LEVEL_UP_COST, true});
+    cashedIdleValues.erase(MemoKey{IdleTypeIds::LEVEL_UP_COST, false});
+    dontUseCacheOnLevelUpCost = true;
+    dontUseCacheOnMaxBuyAmount = true;
 }
 
 void IdleBase::OnCashMoneyChanged()
@@ -493,6 +507,20 @@ IdleBase::BuyResult IdleBase::BuyLevel()
     }
     Service<ISaveLoadManager>::get().Save(false, false);
     return result;
+}
+
+void IdleBase::OnLevelButtonClicked()
+{
+    if (DoubleClickSuppressor::suppress())
+        return;
+    SceneChangeManager* navigation = SceneChangeManager::find();
+    if (!navigation)
+    {
+        ZylLogger::Error("IdleBase: no SceneChangeManager on \"Scripts\"; the level-up dialog stays closed");
+        return;
+    }
+    startRoutine(
+        navigation->LoadSceneAndStartDialog<IdleBase, engine::Ref<IdleBase>>(kLevelScene, engine::Ref<IdleBase>(this)));
 }
 
 // Boost levels.

@@ -8,8 +8,9 @@
 // (getIdleManagerIdle).
 //
 // Lifecycle: awake (the scene object is created) refreshes the skill factors and subscribes to the
-// cash-change broadcast "CMCH"; start reads the kept buy amount and warms the values of the
-// supported types at the maximum level; onDestroy ends the subscription.
+// cash-change broadcast "CMCH" and to changes of the skill factors (which drop the memoised
+// prices); start reads the kept buy amount and warms the values of the supported types at the
+// maximum level; onDestroy ends the subscriptions.
 #include "engine/core/Bus.h"
 #include "engine/core/Component.h"
 #include "engine/core/Sprite.h"
@@ -80,6 +81,10 @@ public:
     /// Buys the buy amount when the current city's cash covers it (the caller refuses a purchase
     /// past GetMaxLevel), pays boss money per boost level passed, and saves in every case.
     BuyResult BuyLevel();
+
+    /// The stage's level button: opens the level-up dialog ("LevelScene") with this stage (debounced).
+    void OnLevelButtonClicked();
+    static constexpr const char* kLevelScene = "LevelScene";
 
     bool isBoostLevel(int level);
     int getLastBoostLevel(int level) const;
@@ -169,6 +174,7 @@ private:
     void readBuyAmount();
     void applyStoredOverrides();
     void OnCashMoneyChanged();
+    void OnSkillFactorsChanged();
     void raiseUpgradeStats();
 
     std::map<MemoKey, std::map<int, IdleNumber>> cashedIdleValues;
@@ -188,4 +194,5 @@ private:
     std::map<int, VoidDelegate> _upgradeStatsListeners;
     int _nextUpgradeStatsListener = 1;
     engine::Bus::SubscriptionId _cashChangedSubscription = 0;
+    int _skillFactorsListener = 0;
 };

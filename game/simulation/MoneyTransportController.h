@@ -83,7 +83,6 @@ public:
     int getCarNumberIndex(const engine::GameObject& car) const;
     void transportWorkerReachedHome(int workerNumber);
     void getAwayCarReachedHome(int) {}
-    void OnLevelButtonClicked();
     bool deliverMode() const;
     BuildingMode _buildingMode;
     BaseIdleProps* baseRecord();

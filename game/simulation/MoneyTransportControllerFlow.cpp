@@ -275,13 +275,6 @@ void MoneyTransportController::transferMoneyFromBaseToCash()
     r->setBaseMoney(IdleNumber(0.0));
 }
 
-void MoneyTransportController::OnLevelButtonClicked()
-{
-    if (DoubleClickSuppressor::suppress())
-        return;
-    Service<ISceneChangeManager>::get().LoadSceneAdditive("LevelScene");
-}
-
 void MoneyTransportController::refreshTexts()
 {
     BaseIdleProps* r = baseRecord();

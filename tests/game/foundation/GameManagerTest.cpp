@@ -1,5 +1,6 @@
 #include "FoundationFixture.h"
 
+#include "engine/core/Bus.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/IDailyQuestManager.h"
 #include "game/foundation/IEventTrackingBase.h"
@@ -81,16 +82,18 @@ INSTANTIATE_TEST_SUITE_P(Table, SpendingPerCity,
                                            SpendCase{"SlightlyAboveSmall", 0.5, 0.501, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(GameManagerTest, SpendingInAnotherCityLeavesItsCashAsTheCurrentValue)
+TEST_F(GameManagerTest, SpendingInAnotherCityLeavesTheOpenCitysCashAsTheCurrentValue)
 {
     gm().setActiveSceneId("A1");
     gm().setCashMoney(Location::Location1, 500);
     gm().setCashMoney(Location::Location2, 300);
+    std::vector<double> broadcast;
+    engine::Bus::instance().subscribe<IdleNumber>(GameManager::kCashChangedEvent, [&](const IdleNumber& cash)
+                                                  { broadcast.push_back(cash.getValue()); });
     gm().removeCashMoneyInLocation(100, Location::Location2);
-    EXPECT_EQ(gm().getCashMoney().getValue(), 200);
-    EXPECT_EQ(gm().getCashMoney(Location::Location1).getValue(), 500);
-    gm().setActiveSceneId("A1");
-    EXPECT_EQ(gm().getCashMoney().getValue(), 500);
+    EXPECT_EQ(gm().getCashMoney(Location::Location2).getValue(), 200);
+    EXPECT_EQ(gm().getCashMoney().getValue(), 500) << "the HUD and the prices read the open city's cash";
+    EXPECT_EQ(broadcast, std::vector<double>{500});
 }
 
 TEST_F(GameManagerTest, EnoughMoneyCountsAPriceThatPrintsLikeTheCash)
