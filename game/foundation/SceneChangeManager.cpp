@@ -57,6 +57,14 @@ void SceneChangeManager::onDestroy()
 
 // Full scene change.
 
+bool SceneChangeManager::isInBuild(const std::string& sceneName)
+{
+    if (engine::SceneManager::isRegistered(sceneName))
+        return true;
+    ZylLogger::Info("Scene " + sceneName + " is not part of this build; nothing is loaded");
+    return false;
+}
+
 void SceneChangeManager::LoadScene(const std::string& sceneName)
 {
     std::string target = resolveTarget(sceneName);
@@ -66,6 +74,8 @@ void SceneChangeManager::LoadScene(const std::string& sceneName)
                          ", nothing to return to");
         return;
     }
+    if (!isInBuild(target))
+        return;
     saveBeforeSceneChange();
     // The base scene, not a dialog over it: a dialog loaded alone would have no "Scripts" to close it.
     engine::Scene* base = scenes().sceneAt(0);
@@ -97,11 +107,18 @@ void SceneChangeManager::saveBeforeSceneChange()
 
 void SceneChangeManager::LoadSceneAdditive(const std::string& sceneName)
 {
+    if (!isInBuild(sceneName))
+        return;
     startRoutine(LoadSceneAdditiveMain(sceneName));
 }
 
 engine::Routine SceneChangeManager::LoadSceneAdditiveMain(std::string sceneName)
 {
+    if (!engine::SceneManager::isRegistered(sceneName))
+    {
+        isInBuild(sceneName);
+        co_return;
+    }
     co_await scenes().loadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     scenes().setActiveScene(scenes().sceneByName(sceneName));
     if (sceneName == kQuestScene)
@@ -171,6 +188,9 @@ void SceneChangeManager::activateTopScene()
 
 void SceneChangeManager::ReplaceAdditiveScene(const std::string& sceneName)
 {
+    // A screen this build lacks leaves the open one in place.
+    if (!isInBuild(sceneName))
+        return;
     startUnloadOfTopScene();
     LoadSceneAdditive(sceneName);
 }

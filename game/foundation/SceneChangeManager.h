@@ -4,8 +4,9 @@
 // (top-most) scene again. The engine's list of loaded scenes is the screen stack: index 0 is the
 // base scene, each additive load appends one and makes it active. One SceneChangeManager sits on
 // "Scripts" of every full scene; callers use that one (find()), and it is installed as the game's
-// ISceneChangeManager while it lives. The routines run on the component that starts them, so a
-// routine started by a scene that is then unloaded ends with it.
+// ISceneChangeManager while it lives. A request for a scene that is not registered (a screen of a
+// later build) loads nothing, unloads nothing and writes one info line. The routines run on the component that starts
+// them, so a routine started by a scene that is then unloaded ends with it.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -76,6 +77,8 @@ protected:
     void onDestroy() override;
 
 private:
+    /// Whether the scene is registered; a scene this build lacks is logged once per request (info).
+    static bool isInBuild(const std::string& sceneName);
     static void saveBeforeSceneChange();
     /// The name to load for `sceneName`, or empty when "LastScene" has nothing stored.
     static std::string resolveTarget(const std::string& sceneName);

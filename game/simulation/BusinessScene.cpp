@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
-#include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IMapController.h"
@@ -52,19 +51,19 @@ void BusinessScene::addScenePart(int order, ScenePart part)
     sceneParts().emplace(order, std::move(part));
 }
 
-void BusinessScene::buildBoostButtons(engine::GameObject& hud)
+void BusinessScene::buildBoostButtons(engine::GameObject& bottom)
 {
     using engine::UiFactory;
     constexpr engine::Vec2 kButtonSize{200.f, 200.f};
-    engine::RectTransform& boostRect = UiFactory::createUiObject(hud, IdleManager::kBoostButtonObject);
-    UiFactory::place(boostRect, {-420.f, -700.f}, kButtonSize);
+    engine::RectTransform& boostRect = UiFactory::createUiObject(bottom, IdleManager::kBoostButtonObject);
+    UiFactory::place(boostRect, {-420.f, 100.f}, kButtonSize);
     engine::GameObject& boost = boostRect.gameObject();
     engine::Button& boostButton =
         UiFactory::createButton(boost, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize);
     UiFactory::createText(boostButton.gameObject(), IdleManager::kBoostTextChild, "", {0.f, 0.f}, {190.f, 80.f}, 36);
 
-    engine::RectTransform& forwardRect = UiFactory::createUiObject(hud, IdleManager::kFastForwardButtonObject);
-    UiFactory::place(forwardRect, {420.f, -700.f}, kButtonSize);
+    engine::RectTransform& forwardRect = UiFactory::createUiObject(bottom, IdleManager::kFastForwardButtonObject);
+    UiFactory::place(forwardRect, {420.f, 100.f}, kButtonSize);
     engine::GameObject& forward = forwardRect.gameObject();
     engine::Button& forwardButton =
         UiFactory::createButton(forward, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize);
@@ -88,30 +87,34 @@ void BusinessScene::buildScripts(engine::Scene& scene)
     scripts.addComponent<SaveLoadManager>();
 }
 
-// The top bar: city cash with its (inactive) button, boss money, and the idle cash per second
-// under the cash; the power-up symbol at the right edge, which opens the boost inventory; below it
-// the x2 boost button and the fast-forward button with its label and icon.
+// "Top": city cash with its (inactive) button, boss money, and the idle cash per second under the
+// cash. "Bottom": the bar along the lower edge with the power-up symbol, the shop, the production
+// overview and the map, and above it the x2 boost button and the fast-forward button with its label
+// and icon. Both bars are bands of the 1080 x 1920 design; their children lie in band coordinates.
 void BusinessScene::buildHud(engine::Scene& scene)
 {
     using engine::UiFactory;
     engine::GameObject& hud = UiFactory::createCanvas(scene, kHudCanvas).gameObject();
-    engine::Button& cash = UiFactory::createButton(hud, "CASH", "", {-250.f, 870.f}, {500.f, 120.f});
+    engine::RectTransform& topRect = UiFactory::createUiObject(hud, kTopBar);
+    UiFactory::place(topRect, {0.f, 820.f}, {1080.f, 280.f});
+    engine::GameObject& top = topRect.gameObject();
+    engine::Button& cash = UiFactory::createButton(top, "CASH", "", {-250.f, 50.f}, {500.f, 120.f});
     UiFactory::createText(cash.gameObject(), "CashText", "0", {40.f, 0.f}, {400.f, 100.f}, 56);
-    engine::Image& superCash = UiFactory::createImage(hud, "SUPERCASH BACKGROUND", {300.f, 870.f}, {380.f, 120.f});
+    engine::Image& superCash = UiFactory::createImage(top, "SUPERCASH BACKGROUND", {300.f, 50.f}, {380.f, 120.f});
     UiFactory::createText(superCash.gameObject(), "SuperCashText", "0", {40.f, 0.f}, {280.f, 100.f}, 56);
-    engine::Text& idleCash = UiFactory::createText(hud, "IdleCashText", "", {-250.f, 770.f}, {500.f, 70.f}, 40);
-    engine::Button& boost = UiFactory::createButton(hud, kBoostSymbol, "", {440.f, 690.f}, {140.f, 140.f});
+    engine::Text& idleCash = UiFactory::createText(top, "IdleCashText", "", {-250.f, -50.f}, {500.f, 70.f}, 40);
+
+    engine::RectTransform& bottomRect = UiFactory::createUiObject(hud, kBottomBar);
+    UiFactory::place(bottomRect, {0.f, -800.f}, {1080.f, 320.f});
+    engine::GameObject& bottom = bottomRect.gameObject();
+    engine::Button& boost = UiFactory::createButton(bottom, kBoostSymbol, "", {-390.f, -60.f}, {160.f, 140.f});
     UiFactory::createImage(boost.gameObject(), "ExclamationMark", {50.f, 50.f}, {50.f, 50.f})
         .gameObject()
         .setActive(false);
-    // The boost inventory, until the bottom bar takes this button over.
-    boost.onClick.addListener(
-        []
-        {
-            if (!DoubleClickSuppressor::suppress())
-                Service<ISceneChangeManager>::get().LoadSceneAdditive(kBoostInventoryScene);
-        });
-    buildBoostButtons(hud);
+    UiFactory::createButton(bottom, kShopSymbol, "Shop", {-130.f, -60.f}, {160.f, 140.f});
+    UiFactory::createButton(bottom, kIdleOverviewButton, "", {130.f, -60.f}, {160.f, 140.f});
+    UiFactory::createButton(bottom, kMapSymbol, "Map", {390.f, -60.f}, {160.f, 140.f});
+    buildBoostButtons(bottom);
     if (GameSceneManager* sceneState = scene.find(GameManager::kScriptsObject)->getComponent<GameSceneManager>())
         sceneState->idleCashText = &idleCash;
 }

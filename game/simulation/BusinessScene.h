@@ -2,7 +2,9 @@
 // The business scenes "Scene_" + id, one for each id of the scene order list, in the build list at
 // indexes 1 to 20 in that order (0 is the start scene's). Each has the object "Scripts" with the
 // scene's managers, the building, and the HUD canvas "Game_UI" laid out in the 1080 x 1920
-// portrait design. Later subsystems add their parts of every business scene through addScenePart.
+// portrait design, with the top bar "Top" (cash, boss money, idle cash) and the bottom bar "Bottom"
+// (its buttons are served by the map, HUD and boost screens and the idle manager). Later subsystems add their parts of
+// every business scene through addScenePart.
 #include <functional>
 #include <string>
 
@@ -16,8 +18,12 @@ class BusinessScene
 {
 public:
     static constexpr const char* kHudCanvas = "Game_UI";
+    static constexpr const char* kTopBar = "Top";
+    static constexpr const char* kBottomBar = "Bottom";
     static constexpr const char* kBoostSymbol = "BaseBoostSymbol";
-    static constexpr const char* kBoostInventoryScene = "BoostInventoryScene";
+    static constexpr const char* kShopSymbol = "ShopSymbol";
+    static constexpr const char* kIdleOverviewButton = "IdleOverviewButton";
+    static constexpr const char* kMapSymbol = "MapSymbol";
     static constexpr int kFirstBuildIndex = 1;
 
     /// A later subsystem's part of every business scene: it adds its components to "Scripts" and its
@@ -25,6 +31,7 @@ public:
     using ScenePart = std::function<void(engine::Scene& scene, const std::string& sceneId)>;
     static constexpr int kShopPartOrder = 10;
     static constexpr int kProgressionPartOrder = 20;
+    static constexpr int kInterfacePartOrder = 30;
     /// Call from a static initialiser (before any scene is built).
     static void addScenePart(int order, ScenePart part);
 
@@ -33,5 +40,5 @@ public:
 private:
     static void buildScripts(engine::Scene& scene);
     static void buildHud(engine::Scene& scene);
-    static void buildBoostButtons(engine::GameObject& hud);
+    static void buildBoostButtons(engine::GameObject& bottom);
 };

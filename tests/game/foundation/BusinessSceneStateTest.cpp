@@ -173,7 +173,7 @@ TEST_F(BusinessSceneStateTest, TheHudShowsCashAndBossMoneyRefreshedEveryThreeTen
 TEST_F(BusinessSceneStateTest, ThePowerUpMarkShowsWhileABoostOrInstantCashIsOwned)
 {
     openA1();
-    engine::GameObject* mark = engine::GameObject::find("Game_UI/BaseBoostSymbol")->findChild("ExclamationMark");
+    engine::GameObject* mark = engine::GameObject::find("Game_UI/Bottom/BaseBoostSymbol")->findChild("ExclamationMark");
     ASSERT_NE(mark, nullptr);
     frames(1);
     EXPECT_FALSE(mark->activeSelf());

@@ -7,6 +7,8 @@
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 
+#include <functional>
+
 namespace navtest
 {
 namespace
@@ -153,6 +155,38 @@ TEST_F(SceneChangeManagerTest, LastSceneWithNothingStoredLogsAndDoesNothing)
     EXPECT_EQ(engine::Time::timeScale(), 3.0);
     EXPECT_EQ(loadedScenes(), (Names{kBase, kSettings}));
     EXPECT_FALSE(prefs.HasKey(SceneChangeManager::LastSceneName));
+}
+
+// Screens this build does not have yet.
+
+TEST_F(SceneChangeManagerTest, AnUnregisteredSceneLoadsNothingAndLogsOneInfoLineWhicheverWayItIsAsked)
+{
+    const int level = ZylLogger::LogLevel;
+    ZylLogger::LogLevel = ZylLogger::LInfo;
+    open(kSettings);
+    const std::string absent = "NavTestAbsentScreen";
+    const std::vector<std::function<void()>> requests{
+        [&] { scm().LoadSceneAdditive(absent); },
+        [&] { scm().ReplaceAdditiveScene(absent); },
+        [&] { scm().LoadScene(absent); },
+        [&] { scm().startRoutine(scm().LoadSceneAndStartDialog<ArgPanel, int>(absent, 7)); },
+    };
+    for (size_t i = 0; i < requests.size(); ++i)
+    {
+        log.clear();
+        neighbours.calls.clear();
+        requests[i]();
+        frames(engine::SceneManager::kPrepareFrames + 3);
+        EXPECT_EQ(loadedScenes(), (Names{kBase, kSettings})) << "request " << i << " keeps the open dialog";
+        EXPECT_EQ(activeScene(), kSettings) << i;
+        EXPECT_TRUE(neighbours.calls.empty()) << "request " << i << " saves nothing";
+        size_t lines = 0;
+        for (const auto& line : log.lines())
+            lines += line.text.find(absent) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(lines, 1u) << i;
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << i;
+    }
+    ZylLogger::LogLevel = level;
 }
 
 // Starting a dialog with its argument.

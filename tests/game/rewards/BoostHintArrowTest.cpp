@@ -27,7 +27,7 @@ TEST_F(BoostHintArrowTest, ShowsOverTheBoostButtonAfterSixMinutesWithoutX2OnceTh
     EXPECT_TRUE(arrowShows());
     engine::GameObject* arrow = engine::GameObject::find(BouncingArrow4Boost::kObjectName);
     ASSERT_NE(arrow, nullptr);
-    const engine::Rect button = engine::GameObject::find("Game_UI/BoostButton/Button")
+    const engine::Rect button = engine::GameObject::find("Game_UI/Bottom/BoostButton/Button")
                                     ->getComponent<engine::RectTransform>()
                                     ->worldQuad()
                                     .bounds();

@@ -32,7 +32,7 @@ protected:
 
     void openInventory()
     {
-        ASSERT_TRUE(tap("Game_UI/BaseBoostSymbol").clicked());
+        ASSERT_TRUE(tap("Game_UI/Bottom/BaseBoostSymbol").clicked());
         frames(engine::SceneManager::kPrepareFrames + 3);
         ASSERT_TRUE(sceneLoaded(BoostInventoryPanelController::kSceneName));
         gameSeconds(0.6); // past the click debounce

@@ -56,7 +56,7 @@ protected:
         settings->load(RAVELWICK_ASSETS_DIR, dataDir.path());
         platform::Settings::setCurrent(settings);
         openBusiness();
-        ASSERT_TRUE(tap("Game_UI/BaseBoostSymbol").clicked());
+        ASSERT_TRUE(tap("Game_UI/Bottom/BaseBoostSymbol").clicked());
         frames(engine::SceneManager::kPrepareFrames + 3);
         gameSeconds(0.6);
     }

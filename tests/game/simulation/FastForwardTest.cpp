@@ -11,8 +11,8 @@
 namespace
 {
 using Ads = platform::RewardedVideoAds;
-constexpr const char* kButton = "Game_UI/FastForwardBoostButton/Button";
-constexpr const char* kLabel = "Game_UI/FastForwardBoostButton/Button/Label";
+constexpr const char* kButton = "Game_UI/Bottom/FastForwardBoostButton/Button";
+constexpr const char* kLabel = "Game_UI/Bottom/FastForwardBoostButton/Button/Label";
 
 class FastForwardTest : public BusinessSceneFixture
 {
@@ -126,7 +126,7 @@ constexpr const char* kPlay = "BoostCanvas/SafeAreaPanel/BoostPanel/PlayButton";
 
 TEST_F(X2BoostDialogTest, TheBoostButtonOpensTheDialogWhoseVideoAddsTwoHoursOfX2)
 {
-    ASSERT_TRUE(tap("Game_UI/BoostButton/Button").clicked());
+    ASSERT_TRUE(tap("Game_UI/Bottom/BoostButton/Button").clicked());
     frames(engine::SceneManager::kPrepareFrames + 3);
     ASSERT_TRUE(sceneLoaded(BoostPanelController::kSceneName));
     gameSeconds(0.6);
@@ -134,7 +134,7 @@ TEST_F(X2BoostDialogTest, TheBoostButtonOpensTheDialogWhoseVideoAddsTwoHoursOfX2
     engine->runRealSeconds(Ads::kDefaultAdSeconds + 0.1);
     EXPECT_NEAR(idle().getRemainingBoostTimeInSeconds(), IdleManager::kX2BoostSeconds, 1.0);
     EXPECT_EQ(IdleManager::getBoostCounterForProduction(), std::vector<int>{1});
-    EXPECT_EQ(text("Game_UI/BoostButton/Button/BoostText"), "2h");
+    EXPECT_EQ(text("Game_UI/Bottom/BoostButton/Button/BoostText"), "2h");
 
     // Videos add up to the maximum of a day: with 22 h left no further video is offered.
     for (int i = 0; i < 10; ++i)
