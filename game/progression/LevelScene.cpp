@@ -1,8 +1,6 @@
 // The scene "LevelScene": a dimmed full screen with the level-up panel in the 1080 x 1920 portrait
 // design: title and exit button, the worker picture, the bar towards the next boost level, four
 // stat lines, the buy-amount bar with its backgrounds, the amount, the price and the upgrade button.
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
@@ -10,32 +8,16 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/interface/InactiveButtonHandler.h"
 #include "game/interface/TemporaryPrefabController.h"
+#include "game/progression/DialogParts.h"
 #include "game/progression/LevelPopupPanelController.h"
 #include "game/simulation/FloorBuilder.h"
 
 namespace
 {
 using engine::UiFactory;
-constexpr engine::Color kPanelColor{0.93f, 0.9f, 0.82f, 1.f};
-constexpr engine::Color kTextColor{0.1f, 0.1f, 0.1f, 1.f};
+constexpr engine::Color kPanelColor = DialogParts::kPanelColor;
 constexpr engine::Color kBarColor{0.95f, 0.7f, 0.1f, 1.f};
 constexpr int kStatLines = 4;
-
-engine::Text& darkText(engine::GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size,
-                       int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter)
-{
-    engine::Text& text = UiFactory::createText(parent, name, "", position, size, fontSize, alignment);
-    text.setColor(kTextColor);
-    return text;
-}
-
-void addSound(engine::GameObject& parent, const char* name)
-{
-    engine::GameObject& object = UiFactory::createUiObject(parent, name).gameObject();
-    engine::AudioSource& source = object.addComponent<engine::AudioSource>();
-    source.setPlayOnAwake(false);
-    source.setClip(engine::AudioClip::load(std::string("Sounds/") + name));
-}
 
 /// "NextBoostPanel": the next boost level, its bar and the boss money it pays.
 void buildNextBoost(engine::GameObject& panel)
@@ -49,10 +31,10 @@ void buildNextBoost(engine::GameObject& panel)
     bar.setType(engine::Image::Type::Filled);
     bar.setFillMethod(engine::Image::FillMethod::Horizontal);
     bar.setFillAmount(0.f);
-    darkText(next, "NextBoostValue", {-40.f, 0.f}, {200.f, 60.f}, 40);
+    DialogParts::darkText(next, "NextBoostValue", {-40.f, 0.f}, {200.f, 60.f}, 40);
     UiFactory::createImage(next, "BossMoneySymbol", {220.f, 0.f}, {70.f, 70.f}, nullptr,
                            engine::Color{0.2f, 0.7f, 0.3f, 1.f});
-    darkText(next, "AdditionalBossMoneyValue", {220.f, -70.f}, {160.f, 60.f}, 40);
+    DialogParts::darkText(next, "AdditionalBossMoneyValue", {220.f, -70.f}, {160.f, 60.f}, 40);
 }
 
 /// "IdleStatsPanel" with four lines of "IdleStatName" and "IdleStatNumberPanel".
@@ -63,11 +45,11 @@ void buildStats(engine::GameObject& panel)
     {
         engine::GameObject& line = UiFactory::createUiObject(stats, "IdleStat" + std::to_string(i + 1)).gameObject();
         UiFactory::place(*line.getComponent<engine::RectTransform>(), {0.f, 270.f - 115.f * i}, {860.f, 105.f});
-        darkText(line, "IdleStatName", {-200.f, 0.f}, {440.f, 100.f}, 40, engine::TextAnchor::MiddleLeft);
+        DialogParts::darkText(line, "IdleStatName", {-200.f, 0.f}, {440.f, 100.f}, 40, engine::TextAnchor::MiddleLeft);
         engine::GameObject& numbers = UiFactory::createUiObject(line, "IdleStatNumberPanel").gameObject();
         UiFactory::place(*numbers.getComponent<engine::RectTransform>(), {230.f, 0.f}, {400.f, 100.f});
-        darkText(numbers, "IdleCurrentStat", {-90.f, 0.f}, {200.f, 100.f}, 44);
-        engine::Text& gain = darkText(numbers, "IdleUpgradeStat", {110.f, 0.f}, {200.f, 100.f}, 40);
+        DialogParts::darkText(numbers, "IdleCurrentStat", {-90.f, 0.f}, {200.f, 100.f}, 44);
+        engine::Text& gain = DialogParts::darkText(numbers, "IdleUpgradeStat", {110.f, 0.f}, {200.f, 100.f}, 40);
         gain.setColor(engine::Color{0.1f, 0.55f, 0.15f, 1.f});
     }
 }
@@ -93,8 +75,8 @@ void buildUpgrade(engine::GameObject& panel)
                                                          {-330.f + 220.f * i, 0.f}, {190.f, 104.f});
         button.gameObject().getComponent<engine::Image>()->setColor(engine::Color{0.25f, 0.27f, 0.32f, 1.f});
     }
-    darkText(upgrade, "FactorValue", {-300.f, -40.f}, {240.f, 90.f}, 52);
-    darkText(upgrade, "CashNeededValue", {-300.f, -140.f}, {300.f, 90.f}, 48);
+    DialogParts::darkText(upgrade, "FactorValue", {-300.f, -40.f}, {240.f, 90.f}, 52);
+    DialogParts::darkText(upgrade, "CashNeededValue", {-300.f, -140.f}, {300.f, 90.f}, 48);
     engine::Button& buy = UiFactory::createButton(upgrade, "UpgradeButton", "Upgrade", {200.f, -90.f}, {420.f, 180.f});
     buy.gameObject().addComponent<InactiveButtonHandler>();
 }
@@ -111,14 +93,14 @@ void buildLevelScene(engine::Scene& scene)
     engine::GameObject& panel =
         UiFactory::createImage(safeArea, "LevelPopupPanel", {0.f, 0.f}, {980.f, 1500.f}, nullptr, kPanelColor)
             .gameObject();
-    darkText(panel, "Text", {0.f, 660.f}, {760.f, 100.f}, 60);
+    DialogParts::darkText(panel, "Text", {0.f, 660.f}, {760.f, 100.f}, 60);
     engine::Button& exit = UiFactory::createButton(panel, "ExitButton", "X", {420.f, 670.f}, {110.f, 110.f});
     UiFactory::createImage(panel, "LeImage", {-300.f, 420.f}, {260.f, 260.f});
     buildNextBoost(panel);
     buildStats(panel);
     buildUpgrade(panel);
-    addSound(panel, "Sound");
-    addSound(panel, "UpgradeButtonSound");
+    DialogParts::addSound(panel, "Sound");
+    DialogParts::addSound(panel, "UpgradeButtonSound");
     auto& controller = panel.addComponent<LevelPopupPanelController>();
     for (const std::string& id : IMapController::businessSceneIds())
         for (const char* kind : {"Floor", "Elevator", "Base"})

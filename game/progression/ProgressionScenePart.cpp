@@ -1,5 +1,6 @@
 // Progression's part of every business scene: the Don's scheduler and the delivery check on
-// "Scripts" (after the shop state, whose start runs first), the club button on "Game_UI".
+// "Scripts" (after the shop state, whose start runs first), the club and skill-tree buttons on
+// "Game_UI".
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiFactory.h"
@@ -7,6 +8,7 @@
 #include "game/progression/BossMoneyDeliveryController.h"
 #include "game/progression/CorvasoClubButton.h"
 #include "game/progression/DonBonusController.h"
+#include "game/progression/SkilltreeHudButton.h"
 #include "game/simulation/BusinessScene.h"
 
 namespace
@@ -20,6 +22,10 @@ void addProgression(engine::Scene& scene, const std::string&)
     engine::UiFactory::createButton(hud, CorvasoClubButton::kObjectName, "Club", {-420.f, 690.f}, {160.f, 140.f})
         .gameObject()
         .addComponent<CorvasoClubButton>();
+    // The skill tree's button, until the map opens the tree.
+    engine::UiFactory::createButton(hud, SkilltreeHudButton::kObjectName, "Skills", {0.f, -690.f}, {240.f, 110.f})
+        .gameObject()
+        .addComponent<SkilltreeHudButton>();
 }
 
 const bool g_registered = []
