@@ -1,6 +1,7 @@
 // What players feel of the simulation, headless: one frame of a late-game business (30 floors
-// unlocked, every stage managed), one hour of game time at 60 frames per second, the start from
-// launch to the first frame of "Scene_A1", saving all files, and settling 30 days away.
+// unlocked, every stage managed), the same frame drawn offscreen, one hour of game time at 60
+// frames per second, the start from launch to the first frame of "Scene_A1", saving all files, and
+// settling 30 days away.
 #include "engine/audio/AudioModule.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
@@ -55,7 +56,7 @@ private:
 class HeadlessGame
 {
 public:
-    HeadlessGame() { start(); }
+    explicit HeadlessGame(engine::RenderMode mode = engine::RenderMode::Headless) : _mode(mode) { start(); }
     ~HeadlessGame() { engine.reset(); }
 
     void start()
@@ -67,9 +68,9 @@ public:
         options.clock = clock;
         engine = std::make_unique<engine::Engine>(options);
         engine::RendererOptions render;
-        render.mode = engine::RenderMode::Headless;
+        render.mode = _mode;
         if (!engine->addModule<engine::Renderer>(render).open())
-            throw std::runtime_error("the headless renderer did not open");
+            throw std::runtime_error("the renderer did not open");
         engine::AudioModule::installSilent(*engine);
     }
     void restart()
@@ -87,6 +88,9 @@ public:
     DataFolder folder;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     std::unique_ptr<engine::Engine> engine;
+
+private:
+    engine::RenderMode _mode;
 };
 
 /// Every floor unlocked and managed, at levels a late game has; elevator and base managed.
@@ -123,6 +127,14 @@ void BM_LateGameBusinessFrame(benchmark::State& state)
     for (auto _ : state)
         game.engine->step(kFrame);
     state.counters["idleCashPerSecond"] = IdleManager::find()->getCurrentIdleCash().getValue();
+}
+
+void BM_DrawnLateGameBusinessFrameOffscreen(benchmark::State& state)
+{
+    HeadlessGame game(engine::RenderMode::Offscreen);
+    makeLateGame(game);
+    for (auto _ : state)
+        game.engine->step(kFrame);
 }
 
 void BM_OneHourOfGameTimeAt60Fps(benchmark::State& state)
@@ -182,6 +194,7 @@ void BM_OfflineEarningsAfter30Days(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LateGameBusinessFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawnLateGameBusinessFrameOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneHourOfGameTimeAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartUpToFirstFrameOfSceneA1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAllFiles)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/HierarchyListener.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -64,6 +65,8 @@ void Engine::step(double frameSeconds)
     _lifecycle.runInvokes(_time.time);
     forEachModule([](EngineModule& m) { m.afterUpdate(); });
     _lifecycle.runLateUpdate();
+    if (HierarchyListener* listener = HierarchyListener::installed())
+        listener->layoutPhase();
     forEachModule([](EngineModule& m) { m.render(); });
     _lifecycle.runRoutines(RoutineRunner::Phase::EndOfFrame);
     _lifecycle.runDestroys();

@@ -5,7 +5,8 @@
 //
 // One frame: modules' beginFrame (input, transfers) -> fixed steps (pending starts, fixedUpdate,
 // modules' fixedStep) -> pending starts -> update -> routines -> invokes -> modules' afterUpdate ->
-// lateUpdate -> render -> end-of-frame routines -> deferred destroys -> scene operations -> endFrame.
+// lateUpdate -> layout (the UI's one flush of the frame) -> render -> end-of-frame routines -> deferred destroys ->
+// scene operations -> endFrame.
 #include "engine/core/Bus.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/EngineModule.h"

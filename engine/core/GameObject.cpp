@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyListener.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -38,6 +39,8 @@ void GameObject::setActive(bool active)
         return;
     _activeSelf = active;
     updateActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
+    if (HierarchyListener* listener = HierarchyListener::installed())
+        listener->hierarchyChanged(*this);
 }
 
 void GameObject::updateActiveInHierarchy(bool parentActive)
@@ -96,6 +99,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays)
     std::unique_ptr<GameObject> self = detachFromOwner();
     if (!self)
         return;
+    GameObject* formerParent = _parent;
     _parent = parent;
     if (parent)
     {
@@ -107,6 +111,8 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays)
     if (worldPositionStays)
         _transform.setPosition(world);
     updateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
+    if (HierarchyListener* listener = HierarchyListener::installed())
+        listener->parentChanged(*this, formerParent);
 }
 
 GameObject& GameObject::createChild(std::string name)
@@ -143,6 +149,10 @@ void GameObject::setSiblingIndex(int index)
     std::unique_ptr<GameObject> self = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    if (from == to)
+        return;
+    if (HierarchyListener* listener = HierarchyListener::installed())
+        listener->hierarchyChanged(*this);
 }
 
 GameObject* GameObject::findChild(std::string_view path) const

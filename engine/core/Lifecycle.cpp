@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyListener.h"
 #include "engine/core/Log.h"
 
 #include <exception>
@@ -311,7 +312,10 @@ size_t Lifecycle::runDestroys()
             if (GameObject* o = ref.get())
             {
                 teardown(*o);
+                GameObject* parent = o->parent();
                 o->detachFromOwner().reset();
+                if (HierarchyListener* listener = HierarchyListener::installed(); listener && parent)
+                    listener->hierarchyChanged(*parent);
                 ++count;
             }
     }

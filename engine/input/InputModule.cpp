@@ -286,7 +286,7 @@ TapResult InputModule::tap(const std::string& path)
     RectTransform* rt = object && object->activeInHierarchy() ? object->getComponent<RectTransform>() : nullptr;
     if (!rt)
         return {TapStatus::NotFound, ""};
-    LayoutRebuilder::rebuildAllCanvases();
+    LayoutRebuilder::flush();
     return _pointers.tapAt(rt->screenCenter());
 }
 

@@ -33,7 +33,7 @@ PointerHandler* PointerDispatcher::handler(const Ref<Component>& ref)
 
 PointerDispatcher::Hit PointerDispatcher::hitAt(Vec2 position)
 {
-    LayoutRebuilder::rebuildAllCanvases();
+    LayoutRebuilder::flush();
     Hit hit;
     Graphic* graphic = UiRaycaster::raycast(position);
     if (!graphic)

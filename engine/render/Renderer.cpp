@@ -3,7 +3,6 @@
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"
-#include "engine/ui/LayoutRebuilder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -146,8 +145,6 @@ void Renderer::render()
 {
     if (_options.mode != RenderMode::Headless)
         drawFrame();
-    else
-        LayoutRebuilder::rebuildAllCanvases(); // nothing is drawn, but rectangles stand where a frame would put them
 }
 
 RenderStatus Renderer::writePng(const std::filesystem::path& path)

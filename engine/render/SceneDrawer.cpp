@@ -36,7 +36,7 @@ Color SceneDrawer::clearColor()
 
 void SceneDrawer::draw(Painter& painter)
 {
-    LayoutRebuilder::rebuildAllCanvases();
+    LayoutRebuilder::flush(); // what changed after the frame's layout phase
     drawWorld(painter);
     drawCanvases(painter);
     painter.setClip(std::nullopt);

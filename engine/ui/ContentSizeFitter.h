@@ -7,7 +7,7 @@
 namespace engine
 {
 
-class ContentSizeFitter : public Component, public LayoutController
+class ContentSizeFitter : public Component, public LayoutController, public LayoutFields
 {
 public:
     enum class FitMode
@@ -20,6 +20,11 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void setLayout(Axis axis) override;
+    uint64_t layoutFieldsStamp() const override
+    {
+        return stampOf({static_cast<float>(horizontalFit), static_cast<float>(verticalFit), enabled() ? 1.f : 0.f});
+    }
+    GameObject& layoutObject() const override { return gameObject(); }
 };
 
 } // namespace engine

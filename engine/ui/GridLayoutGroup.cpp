@@ -7,6 +7,12 @@
 
 namespace engine
 {
+
+uint64_t GridLayoutGroup::layoutFieldsStamp() const
+{
+    return groupStamp({cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(constraint),
+                       static_cast<float>(constraintCount)});
+}
 namespace
 {
 int ceilDiv(int a, int b)

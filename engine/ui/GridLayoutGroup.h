@@ -23,6 +23,7 @@ public:
     int constraintCount = 2;
 
     void setLayout(Axis axis) override;
+    uint64_t layoutFieldsStamp() const override;
     /// The number of columns and rows the current children take.
     std::pair<int, int> cellCounts() const;
 

@@ -7,6 +7,13 @@
 namespace engine
 {
 
+uint64_t HorizontalOrVerticalLayoutGroup::layoutFieldsStamp() const
+{
+    auto f = [](bool b) { return b ? 1.f : 0.f; };
+    return groupStamp(
+        {spacing, f(childControlWidth), f(childControlHeight), f(childForceExpandWidth), f(childForceExpandHeight)});
+}
+
 HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::childSizes(const RectTransform& child,
                                                                                         Axis axis) const
 {

@@ -17,6 +17,7 @@ public:
     bool childForceExpandHeight = true;
 
     void setLayout(Axis axis) override;
+    uint64_t layoutFieldsStamp() const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}

@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteArt.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -63,6 +65,15 @@ float angleTo(Vec2 from, Vec2 to)
 void Image::setFillAmount(float amount)
 {
     _fillAmount = std::clamp(amount, 0.f, 1.f);
+}
+
+void Image::setSprite(SpriteRef sprite)
+{
+    auto size = [](const SpriteRef& s) { return s ? Vec2{s->rect.width, s->rect.height} : Vec2{}; };
+    bool resized = size(sprite) != size(_sprite);
+    _sprite = std::move(sprite);
+    if (resized)
+        LayoutRebuilder::markLayoutForRebuild(gameObject());
 }
 
 float Image::preferredSize(Axis axis) const

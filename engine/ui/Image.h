@@ -36,7 +36,8 @@ public:
     };
 
     SpriteRef sprite() const override { return _sprite; }
-    void setSprite(SpriteRef sprite) override { _sprite = std::move(sprite); }
+    /// A sprite of another size marks the layout (the preferred size is the sprite's).
+    void setSprite(SpriteRef sprite) override;
     Type type() const { return _type; }
     void setType(Type type) { _type = type; }
     bool preserveAspect() const { return _preserveAspect; }

@@ -7,7 +7,7 @@
 namespace engine
 {
 
-class LayoutElement : public Component, public LayoutSource
+class LayoutElement : public Component, public LayoutSource, public LayoutFields
 {
 public:
     struct Sizes
@@ -23,6 +23,12 @@ public:
     float minSize(Axis axis) const override { return of(axis).min; }
     float preferredSize(Axis axis) const override { return of(axis).preferred; }
     float flexibleSize(Axis axis) const override { return of(axis).flexible; }
+    uint64_t layoutFieldsStamp() const override
+    {
+        return stampOf({width.min, width.preferred, width.flexible, height.min, height.preferred, height.flexible,
+                        ignoreLayout ? 1.f : 0.f, enabled() ? 1.f : 0.f});
+    }
+    GameObject& layoutObject() const override { return gameObject(); }
 
 private:
     const Sizes& of(Axis axis) const { return axis == Axis::Horizontal ? width : height; }

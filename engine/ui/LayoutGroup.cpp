@@ -19,6 +19,13 @@ float LayoutGroup::flexibleSize(Axis axis) const
     return totals(axis).flexible;
 }
 
+uint64_t LayoutGroup::groupStamp(std::initializer_list<float> more) const
+{
+    uint64_t own = stampOf({padding.left, padding.right, padding.top, padding.bottom,
+                            static_cast<float>(childAlignment), enabled() ? 1.f : 0.f});
+    return own * 31 + stampOf(more);
+}
+
 RectTransform& LayoutGroup::rectTransform() const
 {
     return *gameObject().getComponent<RectTransform>();

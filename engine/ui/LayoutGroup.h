@@ -33,7 +33,7 @@ struct Padding
     float vertical() const { return top + bottom; }
 };
 
-class LayoutGroup : public Component, public LayoutSource, public LayoutController
+class LayoutGroup : public Component, public LayoutSource, public LayoutController, public LayoutFields
 {
 public:
     Padding padding;
@@ -42,6 +42,7 @@ public:
     float minSize(Axis axis) const override;
     float preferredSize(Axis axis) const override;
     float flexibleSize(Axis axis) const override;
+    GameObject& layoutObject() const override { return gameObject(); }
 
 protected:
     struct Totals
@@ -52,6 +53,8 @@ protected:
     };
     /// The group's own sizes along the axis, padding included.
     virtual Totals totals(Axis axis) const = 0;
+    /// The stamp of the fields every group has, with the group's own `more`.
+    uint64_t groupStamp(std::initializer_list<float> more) const;
 
     std::vector<RectTransform*> layoutChildren() const;
     RectTransform& rectTransform() const;

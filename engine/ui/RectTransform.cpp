@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine
 {
@@ -23,6 +24,32 @@ Vec2 mul(Vec2 a, Vec2 b)
     return {a.x * b.x, a.y * b.y};
 }
 } // namespace
+
+RectTransform::RectTransform()
+{
+    LayoutRebuilder::install();
+}
+
+void RectTransform::awake()
+{
+    applyLayout();
+    LayoutRebuilder::markLayoutForRebuild(gameObject());
+}
+
+Vec2 RectTransform::transformMove() const
+{
+    if (!_written)
+        return {};
+    Vec3 local = transform().localPosition();
+    return {local.x - _writtenLocal.x, local.y - _writtenLocal.y};
+}
+
+void RectTransform::absorbTransformMove()
+{
+    _anchoredPosition += transformMove();
+    if (_written)
+        _writtenLocal = transform().localPosition().xy();
+}
 
 void RectTransform::setAnchorMin(Vec2 v)
 {
@@ -59,6 +86,7 @@ void RectTransform::setPivot(Vec2 v)
 
 void RectTransform::setAnchoredPosition(Vec2 v)
 {
+    absorbTransformMove();
     if (_anchoredPosition == v)
         return;
     _anchoredPosition = v;
@@ -76,16 +104,17 @@ void RectTransform::setSizeDelta(Vec2 v)
 
 Vec2 RectTransform::offsetMin() const
 {
-    return _anchoredPosition - mul(_sizeDelta, _pivot);
+    return anchoredPosition() - mul(_sizeDelta, _pivot);
 }
 
 Vec2 RectTransform::offsetMax() const
 {
-    return _anchoredPosition + mul(_sizeDelta, Vec2{1.f, 1.f} - _pivot);
+    return anchoredPosition() + mul(_sizeDelta, Vec2{1.f, 1.f} - _pivot);
 }
 
 void RectTransform::setOffsetMin(Vec2 v)
 {
+    absorbTransformMove();
     Vec2 offset = v - offsetMin();
     _sizeDelta -= offset;
     _anchoredPosition += mul(offset, Vec2{1.f, 1.f} - _pivot);
@@ -94,6 +123,7 @@ void RectTransform::setOffsetMin(Vec2 v)
 
 void RectTransform::setOffsetMax(Vec2 v)
 {
+    absorbTransformMove();
     Vec2 offset = v - offsetMax();
     _sizeDelta += offset;
     _anchoredPosition += mul(offset, _pivot);
@@ -143,8 +173,17 @@ Rect RectTransform::rectIn(const Rect& parentRect) const
 
 Rect RectTransform::rect() const
 {
+    if (LayoutRebuilder::pending())
+        LayoutRebuilder::flush();
+    return placedRect();
+}
+
+Rect RectTransform::placedRect() const
+{
+    if (_rectKnown)
+        return _rect;
     RectTransform* parent = parentRectTransform();
-    return rectIn(parent ? parent->rect() : Rect{});
+    return rectIn(parent ? parent->placedRect() : Rect{});
 }
 
 void RectTransform::applyLayoutIn(const Rect& parentRect)
@@ -160,6 +199,12 @@ void RectTransform::applyLayoutIn(const Rect& parentRect)
     _writtenLocal = pivotInParent;
     _written = true;
     Rect own = rectIn(parentRect);
+    bool resized = _rectKnown && (own.width != _rect.width || own.height != _rect.height);
+    _rect = own;
+    _rectKnown = true;
+    ++LayoutRebuilder::work().rectsPlaced;
+    if (resized)
+        LayoutRebuilder::rectResized(gameObject());
     for (const auto& child : gameObject().children())
         if (auto* rt = child->getComponent<RectTransform>())
             rt->applyLayoutIn(own);
@@ -168,7 +213,7 @@ void RectTransform::applyLayoutIn(const Rect& parentRect)
 void RectTransform::applyLayout()
 {
     RectTransform* parent = parentRectTransform();
-    applyLayoutIn(parent ? parent->rect() : Rect{});
+    applyLayoutIn(parent ? parent->placedRect() : Rect{});
 }
 
 void RectTransform::changed()

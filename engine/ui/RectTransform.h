@@ -5,7 +5,11 @@
 // place in the parent's space into Transform::localPosition (z is kept), so Transform world
 // positions and rect corners always agree. Scale and rotation are the Transform's own. When other
 // code moves the Transform (a tween, setPosition), the next layout keeps that move by shifting the
-// anchored position by the same amount.
+// anchored position by the same amount (the getters already count that move).
+//
+// Setting a field places this object's subtree at once; the rect is kept until a field of this
+// object or an ancestor changes. Reading the rect first runs the layout controllers that pending
+// changes marked (see LayoutRebuilder), so it answers with the frame's layout.
 //
 // Under an overlay Canvas, world space is screen space (pixels, origin bottom left, y up): the
 // canvas object carries the design-to-pixel scale, so screen points and world points are the same.
@@ -27,7 +31,7 @@ public:
     Vec2 anchorMin() const { return _anchorMin; }
     Vec2 anchorMax() const { return _anchorMax; }
     Vec2 pivot() const { return _pivot; }
-    Vec2 anchoredPosition() const { return _anchoredPosition; }
+    Vec2 anchoredPosition() const { return _anchoredPosition + transformMove(); }
     Vec2 sizeDelta() const { return _sizeDelta; }
     void setAnchorMin(Vec2 v);
     void setAnchorMax(Vec2 v);
@@ -64,13 +68,21 @@ public:
     /// Writes the local positions of this object and of every RectTransform below it.
     void applyLayout();
 
+    RectTransform();
+
 protected:
-    void awake() override { applyLayout(); }
+    void awake() override;
 
 private:
     Rect rectIn(const Rect& parentRect) const;
+    /// The rect as placed, without running pending controllers (layout itself reads this).
+    Rect placedRect() const;
     void applyLayoutIn(const Rect& parentRect);
     void changed();
+    /// How far other code moved the Transform since layout last wrote it.
+    Vec2 transformMove() const;
+    /// Takes that move into the anchored position.
+    void absorbTransformMove();
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -79,6 +91,8 @@ private:
     Vec2 _sizeDelta{100.f, 100.f};
     Vec2 _writtenLocal;
     bool _written = false;
+    Rect _rect;
+    bool _rectKnown = false;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Fonts.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -10,10 +11,66 @@
 namespace engine
 {
 
+void Text::contentChanged(bool sized)
+{
+    ++_revision;
+    if (sized)
+        LayoutRebuilder::markLayoutForRebuild(gameObject());
+}
+
+void Text::setText(std::string text)
+{
+    if (_text == text)
+        return;
+    _text = std::move(text);
+    contentChanged(true);
+}
+
+void Text::setFontSize(int size)
+{
+    if (_fontSize == size)
+        return;
+    _fontSize = size;
+    contentChanged(true);
+}
+
+void Text::setHorizontalOverflow(HorizontalOverflow o)
+{
+    if (_horizontalOverflow == o)
+        return;
+    _horizontalOverflow = o;
+    contentChanged(true);
+}
+
+void Text::setResizeTextForBestFit(bool b)
+{
+    if (_bestFit == b)
+        return;
+    _bestFit = b;
+    contentChanged(false);
+}
+
+void Text::setSupportRichText(bool rich)
+{
+    if (_rich == rich)
+        return;
+    _rich = rich;
+    contentChanged(true);
+}
+
+void Text::setLineSpacing(float spacing)
+{
+    if (_lineSpacing == spacing)
+        return;
+    _lineSpacing = spacing;
+    contentChanged(true);
+}
+
 void Text::setResizeTextRange(int minSize, int maxSize)
 {
     _minSize = std::max(1, minSize);
     _maxSize = std::max(_minSize, maxSize);
+    contentChanged(false);
 }
 
 float Text::pixelScale() const
@@ -26,13 +83,12 @@ Text::Key Text::currentKey() const
 {
     RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
-    return {
-        _text,   _fontSize, _minSize,     _maxSize,    _bestFit, _rich, _horizontalOverflow == HorizontalOverflow::Wrap,
-        r.width, r.height,  pixelScale(), _lineSpacing};
+    return {_revision, r.width, r.height, pixelScale()};
 }
 
 TextBlock Text::layoutAt(int size, float maxWidth, float scale) const
 {
+    ++LayoutRebuilder::work().textMeasures;
     return TextLayout::layout(TextLayout::parse(_text, size, _rich), maxWidth, scale, _lineSpacing);
 }
 
@@ -42,7 +98,7 @@ const TextBlock& Text::laidOut()
     if (_key && *_key == key)
         return _block;
     _key = key;
-    float maxWidth = key.wrap ? key.width : -1.f;
+    float maxWidth = _horizontalOverflow == HorizontalOverflow::Wrap ? key.width : -1.f;
     _effectiveSize = _fontSize;
     if (_bestFit)
     {
@@ -73,11 +129,16 @@ int Text::effectiveFontSize()
 float Text::preferredSize(Axis axis) const
 {
     float scale = pixelScale();
-    if (axis == Axis::Horizontal)
-        return layoutAt(_fontSize, -1.f, scale).width;
-    RectTransform* rt = rectTransform();
-    float width = rt && _horizontalOverflow == HorizontalOverflow::Wrap ? rt->rect().width : -1.f;
-    return layoutAt(_fontSize, width, scale).height;
+    float width = -1.f;
+    if (axis == Axis::Vertical && _horizontalOverflow == HorizontalOverflow::Wrap)
+        if (RectTransform* rt = rectTransform())
+            width = rt->rect().width;
+    Measured& m = _measured[static_cast<int>(axis)];
+    if (m.known && m.revision == _revision && m.scale == scale && m.width == width)
+        return m.value;
+    TextBlock block = layoutAt(_fontSize, width, scale);
+    m = {_revision, scale, width, axis == Axis::Horizontal ? block.width : block.height, true};
+    return m.value;
 }
 
 void Text::draw(Painter& painter, float groupAlpha)
