@@ -33,6 +33,8 @@ public:
     /// The last computed idle cash per second; 0 before the first computation.
     virtual IdleNumber getCurrentIdleCash() const { return IdleNumber(0.0); }
 
+    /// The smallest stage production per second without any boost; 0 without a building.
+    virtual IdleNumber calculateIdleCashWithoutBoosts() { return IdleNumber(0.0); }
     /// Fresh stage records for every floor of the grid, the elevator and the base.
     virtual void InitializeIdles() {}
     /// Builds fresh stage records and returns a new scene save of them (JSON text).

@@ -12,6 +12,11 @@ bool NotificationManager::sendOneDayNotificationAndroid()
     return send(kOneDayNotificationId, kOneDayChannel, "DailyReward", kOneDaySeconds);
 }
 
+bool NotificationManager::sendBoostNotificationAndroid(float seconds)
+{
+    return send(kBoostNotificationId, kBoostChannel, "BoostRunsOut", seconds);
+}
+
 bool NotificationManager::sendComeBackNotificationAndroid()
 {
     return send(kComeBackNotificationId, kComeBackChannel, "ComeBack", kComeBackSeconds);

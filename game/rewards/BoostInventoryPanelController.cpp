@@ -53,6 +53,8 @@ engine::Button* BoostInventoryPanelController::getExitButton()
 void BoostInventoryPanelController::awake()
 {
     PanelControllerBase::awake();
+    if (engine::Button* exit = exitButton.get())
+        bindExitClick(*exit);
     _idleManager = IdleManager::find();
     engine::GameObject* page = gameObject().findChild(BoostInventoryScene::kBoostsPagePath);
     activeBoostsGridTransform = page ? page->findChild("ActiveBoostsGrid") : nullptr;

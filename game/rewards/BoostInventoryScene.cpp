@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/UiFactory.h"
-#include "game/foundation/SceneChangeManager.h"
+#include "game/foundation/DialogLayout.h"
 #include "game/rewards/BoostInventoryPanelController.h"
 #include "game/rewards/InventoryTabs.h"
 
@@ -89,16 +89,8 @@ void buildBoostsPage(engine::GameObject& pages, BoostInventoryPanelController& c
 
 void buildBoostInventoryScene(engine::Scene& scene)
 {
-    engine::Canvas& canvas = UiFactory::createCanvas(scene, BoostInventoryScene::kCanvas);
-    engine::GameObject& safeArea =
-        UiFactory::createStretched(canvas.gameObject(), SceneChangeManager::kSafeAreaPanel).gameObject();
-    UiFactory::createStretched(safeArea, "Dimmer")
-        .gameObject()
-        .addComponent<engine::Image>()
-        .setColor(engine::Color{0.f, 0.f, 0.f, 0.6f});
-    engine::Image& window = UiFactory::createImage(safeArea, BoostInventoryScene::kWindow, {0.f, 0.f}, kWindowSize,
-                                                   nullptr, engine::Color{0.93f, 0.9f, 0.82f, 1.f});
-    engine::GameObject& root = window.gameObject();
+    engine::GameObject& root =
+        DialogLayout::panel(scene, BoostInventoryScene::kCanvas, BoostInventoryScene::kWindow, kWindowSize);
     engine::Image& title = UiFactory::createImage(root, "TitlePanel", {0.f, 710.f}, {980.f, 140.f});
     UiFactory::createText(title.gameObject(), "Title", "Inventory", {0.f, 0.f}, {700.f, 120.f}, 64);
     UiFactory::createButton(title.gameObject(), "ExitButton", "X", {420.f, 0.f}, {120.f, 120.f});

@@ -101,7 +101,7 @@ public:
     IdleNumber CalculateBaseIdleCashWithoutBoosts();
     IdleNumber calculateFloorIdleCashWithoutBoosts();
     /// The smallest stage production without doubling, manager checks, card or boost factors.
-    IdleNumber calculateIdleCashWithoutBoosts();
+    IdleNumber calculateIdleCashWithoutBoosts() override;
     static bool isSmallest(const IdleNumber& valueToProof, const IdleNumber& firstReferenceValue,
                            const IdleNumber& secondReferenceValue);
 

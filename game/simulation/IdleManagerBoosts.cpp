@@ -19,7 +19,6 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/simulation/BoostPanelController.h"
 #include "game/simulation/BusinessScene.h"
 #include "game/simulation/IdleManager.h"
 
@@ -170,8 +169,9 @@ void IdleManager::OnBoostButtonClicked()
         return;
     }
     if (SceneChangeManager* navigation = SceneChangeManager::find())
-        startRoutine(navigation->LoadSceneAndStartDialog<BoostPanelController, engine::Ref<IdleManager>>(
-            kBoostScene, engine::Ref<IdleManager>(this)));
+        startRoutine(
+            navigation->LoadSceneAndStartDialog<IStartDialog<engine::Ref<IdleManager>>, engine::Ref<IdleManager>>(
+                kBoostScene, engine::Ref<IdleManager>(this)));
     else
         ZylLogger::Error("IdleManager: no SceneChangeManager on \"Scripts\"; the boost dialog stays closed");
 }

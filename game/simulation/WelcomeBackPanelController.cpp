@@ -6,15 +6,12 @@
 #include "game/foundation/IDailyQuestManager.h"
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/ISecurePlayerPrefs.h"
+#include "game/foundation/ReachabilityProbe.h"
 #include "game/foundation/RewardedVideoInterface.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/OfflineManager.h"
-#include "platform/net/HttpClient.h"
-#include "platform/net/HttpRequest.h"
-#include "platform/settings/SettingKey.h"
-#include "platform/settings/Settings.h"
 
 namespace
 {
@@ -68,17 +65,13 @@ void WelcomeBackPanelController::start()
 
 void WelcomeBackPanelController::startConnectionProbe()
 {
-    const std::string address =
-        platform::Settings::current().getString(platform::SettingKey::kReachabilityProbeAddress);
-    if (address.empty())
-        return;
     engine::Ref<WelcomeBackPanelController> self(this);
-    platform::HttpClient::instance().get(address,
-                                         [self](const platform::HttpRequest& request)
-                                         {
-                                             if (WelcomeBackPanelController* panel = self.get())
-                                                 panel->internetActive = request.statusCode() > 0;
-                                         });
+    ReachabilityProbe::start(
+        [self](bool reached)
+        {
+            if (WelcomeBackPanelController* panel = self.get())
+                panel->internetActive = reached;
+        });
 }
 
 bool WelcomeBackPanelController::adsAvailable()

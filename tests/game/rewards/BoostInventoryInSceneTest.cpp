@@ -5,6 +5,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/SecureVrax.h"
 #include "game/foundation/TutorialSettings.h"
@@ -25,10 +26,27 @@ const std::string kPage = std::string(BoostInventoryScene::kWindowPath) + "/" + 
 const std::string kStack1 = kPage + "/AvailableBoostsGrid/Row1";
 const std::string kRunning1 = kPage + "/ActiveBoostsGrid/Row0";
 
+class RecordingTracking : public IEventTrackingBase
+{
+public:
+    void startTutorialEventRequest(TutorialStep step, const std::string& sceneId) override
+    {
+        steps.emplace_back(static_cast<int>(step), sceneId);
+    }
+    std::vector<std::pair<int, std::string>> steps;
+};
+
 class BoostInventoryInSceneTest : public BusinessSceneFixture
 {
 protected:
-    BoostInventoryInSceneTest() { openBusiness(); }
+    BoostInventoryInSceneTest()
+    {
+        Service<IEventTrackingBase>::install(tracking);
+        openBusiness();
+    }
+    ~BoostInventoryInSceneTest() override { Service<IEventTrackingBase>::uninstall(tracking); }
+
+    RecordingTracking tracking;
 
     void openInventory()
     {
@@ -102,6 +120,7 @@ TEST_F(BoostInventoryInSceneTest, TwoOwnedBoostsAreUsedOneAfterTheOtherFromTheIn
     EXPECT_TRUE(BoostManager::getInstance().getRunnableBoostsList()[0].isRunning()) << "the next pass started it";
     EXPECT_EQ(text(kPage + "/TotalFactor/TotalText"), "x10");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("TutorialFreeBoost"), 1);
+    EXPECT_EQ(tracking.steps, (std::vector<std::pair<int, std::string>>{{11, "A1"}})) << "the first use ever";
 
     // The game save holds both lists.
     Service<ISaveLoadManager>::get().Save(true, false);
@@ -130,6 +149,7 @@ TEST_F(BoostInventoryInSceneTest, TwoOwnedBoostsAreUsedOneAfterTheOtherFromTheIn
     EXPECT_FALSE(shown(kStack1)) << "the emptied stack's row goes at once";
     EXPECT_EQ(text(kRunning1 + "/TimeLeftPanel/TimeLeft"), "1h:59m");
     EXPECT_FALSE(shown(kPage + "/ActiveBoostsGrid/Row1")) << "one row per factor";
+    EXPECT_EQ(tracking.steps.size(), 1u) << "later uses send no tutorial step";
     gameSeconds(1.0);
     EXPECT_EQ(overlayIcons(), 1) << "a waiting boost has no icon";
 
@@ -140,5 +160,10 @@ TEST_F(BoostInventoryInSceneTest, TwoOwnedBoostsAreUsedOneAfterTheOtherFromTheIn
     EXPECT_EQ(save["savedRunnableeBoostsList"][1]["name"], "1h10x");
     EXPECT_EQ(save["savedRunnableeBoostsList"][1]["startTimeTicksOfFirstBoost"], 0) << "the second still waits";
     EXPECT_FALSE(log.contains("BIsC", engine::LogLevel::Error)) << "every broadcast had a listener";
+
+    ASSERT_TRUE(tap(std::string(BoostInventoryScene::kWindowPath) + "/TitlePanel/ExitButton").clicked());
+    for (int i = 0; i < 60 && sceneLoaded(BoostInventoryPanelController::kSceneName); ++i)
+        frames(1);
+    EXPECT_FALSE(sceneLoaded(BoostInventoryPanelController::kSceneName));
 }
 } // namespace

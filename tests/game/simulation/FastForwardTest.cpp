@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/RewardedVideoInterface.h"
-#include "game/simulation/BoostPanelController.h"
 #include "platform/sdk/RewardedVideoAds.h"
 
 #include <gtest/gtest.h>
@@ -117,29 +116,4 @@ TEST_F(FastForwardTest, AVideoClosedEarlyGrantsNothing)
     EXPECT_EQ(idle().getStartTimeTicksOfFastForwardBoost(), 0);
 }
 
-} // namespace
-
-namespace
-{
-using X2BoostDialogTest = FastForwardTest;
-constexpr const char* kPlay = "BoostCanvas/SafeAreaPanel/BoostPanel/PlayButton";
-
-TEST_F(X2BoostDialogTest, TheBoostButtonOpensTheDialogWhoseVideoAddsTwoHoursOfX2)
-{
-    ASSERT_TRUE(tap("Game_UI/Bottom/BoostButton/Button").clicked());
-    frames(engine::SceneManager::kPrepareFrames + 3);
-    ASSERT_TRUE(sceneLoaded(BoostPanelController::kSceneName));
-    gameSeconds(0.6);
-    ASSERT_TRUE(tap(kPlay).clicked());
-    engine->runRealSeconds(Ads::kDefaultAdSeconds + 0.1);
-    EXPECT_NEAR(idle().getRemainingBoostTimeInSeconds(), IdleManager::kX2BoostSeconds, 1.0);
-    EXPECT_EQ(IdleManager::getBoostCounterForProduction(), std::vector<int>{1});
-    EXPECT_EQ(text("Game_UI/Bottom/BoostButton/Button/BoostText"), "2h");
-
-    // Videos add up to the maximum of a day: with 22 h left no further video is offered.
-    for (int i = 0; i < 10; ++i)
-        idle().addBoost();
-    engine->runRealSeconds(Ads::kLoadSeconds + 0.1);
-    EXPECT_FALSE(engine::GameObject::find(kPlay)->getComponent<engine::Button>()->interactable());
-}
 } // namespace
