@@ -12,9 +12,9 @@ class IBoostManager
 public:
     virtual ~IBoostManager() = default;
     /// Owned boosts not yet started.
-    virtual std::vector<BoostInfo> availableBoostsList() const { return _available; }
+    virtual const std::vector<BoostInfo>& availableBoostsList() const { return _available; }
     /// Started boosts.
-    virtual std::vector<BoostInfo> runnableBoostsList() const { return _runnable; }
+    virtual const std::vector<BoostInfo>& runnableBoostsList() const { return _runnable; }
     /// Replaces both lists (the game-save load).
     virtual void setBoostInfos(const std::vector<BoostInfo>& available, const std::vector<BoostInfo>& runnable)
     {

@@ -28,8 +28,8 @@ public:
     /// Copies of the runnable records of that factor, in list order.
     std::vector<BoostInfo> getRunnableBoostsWithSameFactor(int factor) const;
 
-    std::vector<BoostInfo> availableBoostsList() const override { return _availableBoostsList; }
-    std::vector<BoostInfo> runnableBoostsList() const override { return _runnableBoostsList; }
+    const std::vector<BoostInfo>& availableBoostsList() const override { return _availableBoostsList; }
+    const std::vector<BoostInfo>& runnableBoostsList() const override { return _runnableBoostsList; }
     std::vector<BoostInfo>& getAvailableBoostsList() { return _availableBoostsList; }
     std::vector<BoostInfo>& getRunnableBoostsList() { return _runnableBoostsList; }
     /// The game-save load: takes both lists; a stack of less than one unit is dropped (logged).
