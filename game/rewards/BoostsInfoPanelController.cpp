@@ -85,12 +85,14 @@ void BoostsInfoPanelController::awake()
     boostsTransform = gameObject().findChild("Boosts");
     _boostsChanged = engine::Bus::instance().subscribe<int>(BoostManager::kBoostInfoChangedEvent,
                                                             [this](const int&) { refreshBoostsSprites(); });
+    _skillsChanged = Service<ISkillTreeManager>::get().addValueChangedListener([this] { refreshSkillInfo(); });
     Service<ISkillTreeManager>::get().calcFactorInfos();
 }
 
 void BoostsInfoPanelController::onDestroy()
 {
     engine::Bus::instance().unsubscribe(_boostsChanged);
+    Service<ISkillTreeManager>::get().removeValueChangedListener(_skillsChanged);
 }
 
 void BoostsInfoPanelController::start()
@@ -169,7 +171,5 @@ void BoostsInfoPanelController::update()
         return;
     if (engine::Text* text = totalText.get())
         text->setText("x" + total.ToString());
-    // The skill tree has no change notice of its own: its factor is read again with the icons.
-    refreshSkillInfo();
     refreshBoostsSprites();
 }

@@ -60,4 +60,5 @@ private:
     engine::Ref<engine::GameObject> boostsTransform;
     engine::Ref<IdleManager> _idleManager;
     engine::Bus::SubscriptionId _boostsChanged = 0;
+    int _skillsChanged = 0;
 };
