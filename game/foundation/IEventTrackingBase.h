@@ -3,6 +3,7 @@
 // Service<IEventTrackingBase>) and builds the BossMoneyPurchase and Adsets records from these
 // arguments and its session state. Neutral answer: nothing is sent or saved.
 #include "game/foundation/BossMoneyPurchase.h"
+#include "game/foundation/GameProgressDataForm.h"
 #include "game/foundation/TutorialStep.h"
 #include "game/foundation/VideoRequestors.h"
 
@@ -31,6 +32,8 @@ public:
     /// Writes the tracking session's figures to its save file; the flag says whether the app pauses
     /// or quits (then the next start begins a new session) or the game only changes scenes.
     virtual void saveSessionToJSON(bool pausingOrQuittingTheGame) { (void)pausingOrQuittingTheGame; }
+    /// One game-progress record (a business or city unlocked on the map, a prestige, a blockade).
+    virtual void startGameProgressEventRequest(const GameProgressDataForm& record) { (void)record; }
     /// One game-progress record of a floor unlock (GameProgress.UnlockFloor) for the scene and floor.
     virtual void unlockedNewFloorEventRequest(const std::string& sceneId, int thisIdle)
     {

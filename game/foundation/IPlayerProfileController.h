@@ -1,7 +1,9 @@
 #pragma once
 // The player profile as the navigation uses it; PlayerProfileController (on "Scripts") implements
 // it and is installed through Service<IPlayerProfileController> while it lives. Neutral answer:
-// nothing is computed or sent, no friend boost.
+// nothing is computed, sent or recorded, no friend boost.
+#include <string>
+
 class IPlayerProfileController
 {
 public:
@@ -10,4 +12,6 @@ public:
     virtual void refreshScoreOfPlayerProfile() {}
     /// The income factor of the player's friends: 1 + min(friends, 20) / 20; 1 without friends.
     virtual float getFriendBoostFactor() const { return 1.f; }
+    /// Records the business the player unlocked last (the profile's sceneIdLastUnlockedLocation).
+    virtual void setSceneIdLastUnlockedLocation(const std::string& sceneId) { (void)sceneId; }
 };

@@ -1,0 +1,370 @@
+#include "game/interface/MapController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/foundation/CoinChanger.h"
+#include "game/foundation/DoubleClickSuppressor.h"
+#include "game/foundation/GameSceneManager.h"
+#include "game/foundation/IMapController.h"
+#include "game/foundation/SceneChangeManager.h"
+#include "game/foundation/ScriptTexts.h"
+#include "game/foundation/Service.h"
+#include "game/foundation/TutorialSettings.h"
+#include "game/interface/MapShowNotShow.h"
+#include "game/progression/SkillTreeManager.h"
+
+#include <cmath>
+
+namespace
+{
+// The skill tree is locked until bought; with no tree to ask (no scene loaded) it counts as locked.
+bool isSkillTreeLocked()
+{
+    SkillTreeManager* tree = SkillTreeManager::Instance();
+    return !tree || tree->isLocked();
+}
+
+void show(engine::GameObject* object, bool visible)
+{
+    if (object && object->activeSelf() != visible)
+        object->setActive(visible);
+}
+
+void setText(engine::GameObject* object, const std::string& text)
+{
+    if (engine::Text* t = object ? object->getComponent<engine::Text>() : nullptr)
+        t->setText(text);
+}
+
+engine::Button* buttonOn(engine::GameObject* object)
+{
+    return object ? object->getComponent<engine::Button>() : nullptr;
+}
+
+// The game's list of business and event ids is the map's list, for every scene of the process.
+class SceneOrderList : public IMapController
+{
+public:
+    const std::vector<std::string>& GetSceneOrderList() const override { return MapController::GetSceneOrderList(); }
+};
+
+IMapController& makeSceneOrderList(IMapController&)
+{
+    return processState<SceneOrderList>();
+}
+
+const Service<IMapController>::Provider g_orderList(&makeSceneOrderList);
+} // namespace
+
+const std::vector<std::string>& MapController::GetSceneOrderList()
+{
+    static const std::vector<std::string> list = []
+    {
+        std::vector<std::string> ids;
+        const std::string prefix = GameSceneManager::kScenePrefix;
+        for (const std::string& path : engine::SceneManager::buildList())
+        {
+            // The file name without folder and extension; "Scene_A1" gives "A1".
+            std::string name = path.substr(path.find_last_of('/') + 1);
+            name = name.substr(0, name.find_last_of('.'));
+            if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0)
+                ids.push_back(name.substr(prefix.size()));
+        }
+        return ids;
+    }();
+    return list;
+}
+
+std::string MapController::progressLabel(float progress)
+{
+    // Half to the even neighbour: 0.125 shows 12.
+    const double percent = std::nearbyint(static_cast<double>(progress) * 100.0);
+    return std::to_string(static_cast<int>(percent)) + " %";
+}
+
+// Creation.
+
+void MapController::awake()
+{
+    PanelControllerAndroidBackButtonHandler::awake();
+    _isFaking = false;
+    _sceneChangeManager = SceneChangeManager::find();
+    findLocations();
+    dialogIsOn = false;
+    engine::Input::setMultiTouchEnabled(true);
+    if (engine::GameObject* overview = engine::GameObject::find("ScenesOverviewButton"))
+        _bindings.bind(buttonOn(overview->findChild("Button")), [this] { OnScenesOverviewButtonClicked(); });
+    initSceneIdNames();
+    _sceneIdNamesInited = false;
+    bindBusinessButtons();
+    findDialogAndPanels();
+    unlockButtonOrFakeButton = "";
+    switchLocation();
+}
+
+void MapController::start()
+{
+    fillLocationNames();
+    HandleButtons(true);
+}
+
+void MapController::onDestroy()
+{
+    _bindings.clear();
+    _worldMapBindings.clear();
+}
+
+void MapController::findLocations()
+{
+    for (int i = 0; i < 4; ++i)
+        _locations[i] = gameObject().findChild("Location" + std::to_string(i + 1));
+}
+
+void MapController::initSceneIdNames()
+{
+    for (const std::string& id : GetSceneOrderList())
+        if (engine::GameObject* button = businessButton(id))
+            if (engine::Text* name =
+                    button->findChild("Name") ? button->findChild("Name")->getComponent<engine::Text>() : nullptr)
+                sceneId2sceneName[id] = name->text();
+}
+
+void MapController::bindBusinessButtons()
+{
+    for (const std::string& id : GetSceneOrderList())
+        if (engine::GameObject* button = businessButton(id))
+        {
+            buttonNames.push_back(id);
+            _bindings.bind(buttonOn(button), [this, id] { OnButtonClicked(id); });
+        }
+}
+
+void MapController::findDialogAndPanels()
+{
+    engine::GameObject* canvas = gameObject().parent();
+    auto sibling = [canvas](const char* path) { return canvas ? canvas->findChild(path) : nullptr; };
+    _dialog.root = sibling("Dialog");
+    _dialog.unlockPanel = sibling("Dialog/unlockPanel");
+    _dialog.notAvailablePanel = sibling("Dialog/unlockNotAvailableYetPanel");
+    _dialog.enoughText = sibling("Dialog/unlockPanel/TEXT_enough_money");
+    _dialog.notEnoughText = sibling("Dialog/unlockPanel/TEXT_not_enough_money");
+    _dialog.unlockButton = sibling("Dialog/unlockPanel/UnlockButton");
+    engine::GameObject* needed = sibling("Dialog/unlockPanel/money_needed");
+    _dialog.moneyNeeded = needed ? needed->getComponent<engine::Text>() : nullptr;
+    _bindings.bind(buttonOn(_dialog.unlockButton.get()), [this] { OnUnlockButtonClicked(); });
+    _bindings.bind(buttonOn(sibling("Dialog/CloseButton")), [this] { OnExitButtonClicked(); });
+    _worldMap = sibling("WORLDMAP");
+    engine::GameObject* panel = sibling("WORLDMAP/Scroll View/Viewport/Content/WorldMapPanel");
+    _worldMapSkilltreeButton = buttonOn(panel ? panel->findChild("SkilltreeButton") : nullptr);
+    _unlockSkilltreePanel = panel ? panel->findChild("UnlockSkilltreePanel") : nullptr;
+    _bindings.bind(buttonOn(sibling("WORLDMAP/CloseButton")), [this] { closeWorldMap(); });
+    _skilltreeDialog = sibling("SkilltreeDialog");
+    _loadingPanel = sibling("LoadingPanel");
+    _top = sibling("Top");
+    copPanel = sibling("copPanel");
+    _bindings.bind(buttonOn(sibling("copPanel/CloseButton")), [this] { closeCopPanel(); });
+    comingSoonPanel = sibling("comingSoonPanel");
+    _bindings.bind(buttonOn(sibling("comingSoonPanel/CloseButton")), [this] { closeComingSoonPanel(); });
+    if (engine::GameObject* e1 = businessButton("E1"))
+    {
+        copLock = e1->findChild("copLock");
+        _bindings.bind(buttonOn(copLock.get()), [this] { openCopPanel(); });
+    }
+    if (engine::GameObject* background = engine::GameObject::find("Background Bottom"))
+    {
+        _bottom = background->findChild("Bottom");
+        _bindings.bind(buttonOn(background->findChild("Bottom/SkilltreeButton")),
+                       [this] { OnCityMapSkillTreeButtonClicked(); });
+        _bindings.bind(buttonOn(background->findChild("Bottom/OpenWorldMapButton")),
+                       [this] { OnOpenWorldMapButtonClicked(); });
+    }
+    if (_top)
+        for (int i = 0; i < 4; ++i)
+            if (MapShowNotShow* maps = gameObject().getComponent<MapShowNotShow>())
+                _bindings.bind(buttonOn(_top->findChild(std::string("Image/Button") + kCityKeys[i])),
+                               [maps, i] { maps->showMap(i + 1); });
+}
+
+void MapController::switchLocation()
+{
+    GameManager::Location city = GameManager::getLocation(GameManager::statics().activeSceneId);
+    if (city == GameManager::Location::UnknownLocation)
+        city = GameManager::Location::Location1;
+    if (MapShowNotShow* maps = gameObject().getComponent<MapShowNotShow>())
+        maps->showMap(static_cast<int>(city));
+}
+
+void MapController::fillLocationNames()
+{
+    locationNames.clear();
+    for (const char* key : kCityKeys)
+    {
+        engine::GameObject* text = _top ? _top->findChild(std::string("Image/Button") + key + "/Text" + key) : nullptr;
+        engine::Text* label = text ? text->getComponent<engine::Text>() : nullptr;
+        locationNames.push_back(label ? label->text() : std::string());
+    }
+}
+
+GameManager::Location MapController::getActivatedLocation() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (_locations[i] && _locations[i]->activeSelf())
+            return static_cast<GameManager::Location>(i + 1);
+    return GameManager::Location::UnknownLocation;
+}
+
+CurrentSceneInfosState MapController::currentState(GameManager::Location location)
+{
+    std::vector<SceneMapInfo> infos;
+    for (const std::string& id : GetSceneOrderList())
+        if (!isEventButton(id))
+            infos.push_back({id, sceneId2sceneName[id]});
+    return CurrentSceneInfosState(infos, _gameManager->getSceneInfos(), locationNames, location);
+}
+
+// Every frame.
+
+void MapController::update()
+{
+    show(copLock.get(),
+         TutorialSettings::getInstance().GetInt(kActiveTutorialKey) == kCopLockTutorialStep && isButtonEnabled("D1"));
+    if (dialogIsOn)
+    {
+        if (engine::Time::time() - dialogStartTime > dialogShowTime)
+            OnExitButtonClicked();
+        return;
+    }
+    refreshSkilltreePanel();
+    refreshTopBar();
+    show(_bottom.get(), !isActivatedLocationLocked());
+}
+
+void MapController::refreshSkilltreePanel()
+{
+    if (_worldMapOpened)
+        show(_unlockSkilltreePanel.get(), isSkillTreeLocked());
+}
+
+void MapController::refreshTopBar()
+{
+    GameManager* game = _gameManager.get();
+    engine::GameObject* top = _top.get();
+    if (!game || !top)
+        return;
+    const GameManager::Location city = getActivatedLocation();
+    setText(top->findChild("IDLE CASH/Text"),
+            game->getIdleCashOverAllScenes(city).ToString() + ScriptTexts::Localize("perSecond"));
+    setText(top->findChild("Money/Text"), game->getCashMoney(city).ToString());
+    setText(top->findChild("BossMoney/Text"), std::to_string(GameManager::getBossMoney()));
+    engine::GameObject* coin = top->findChild("Money/CoinImage");
+    if (CoinChanger* changer = coin ? coin->getComponent<CoinChanger>() : nullptr)
+        changer->Location = city;
+}
+
+// Panels.
+
+void MapController::OnExitButtonClicked()
+{
+    if (DoubleClickSuppressor::suppress())
+        return;
+    dialogIsOn = false;
+    unlockButtonOrFakeButton = "";
+    show(_dialog.root.get(), false);
+}
+
+void MapController::OnCityMapSkillTreeButtonClicked()
+{
+    if (isSkillTreeLocked())
+        OnOpenWorldMapButtonClicked();
+    else
+        OpenSkillTreePanel();
+}
+
+void MapController::OpenSkillTreePanel()
+{
+    if (_purchaseOrLoadRunning || DoubleClickSuppressor::suppress())
+        return;
+    playClick();
+    if (isSkillTreeLocked())
+    {
+        show(_skilltreeDialog.get(), true);
+        return;
+    }
+    if (!_sceneIdNamesInited)
+    {
+        initSceneIdNames();
+        _sceneIdNamesInited = true;
+    }
+    if (SceneChangeManager* scenes = _sceneChangeManager.get())
+        scenes->startRoutine(scenes->LoadSceneAndStartDialog<void, CurrentSceneInfosState>(
+            kSkilltreeScene, currentState(GameManager::Location::UnknownLocation)));
+}
+
+void MapController::OnOpenWorldMapButtonClicked()
+{
+    show(_worldMap.get(), true);
+    _worldMapOpened = true;
+    _worldMapBindings.clear();
+    _worldMapBindings.bind(_worldMapSkilltreeButton.get(), [this] { OpenSkillTreePanel(); });
+    engine::GameObject* panel = _unlockSkilltreePanel.get();
+    const bool locked = isSkillTreeLocked();
+    show(panel, locked);
+    if (!panel || !locked)
+        return;
+    _worldMapBindings.bind(buttonOn(panel), [this] { OnUnlockSkilltreePanelButtonClicked(); });
+    setText(panel->findChild("unlock_number"), SkillTreeManager::getUnlockCosts().ToString(2));
+}
+
+void MapController::OnUnlockSkilltreePanelButtonClicked()
+{
+    show(_skilltreeDialog.get(), true);
+}
+
+void MapController::closeWorldMap()
+{
+    _worldMapBindings.clear();
+    show(_worldMap.get(), false);
+}
+
+void MapController::OnScenesOverviewButtonClicked()
+{
+    if (_purchaseOrLoadRunning || DoubleClickSuppressor::suppress())
+        return;
+    playClick();
+    if (!_sceneIdNamesInited)
+    {
+        initSceneIdNames();
+        _sceneIdNamesInited = true;
+    }
+    if (SceneChangeManager* scenes = _sceneChangeManager.get())
+        scenes->startRoutine(scenes->LoadSceneAndStartDialog<void, CurrentSceneInfosState>(
+            kScenesOverviewScene, currentState(getActivatedLocation())));
+}
+
+void MapController::openCopPanel()
+{
+    show(copPanel.get(), true);
+}
+
+void MapController::closeCopPanel()
+{
+    show(copPanel.get(), false);
+}
+
+void MapController::openComingSoonPanel()
+{
+    show(comingSoonPanel.get(), true);
+}
+
+void MapController::closeComingSoonPanel()
+{
+    show(comingSoonPanel.get(), false);
+}
+
+void MapController::playClick()
+{
+    if (engine::AudioSource* sound = _audioSource.get())
+        sound->play();
+}

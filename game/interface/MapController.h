@@ -1,0 +1,155 @@
+#pragma once
+// The world map of "MapScene" (component of "Canvas/MapController"): one city map per child
+// "Location1".."Location4", each with its business buttons under "Map" (named by scene id) and
+// the city lock "LocationLock"; beside it the unlock dialog "Dialog", the world map "WORLDMAP", the
+// skill-tree unlock dialog "SkilltreeDialog", the loading panel "LoadingPanel" and the top bar
+// "Top". A tap on an unlocked business loads "Scene_" + id alone (without saving: a purchase has
+// saved the game data); a locked one opens the unlock dialog, which buys it with the displayed
+// city's cash. A city lock buys the city's first business with the cash of the city before it,
+// once every business of that city is unlocked.
+//
+// Purchases are charged once: from the moment a purchase is paid until the business has loaded
+// the map takes no further tap, and an id that is unlocked already is never sold again.
+//
+// The scene ids in build order (GetSceneOrderList) are installed for the whole process as the
+// game's IMapController.
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/CurrentSceneInfosState.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/PanelControllerAndroidBackButtonHandler.h"
+#include "game/interface/ButtonBindings.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+class SceneChangeManager;
+
+class MapController : public PanelControllerAndroidBackButtonHandler
+{
+public:
+    static constexpr const char* kSceneName = "MapScene";
+    static constexpr const char* kTutorialScene = "TutorialScene";
+    static constexpr const char* kScenesOverviewScene = "ScenesOverviewScene";
+    static constexpr const char* kSkilltreeScene = "Skilltree";
+    static constexpr const char* kActiveTutorialKey = "ActiveTutorial";
+    static constexpr int kFakeUnlockTutorialStep = 2;
+    static constexpr int kCopLockTutorialStep = 7;
+    static constexpr double dialogShowTime = 300.0;
+    static constexpr const char* kCityKeys[4] = {"NewYork", "Chicago", "Hollywood", "LasVegas"};
+    static const engine::Color kLockedTint;
+
+    /// The ids of the build's "Scene_" scenes in build order; one list object for the process.
+    static const std::vector<std::string>& GetSceneOrderList();
+    /// The label of a load progress: the percentage rounded half to even, then " %".
+    static std::string progressLabel(float progress);
+    static bool isEventButton(const std::string& sceneId);
+    /// Neither "C1" nor "C2".
+    static bool isButtonPlayable(const std::string& sceneId);
+
+    // Taps.
+    void OnButtonClicked(const std::string& sceneId);
+    void OnUnlockButtonClicked();
+    void onLocationLockButtonClicked(const std::string& firstSceneIdOfCity);
+    void OnScenesOverviewButtonClicked();
+    void OnOpenWorldMapButtonClicked();
+    void OnCityMapSkillTreeButtonClicked();
+    void OpenSkillTreePanel();
+    void OnUnlockSkilltreePanelButtonClicked();
+    void OnExitButtonClicked() override;
+    void closeWorldMap();
+    void openCopPanel();
+    void closeCopPanel();
+    void openComingSoonPanel();
+    void closeComingSoonPanel();
+
+    /// Redraws every business button; with addButtonHandler also the city locks.
+    void HandleButtons(bool addButtonHandler);
+    /// The first of "Location1".."Location4" whose object is active.
+    GameManager::Location getActivatedLocation() const;
+    CurrentSceneInfosState currentState(GameManager::Location location);
+    bool isLoading() const { return _purchaseOrLoadRunning; }
+
+    engine::SpriteRef Locked, LockedEvents;
+    /// The unlocked picture of each id's button, by id.
+    std::map<std::string, engine::SpriteRef> pictures;
+    std::map<std::string, std::string> sceneId2sceneName;
+    std::vector<std::string> buttonNames;
+    std::map<std::string, engine::Ref<engine::Button>> locationUnlockButtons;
+    std::vector<std::string> locationNames;
+    bool dialogIsOn = false;
+    double dialogStartTime = 0.0;
+    std::string unlockButtonOrFakeButton;
+    engine::Ref<engine::GameObject> copLock, copPanel, comingSoonPanel;
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    struct WalkState
+    {
+        GameManager::Location city = GameManager::Location::Location1;
+        bool lastState = false;
+        bool stateBeforeLast = false;
+    };
+    struct Dialog
+    {
+        engine::Ref<engine::GameObject> root, unlockPanel, notAvailablePanel, enoughText, notEnoughText, unlockButton;
+        engine::Ref<engine::Text> moneyNeeded;
+    };
+
+    // Set-up.
+    void findLocations();
+    void initSceneIdNames();
+    void bindBusinessButtons();
+    void findDialogAndPanels();
+    void switchLocation();
+    void fillLocationNames();
+
+    // Buttons and city locks.
+    engine::GameObject* businessButton(const std::string& sceneId) const;
+    engine::GameObject* mapOf(GameManager::Location city) const;
+    bool isButtonEnabled(const std::string& sceneId) const;
+    void drawButton(const std::string& sceneId, engine::GameObject& button, bool addButtonHandler, WalkState& walk);
+    bool applyFakeRule(const std::string& sceneId, engine::GameObject& button, bool enabled, const WalkState& walk,
+                       std::string& fakeId);
+    void showPrestige(const std::string& sceneId, engine::GameObject& button, bool enabled);
+    void HandleNewLocation(GameManager::Location city, bool isEnabled, bool wasEnabled);
+    bool areAllSceneIdsInLocationUnlocked(GameManager::Location city) const;
+    bool isActivatedLocationLocked() const;
+
+    // Dialog and purchases.
+    void HandleDialog(const std::string& sceneId);
+    void buy(const std::string& sceneId, const IdleNumber& price, GameManager::Location payingCity);
+    void fakeUnlock();
+    void trackUnlockedLocation(const std::string& sceneId);
+    void LoadScene(const std::string& sceneId);
+    engine::Routine followLoad(std::string sceneId);
+    void playClick();
+
+    // Every frame.
+    void refreshTopBar();
+    void refreshSkilltreePanel();
+
+    engine::Ref<SceneChangeManager> _sceneChangeManager;
+    std::array<engine::Ref<engine::GameObject>, 4> _locations;
+    Dialog _dialog;
+    engine::Ref<engine::GameObject> _bottom, _worldMap, _skilltreeDialog, _unlockSkilltreePanel, _loadingPanel, _top;
+    engine::Ref<engine::Button> _worldMapSkilltreeButton;
+    bool _isFaking = false;
+    bool _sceneIdNamesInited = false;
+    bool _worldMapOpened = false;
+    /// A purchase was paid or a business is loading: no tap is served any more.
+    bool _purchaseOrLoadRunning = false;
+    ButtonBindings _bindings;
+    ButtonBindings _worldMapBindings;
+};

@@ -1,0 +1,35 @@
+#include "game/interface/MapShowNotShow.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+
+bool MapShowNotShow::isChicagoUnlockedRaised()
+{
+    return engine::PlayerPrefs::GetInt(kChicagoUnlockedPref, 0) == 1;
+}
+
+void MapShowNotShow::setChicagoUnlocked(bool raised)
+{
+    engine::PlayerPrefs::SetInt(kChicagoUnlockedPref, raised ? 1 : 0);
+}
+
+void MapShowNotShow::showMap(int n)
+{
+    if (n < 1 || n > 4)
+        return;
+    for (int i = 0; i < 4; ++i)
+    {
+        const bool visible = i == n - 1;
+        for (engine::GameObject* object : {maps[i].get(), markers[i].get()})
+            if (object && object->activeSelf() != visible)
+                object->setActive(visible);
+    }
+}
+
+void MapShowNotShow::update()
+{
+    if (!isChicagoUnlockedRaised())
+        return;
+    showMap2();
+    setChicagoUnlocked(false);
+}

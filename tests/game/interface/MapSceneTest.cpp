@@ -1,0 +1,237 @@
+// The map as the player moves through it: reached from a business's bottom bar, the city of the
+// active business, the buttons of a new game, the top bar, the dialog's closing, the skill tree's
+// way through the world map, the tutorial's cop lock and second city.
+#include "MapFixture.h"
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiFactory.h"
+#include "game/foundation/CoinChanger.h"
+#include "game/foundation/ISecurePlayerPrefs.h"
+#include "game/foundation/IStartDialog.h"
+#include "game/foundation/SceneChangeManager.h"
+#include "game/foundation/ScriptTexts.h"
+#include "game/foundation/TutorialSettings.h"
+#include "game/interface/MapShowNotShow.h"
+#include "game/progression/SkillTreeManager.h"
+
+#include <filesystem>
+
+namespace
+{
+using City = GameManager::Location;
+
+class MapSceneTest : public MapFixture
+{
+};
+
+TEST_F(MapSceneTest, TheMapSymbolSavesAndLeavesTheBusinessForTheMapOfItsCity)
+{
+    openBusiness();
+    std::filesystem::remove(dataDir.path() / "Game_save.dat");
+    std::filesystem::remove(dataDir.path() / "Scene_A1_save.dat");
+    openMap();
+    EXPECT_TRUE(std::filesystem::exists(dataDir.path() / "Game_save.dat"));
+    EXPECT_TRUE(std::filesystem::exists(dataDir.path() / "Scene_A1_save.dat"));
+    EXPECT_EQ(Service<ISecurePlayerPrefs>::get().GetString("LastScene", ""), "Scene_A1");
+    EXPECT_EQ(engine->scenes().sceneCount(), 1u) << "the map alone";
+    EXPECT_TRUE(shown(std::string(kMap) + "Location1"));
+    for (int city = 2; city <= 4; ++city)
+        EXPECT_FALSE(shown(std::string(kMap) + "Location" + std::to_string(city))) << city;
+    EXPECT_EQ(map().getActivatedLocation(), City::Location1);
+}
+
+TEST_F(MapSceneTest, FromAChicagoBusinessTheMapOpensOnChicagoAndABusinessButtonLoadsItBackWithTheBar)
+{
+    openBusiness();
+    unlock({"B1", "D1", "E1", "F1", "A2", "B2"});
+    SceneChangeManager::find()->LoadScene("Scene_B2");
+    frames(3);
+    gameSeconds(0.6);
+    openMap();
+    EXPECT_EQ(map().getActivatedLocation(), City::Location2);
+    EXPECT_TRUE(shown("Canvas/Top/Image/ButtonChicago/Map2active"));
+    EXPECT_FALSE(shown("Canvas/Top/Image/ButtonNewYork/Map1active"));
+
+    ASSERT_TRUE(input->tap(button("A2")).clicked());
+    frames(2);
+    EXPECT_TRUE(shown("Canvas/LoadingPanel/A2")) << "the loading picture of the business";
+    EXPECT_TRUE(shown("Canvas/LoadingPanel/LoadingBar"));
+    EXPECT_NE(text("Canvas/LoadingPanel/LoadingBar/LoadingBarText"), "0 %") << "the bar follows the load";
+    frames(engine::SceneManager::kPrepareFrames + 2);
+    EXPECT_TRUE(sceneLoaded("Scene_A2"));
+    EXPECT_FALSE(sceneLoaded(MapController::kSceneName));
+}
+
+TEST_F(MapSceneTest, TheLoadLabelRoundsHalvesToTheEvenPercent)
+{
+    const std::vector<std::pair<float, std::string>> cases{{0.f, "0 %"},     {0.125f, "12 %"}, {0.135f, "14 %"},
+                                                           {0.455f, "46 %"}, {0.9f, "90 %"},   {1.f, "100 %"}};
+    for (const auto& [progress, label] : cases)
+        EXPECT_EQ(MapController::progressLabel(progress), label) << progress;
+}
+
+TEST_F(MapSceneTest, ANewGameShowsTheFirstBusinessOwnedTheNextForSaleAndTheRestGreyAndLocked)
+{
+    openBusiness();
+    openMap();
+    // A1: its own picture, its name, star group 0.
+    EXPECT_EQ(pictureOf("A1"), "A1");
+    EXPECT_TRUE(shown(button("A1") + "/Name"));
+    EXPECT_TRUE(shown(button("A1") + "/PrestigePanel/0"));
+    EXPECT_FALSE(shown(button("A1") + "/PrestigePanel/1"));
+    EXPECT_FALSE(shown(button("A1") + "/Locked"));
+    // B1: locked picture, white, its name and its price 7.6e19.
+    EXPECT_EQ(pictureOf("B1"), "Locked");
+    EXPECT_EQ(image(button("B1")).color(), engine::Color::white());
+    EXPECT_TRUE(shown(button("B1") + "/Name"));
+    EXPECT_FALSE(shown(button("B1") + "/Locked"));
+    EXPECT_EQ(text(button("B1") + "/unlock_number"), "76ab");
+    // D1 to F1: grey, "Locked", no name, no price.
+    for (const char* id : {"D1", "E1", "F1"})
+    {
+        EXPECT_EQ(pictureOf(id), "Locked") << id;
+        EXPECT_FLOAT_EQ(image(button(id)).color().r, 0.5377358f) << id;
+        EXPECT_TRUE(shown(button(id) + "/Locked")) << id;
+        EXPECT_FALSE(shown(button(id) + "/Name")) << id;
+        EXPECT_FALSE(shown(button(id) + "/unlock_number")) << id;
+    }
+    // Chicago: its lock asks for the city before, and the bottom bar hides while it shows.
+    EXPECT_TRUE(shown("Background Bottom/Bottom"));
+    tapAndWait("Canvas/Top/Image/ButtonChicago");
+    EXPECT_TRUE(shown(cityLock(2)));
+    EXPECT_TRUE(shown(cityLock(2) + "/unlock_previous_location"));
+    EXPECT_FALSE(shown(cityLock(2) + "/UnlockButton"));
+    frames(1);
+    EXPECT_FALSE(shown("Background Bottom/Bottom"));
+}
+
+TEST_F(MapSceneTest, TheTopBarShowsTheFiguresOfTheDisplayedCity)
+{
+    openBusiness();
+    setCash(City::Location1, 1e20);
+    setCash(City::Location2, 5e3);
+    GameManager::addBossMoney(IdleNumber(37.0));
+    openMap();
+    frames(1);
+    EXPECT_EQ(text("Canvas/Top/Money/Text"), "100ab");
+    EXPECT_EQ(text("Canvas/Top/BossMoney/Text"), std::to_string(GameManager::getBossMoney()));
+    EXPECT_EQ(text("Canvas/Top/IDLE CASH/Text"),
+              game().getIdleCashOverAllScenes(City::Location1).ToString() + ScriptTexts::Localize("perSecond"));
+    tapAndWait("Canvas/Top/Image/ButtonChicago");
+    EXPECT_EQ(text("Canvas/Top/Money/Text"), "5K");
+    EXPECT_EQ(engine::GameObject::find("Canvas/Top/Money/CoinImage")->getComponent<CoinChanger>()->Location,
+              City::Location2);
+}
+
+TEST_F(MapSceneTest, TheUnlockDialogClosesAfterFiveMinutesAndOnTheBackKey)
+{
+    openBusiness();
+    openMap();
+    tapAndWait(button("B1"));
+    ASSERT_TRUE(shown("Canvas/Dialog"));
+    gameSeconds(290.0);
+    EXPECT_TRUE(shown("Canvas/Dialog"));
+    gameSeconds(11.0);
+    EXPECT_FALSE(shown("Canvas/Dialog")) << "closed after 300 s";
+
+    tapAndWait(button("D1"));
+    ASSERT_TRUE(shown("Canvas/Dialog"));
+    EXPECT_TRUE(shown("Canvas/Dialog/unlockNotAvailableYetPanel")) << "D1 offers no price yet";
+    input->pressKey(engine::Key::Escape);
+    frames(3);
+    EXPECT_FALSE(shown("Canvas/Dialog"));
+    EXPECT_EQ(map().unlockButtonOrFakeButton, "");
+}
+
+class SkilltreeStandIn : public engine::Component, public IStartDialog<CurrentSceneInfosState>
+{
+public:
+    void startDialog(CurrentSceneInfosState state) override { received.push_back(std::move(state)); }
+    std::vector<CurrentSceneInfosState> received;
+};
+
+TEST_F(MapSceneTest, ALockedSkillTreeOpensTheWorldMapWithItsPriceAndItsUnlockDialog)
+{
+    openBusiness();
+    openMap();
+    tapAndWait("Background Bottom/Bottom/SkilltreeButton");
+    EXPECT_TRUE(shown("Canvas/WORLDMAP"));
+    const std::string panel = "Canvas/WORLDMAP/Scroll View/Viewport/Content/WorldMapPanel/UnlockSkilltreePanel";
+    EXPECT_TRUE(shown(panel));
+    EXPECT_EQ(text(panel + "/unlock_number"), "2.88ab");
+    EXPECT_FALSE(shown("Canvas/SkilltreeDialog"));
+    tapAndWait(panel);
+    EXPECT_TRUE(shown("Canvas/SkilltreeDialog"));
+    tapAndWait("Canvas/WORLDMAP/CloseButton");
+    EXPECT_FALSE(shown("Canvas/WORLDMAP"));
+}
+
+TEST_F(MapSceneTest, AnUnlockedSkillTreeOpensWithTheTwentyBusinessesAndNoCity)
+{
+    // The skill-tree screen as its subsystem registers it: a dialog taking the map's state.
+    engine::SceneManager::registerScene(
+        MapController::kSkilltreeScene,
+        [](engine::Scene& scene)
+        {
+            engine::GameObject& canvas = engine::UiFactory::createCanvas(scene, "SkilltreeCanvas").gameObject();
+            engine::UiFactory::createUiObject(canvas, "Panel").gameObject().addComponent<SkilltreeStandIn>();
+        });
+    openBusiness();
+    SkillTreeManager::Instance()->setLocked(false);
+    openMap();
+    tapAndWait("Background Bottom/Bottom/SkilltreeButton");
+    frames(engine::SceneManager::kPrepareFrames + 2);
+    ASSERT_TRUE(sceneLoaded(MapController::kSkilltreeScene));
+    auto* dialog = engine::GameObject::find("SkilltreeCanvas/Panel")->getComponent<SkilltreeStandIn>();
+    ASSERT_EQ(dialog->received.size(), 1u);
+    const CurrentSceneInfosState& state = dialog->received[0];
+    EXPECT_EQ(state.getCurrentLocation(), City::UnknownLocation);
+    ASSERT_EQ(state.GetSceneOrderList().size(), 20u);
+    EXPECT_EQ(state.getSceneName("A1"), "Corner Store");
+    EXPECT_EQ(state.getSceneName("F4"), "Grand Casino");
+    for (const std::string& id : state.GetSceneOrderList())
+        EXPECT_FALSE(state.getSceneName(id).value_or("").empty()) << id;
+    EXPECT_FALSE(shown("Canvas/WORLDMAP"));
+}
+
+struct CopLockCase
+{
+    int step;
+    bool d1Unlocked;
+    bool shown;
+};
+
+class MapCopLockTest : public MapFixture, public ::testing::WithParamInterface<CopLockCase>
+{
+};
+
+TEST_P(MapCopLockTest, TheCopLockShowsAtTutorialStepSevenOnceD1IsUnlocked)
+{
+    const CopLockCase c = GetParam();
+    openBusiness();
+    TutorialSettings::getInstance().SetInt("ActiveTutorial", c.step);
+    if (c.d1Unlocked)
+        unlock({"B1", "D1"});
+    openMap();
+    frames(1);
+    EXPECT_EQ(shown(button("E1") + "/copLock"), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MapCopLockTest,
+                         ::testing::Values(CopLockCase{7, true, true}, CopLockCase{7, false, false},
+                                           CopLockCase{6, true, false}, CopLockCase{8, true, false}));
+
+TEST_F(MapSceneTest, TheTutorialsSecondCityButtonShowsChicagoOnce)
+{
+    openBusiness();
+    openMap();
+    MapShowNotShow::setChicagoUnlocked(true);
+    frames(1);
+    EXPECT_EQ(map().getActivatedLocation(), City::Location2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ChicagoUnlocked", -1), 0);
+    tapAndWait("Canvas/Top/Image/ButtonNewYork");
+    frames(2);
+    EXPECT_EQ(map().getActivatedLocation(), City::Location1) << "lowered: the player's choice stands";
+}
+} // namespace
