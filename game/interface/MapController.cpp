@@ -26,18 +26,6 @@ bool isSkillTreeLocked()
     return !tree || tree->isLocked();
 }
 
-void show(engine::GameObject* object, bool visible)
-{
-    if (object && object->activeSelf() != visible)
-        object->setActive(visible);
-}
-
-void setText(engine::GameObject* object, const std::string& text)
-{
-    if (engine::Text* t = object ? object->getComponent<engine::Text>() : nullptr)
-        t->setText(text);
-}
-
 engine::Button* buttonOn(engine::GameObject* object)
 {
     return object ? object->getComponent<engine::Button>() : nullptr;
@@ -82,6 +70,18 @@ std::string MapController::progressLabel(float progress)
     // Half to the even neighbour: 0.125 shows 12.
     const double percent = std::nearbyint(static_cast<double>(progress) * 100.0);
     return std::to_string(static_cast<int>(percent)) + " %";
+}
+
+void MapController::show(engine::GameObject* object, bool visible)
+{
+    if (object && object->activeSelf() != visible)
+        object->setActive(visible);
+}
+
+void MapController::setText(engine::GameObject* object, const std::string& text)
+{
+    if (engine::Text* t = object ? object->getComponent<engine::Text>() : nullptr)
+        t->setText(text);
 }
 
 // Creation.
@@ -172,6 +172,8 @@ void MapController::findDialogAndPanels()
         copLock = e1->findChild("copLock");
         _bindings.bind(buttonOn(copLock.get()), [this] { openCopPanel(); });
     }
+    if (engine::GameObject* map = _locations[0] ? _locations[0]->findChild("Map") : nullptr)
+        _bindings.bind(buttonOn(map->findChild("C1")), [this] { openComingSoonPanel(); });
     if (engine::GameObject* background = engine::GameObject::find("Background Bottom"))
     {
         _bottom = background->findChild("Bottom");

@@ -107,6 +107,10 @@ private:
         engine::Ref<engine::Text> moneyNeeded;
     };
 
+    /// Shows or hides a found object; a missing one is skipped.
+    static void show(engine::GameObject* object, bool visible);
+    static void setText(engine::GameObject* object, const std::string& text);
+
     // Set-up.
     void findLocations();
     void initSceneIdNames();

@@ -11,21 +11,10 @@
 
 namespace
 {
-void show(engine::GameObject* object, bool visible)
-{
-    if (object && object->activeSelf() != visible)
-        object->setActive(visible);
-}
-
 void showChild(engine::GameObject& parent, const char* name, bool visible)
 {
-    show(parent.findChild(name), visible);
-}
-
-void setText(engine::GameObject* object, const std::string& text)
-{
-    if (engine::Text* t = object ? object->getComponent<engine::Text>() : nullptr)
-        t->setText(text);
+    if (engine::GameObject* child = parent.findChild(name); child && child->activeSelf() != visible)
+        child->setActive(visible);
 }
 } // namespace
 

@@ -19,15 +19,6 @@
 #include "platform/settings/SettingKey.h"
 #include "platform/settings/Settings.h"
 
-namespace
-{
-void show(engine::GameObject* object, bool visible)
-{
-    if (object && object->activeSelf() != visible)
-        object->setActive(visible);
-}
-} // namespace
-
 void MapController::OnButtonClicked(const std::string& sceneId)
 {
     if (_purchaseOrLoadRunning || DoubleClickSuppressor::suppress())

@@ -31,12 +31,12 @@ const std::map<std::string, std::string> kBusinessNames{
     {"E2", "Jazz Club"},      {"F2", "Rail Depot"},   {"A3", "Film Studio"}, {"D3", "Talent Agency"},
     {"B3", "Cinema"},         {"E3", "Villa"},        {"F3", "Movie Ranch"}, {"A4", "Motel"},
     {"B4", "Wedding Chapel"}, {"D4", "Show Theatre"}, {"E4", "Golf Resort"}, {"F4", "Grand Casino"},
-    {"C1", "Warehouse"},      {"W1", "Carnival"}};
+    {"C1", "Coming soon"}};
 
-// Places of the buttons on each city map, in letter order A, B, C (New York only), D, E, F, W.
-const std::map<char, Vec2> kButtonPlaces{{'A', {-300.f, 420.f}}, {'B', {300.f, 420.f}}, {'C', {0.f, 180.f}},
-                                         {'D', {-300.f, -60.f}}, {'E', {300.f, -60.f}}, {'F', {-300.f, -420.f}},
-                                         {'W', {300.f, -420.f}}};
+// Places of the buttons on each city map, in letter order A, B, C (New York only: the business to
+// come, which opens the coming-soon panel), D, E, F.
+const std::map<char, Vec2> kButtonPlaces{{'A', {-300.f, 420.f}}, {'B', {300.f, 420.f}}, {'C', {300.f, -420.f}},
+                                         {'D', {-300.f, -60.f}}, {'E', {300.f, -60.f}}, {'F', {-300.f, -420.f}}};
 
 engine::GameObject& panel(engine::GameObject& parent, const std::string& name, Vec2 position, Vec2 size, bool active)
 {
@@ -88,7 +88,7 @@ void buildCities(engine::GameObject& controller)
                                    spriteFromPath("Map/City" + std::to_string(city)))
                 .gameObject();
         engine::GameObject& map = UiFactory::createStretched(location, "Map").gameObject();
-        std::string letters = city == 1 ? "ABCDEFW" : "ABDEF";
+        std::string letters = city == 1 ? "ABCDEF" : "ABDEF";
         for (char letter : letters)
             buildBusinessButton(map, std::string{letter, static_cast<char>('0' + city)});
         if (city == 1)
@@ -97,6 +97,9 @@ void buildCities(engine::GameObject& controller)
                                                               kBusinessSize, spriteFromPath("Map/CopLock"))
                                           .gameObject();
             cop.setActive(false);
+            engine::GameObject& soon = *map.findChild("C1");
+            soon.getComponent<engine::Image>()->setSprite(spriteFromPath("Map/Locked"));
+            soon.findChild("PrestigePanel")->setActive(false);
         }
         else
             buildCityLock(location);

@@ -106,9 +106,11 @@ TEST_F(MapPurchaseTest, ChicagosLockIsPaidWithNewYorksCashOnceNewYorkIsComplete)
     EXPECT_EQ(engine::GameObject::find(cityLock(2) + "/unlock_number/CoinImage")->getComponent<CoinChanger>()->Location,
               City::Location1)
         << "a New York coin";
-    // New York's map also carries "C1" and the event "W1", both locked: they do not count.
+    // New York's map also carries "C1" and (in this test layout) an event button "W1", both
+    // locked: they do not count.
     ASSERT_TRUE(onMap("Location1/Map/C1"));
-    ASSERT_TRUE(onMap("Location1/Map/W1"));
+    engine::UiFactory::createButton(*engine::GameObject::find("Canvas/MapController")->findChild("Location1/Map"), "W1",
+                                    "", {0.f, 0.f}, {100.f, 100.f});
     ASSERT_TRUE(tap(cityLock(2) + "/UnlockButton").clicked());
     // 8e36 - 7.37e36 = 6.3e35
     EXPECT_NEAR(cashIn(City::Location1), 6.3e35, 1e21);

@@ -5,6 +5,8 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/CoinChanger.h"
 #include "game/foundation/ISecurePlayerPrefs.h"
@@ -14,6 +16,7 @@
 #include "game/foundation/TutorialSettings.h"
 #include "game/interface/MapShowNotShow.h"
 #include "game/progression/SkillTreeManager.h"
+#include "support/ui/UiTestBed.h"
 
 #include <filesystem>
 
@@ -96,6 +99,12 @@ TEST_F(MapSceneTest, ANewGameShowsTheFirstBusinessOwnedTheNextForSaleAndTheRestG
         EXPECT_FALSE(shown(button(id) + "/Name")) << id;
         EXPECT_FALSE(shown(button(id) + "/unlock_number")) << id;
     }
+    // C1, the business to come, only tells so.
+    tapAndWait(button("C1"));
+    EXPECT_TRUE(shown("Canvas/comingSoonPanel"));
+    EXPECT_FALSE(shown("Canvas/Dialog"));
+    tapAndWait("Canvas/comingSoonPanel/CloseButton");
+    EXPECT_FALSE(shown("Canvas/comingSoonPanel"));
     // Chicago: its lock asks for the city before, and the bottom bar hides while it shows.
     EXPECT_TRUE(shown("Background Bottom/Bottom"));
     tapAndWait("Canvas/Top/Image/ButtonChicago");
@@ -104,6 +113,32 @@ TEST_F(MapSceneTest, ANewGameShowsTheFirstBusinessOwnedTheNextForSaleAndTheRestG
     EXPECT_FALSE(shown(cityLock(2) + "/UnlockButton"));
     frames(1);
     EXPECT_FALSE(shown("Background Bottom/Bottom"));
+}
+
+TEST_F(MapSceneTest, TheDrawnMapShowsTheSaleWhiteAndTheLockedGreyWhereTheirButtonsLie)
+{
+    openBusiness();
+    openMap();
+    const std::filesystem::path file = dataDir.path() / "map.png";
+    ASSERT_TRUE(engine->module<engine::Renderer>()->writePng(file).ok);
+    engine::test::PngPixels shot(file);
+    const engine::Color locked = engine::SpriteArt::placeholderColor("Map/Locked");
+    const engine::Color grey{locked.r * 0.5377358f, locked.g * 0.5377358f, locked.b * 0.5377358f, 1.f};
+    // The left edge band of a button, clear of its picture, name and price.
+    auto share = [&](const std::string& id, engine::Color expected)
+    {
+        const engine::Rect area =
+            engine::GameObject::find(button(id))->getComponent<engine::RectTransform>()->worldQuad().bounds();
+        const float x0 = area.x + 3.f, x1 = area.x + area.width * 0.15f;
+        const float y0 = area.y + area.height * 0.5f, y1 = area.y + area.height * 0.7f;
+        const int all = shot.count(x0, y0, x1, y1, [](engine::Color) { return true; });
+        const int hits =
+            shot.count(x0, y0, x1, y1, [&](engine::Color c) { return engine::test::near(c, expected, 0.03f); });
+        return all == 0 ? 0.0 : static_cast<double>(hits) / all;
+    };
+    EXPECT_GT(share("B1", locked), 0.8) << "B1 for sale: the locked picture, untinted";
+    EXPECT_GT(share("D1", grey), 0.8) << "D1 locked: the same picture, grey";
+    EXPECT_LT(share("D1", locked), 0.2);
 }
 
 TEST_F(MapSceneTest, TheTopBarShowsTheFiguresOfTheDisplayedCity)
