@@ -14,6 +14,8 @@
 #include "game/foundation/TutorialSettings.h"
 #include "game/interface/MapShowNotShow.h"
 #include "game/progression/SkillTreeManager.h"
+#include "game/progression/SkillTreePanelController.h"
+#include "game/progression/UnlockSkillTreePanelController.h"
 
 #include <cmath>
 
@@ -217,13 +219,13 @@ GameManager::Location MapController::getActivatedLocation() const
     return GameManager::Location::UnknownLocation;
 }
 
-CurrentSceneInfosState MapController::currentState(GameManager::Location location)
+std::shared_ptr<CurrentSceneInfosState> MapController::currentState(GameManager::Location location)
 {
     std::vector<SceneMapInfo> infos;
     for (const std::string& id : GetSceneOrderList())
         if (!isEventButton(id))
             infos.push_back({id, sceneId2sceneName[id]});
-    return CurrentSceneInfosState(infos, _gameManager->getSceneInfos(), locationNames, location);
+    return std::make_shared<CurrentSceneInfosState>(infos, _gameManager->getSceneInfos(), locationNames, location);
 }
 
 // Every frame.
@@ -291,7 +293,7 @@ void MapController::OpenSkillTreePanel()
     playClick();
     if (isSkillTreeLocked())
     {
-        show(_skilltreeDialog.get(), true);
+        showSkilltreeDialog();
         return;
     }
     if (!_sceneIdNamesInited)
@@ -300,8 +302,8 @@ void MapController::OpenSkillTreePanel()
         _sceneIdNamesInited = true;
     }
     if (SceneChangeManager* scenes = _sceneChangeManager.get())
-        scenes->startRoutine(scenes->LoadSceneAndStartDialog<void, CurrentSceneInfosState>(
-            kSkilltreeScene, currentState(GameManager::Location::UnknownLocation)));
+        scenes->startRoutine(scenes->LoadSceneAndStartDialog<void, std::shared_ptr<CurrentSceneInfosState>>(
+            SkillTreePanelController::kSceneName, currentState(GameManager::Location::UnknownLocation)));
 }
 
 void MapController::OnOpenWorldMapButtonClicked()
@@ -321,7 +323,16 @@ void MapController::OnOpenWorldMapButtonClicked()
 
 void MapController::OnUnlockSkilltreePanelButtonClicked()
 {
-    show(_skilltreeDialog.get(), true);
+    showSkilltreeDialog();
+}
+
+void MapController::showSkilltreeDialog()
+{
+    engine::GameObject* dialog = _skilltreeDialog.get();
+    if (auto* unlock = dialog ? dialog->getComponent<UnlockSkillTreePanelController>() : nullptr)
+        unlock->setUnlockPanelMode(true);
+    else
+        show(dialog, true);
 }
 
 void MapController::closeWorldMap()
@@ -341,7 +352,7 @@ void MapController::OnScenesOverviewButtonClicked()
         _sceneIdNamesInited = true;
     }
     if (SceneChangeManager* scenes = _sceneChangeManager.get())
-        scenes->startRoutine(scenes->LoadSceneAndStartDialog<void, CurrentSceneInfosState>(
+        scenes->startRoutine(scenes->LoadSceneAndStartDialog<void, std::shared_ptr<CurrentSceneInfosState>>(
             kScenesOverviewScene, currentState(getActivatedLocation())));
 }
 

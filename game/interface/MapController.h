@@ -26,6 +26,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,6 @@ public:
     static constexpr const char* kSceneName = "MapScene";
     static constexpr const char* kTutorialScene = "TutorialScene";
     static constexpr const char* kScenesOverviewScene = "ScenesOverviewScene";
-    static constexpr const char* kSkilltreeScene = "Skilltree";
     static constexpr const char* kActiveTutorialKey = "ActiveTutorial";
     static constexpr int kFakeUnlockTutorialStep = 2;
     static constexpr int kCopLockTutorialStep = 7;
@@ -73,7 +73,8 @@ public:
     void HandleButtons(bool addButtonHandler);
     /// The first of "Location1".."Location4" whose object is active.
     GameManager::Location getActivatedLocation() const;
-    CurrentSceneInfosState currentState(GameManager::Location location);
+    /// The state handed to the scenes overview (the displayed city) and the skill tree (no city).
+    std::shared_ptr<CurrentSceneInfosState> currentState(GameManager::Location location);
     bool isLoading() const { return _purchaseOrLoadRunning; }
 
     engine::SpriteRef Locked, LockedEvents;
@@ -135,6 +136,7 @@ private:
     void HandleDialog(const std::string& sceneId);
     void buy(const std::string& sceneId, const IdleNumber& price, GameManager::Location payingCity);
     void fakeUnlock();
+    void showSkilltreeDialog();
     void trackUnlockedLocation(const std::string& sceneId);
     void LoadScene(const std::string& sceneId);
     engine::Routine followLoad(std::string sceneId);

@@ -3,6 +3,7 @@
 // top bar and the cop and coming-soon panels; the roots "ScenesOverviewButton" (its "Button") and
 // "Background Bottom" (the bar "Bottom" with the skill-tree and world-map buttons); "Scripts" with
 // the game state, the scene navigation and the save system. Laid out in the 1080 x 1920 design.
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/interface/MapController.h"
 #include "game/interface/MapShowNotShow.h"
+#include "game/progression/UnlockSkillTreePanelController.h"
 
 #include <map>
 
@@ -135,11 +137,15 @@ void buildWorldMap(engine::GameObject& canvas)
     UiFactory::createButton(world, "CloseButton", "X", {440.f, 860.f}, {120.f, 120.f});
 }
 
-// The skill tree's unlock dialog; its controller comes with the skill-tree screens.
+// The skill tree's unlock dialog, as the business scenes have it.
 void buildSkilltreeDialog(engine::GameObject& canvas)
 {
-    engine::GameObject& dialog = panel(canvas, "SkilltreeDialog", {0.f, 0.f}, {900.f, 700.f}, false);
-    UiFactory::createText(dialog, "Text", "Unlock the skill tree", {0.f, 100.f}, {800.f, 100.f}, 48);
+    if (engine::GameObject* dialog =
+            engine::Resources::instantiate(UnlockSkillTreePanelController::kTemplatePath, &canvas))
+    {
+        dialog->setName(UnlockSkillTreePanelController::kObjectName);
+        dialog->setActive(false);
+    }
 }
 
 void buildLoadingPanel(engine::GameObject& canvas)

@@ -16,6 +16,7 @@
 #include "game/foundation/TutorialSettings.h"
 #include "game/interface/MapShowNotShow.h"
 #include "game/progression/SkillTreeManager.h"
+#include "game/progression/SkillTreePanelController.h"
 #include "support/ui/UiTestBed.h"
 
 #include <filesystem>
@@ -179,13 +180,6 @@ TEST_F(MapSceneTest, TheUnlockDialogClosesAfterFiveMinutesAndOnTheBackKey)
     EXPECT_EQ(map().unlockButtonOrFakeButton, "");
 }
 
-class SkilltreeStandIn : public engine::Component, public IStartDialog<CurrentSceneInfosState>
-{
-public:
-    void startDialog(CurrentSceneInfosState state) override { received.push_back(std::move(state)); }
-    std::vector<CurrentSceneInfosState> received;
-};
-
 TEST_F(MapSceneTest, ALockedSkillTreeOpensTheWorldMapWithItsPriceAndItsUnlockDialog)
 {
     openBusiness();
@@ -197,37 +191,34 @@ TEST_F(MapSceneTest, ALockedSkillTreeOpensTheWorldMapWithItsPriceAndItsUnlockDia
     EXPECT_EQ(text(panel + "/unlock_number"), "2.88ab");
     EXPECT_FALSE(shown("Canvas/SkilltreeDialog"));
     tapAndWait(panel);
-    EXPECT_TRUE(shown("Canvas/SkilltreeDialog"));
+    EXPECT_TRUE(shown("Canvas/SkilltreeDialog/unlockPanel")) << "the skill tree's unlock dialog, offering";
+    EXPECT_EQ(text("Canvas/SkilltreeDialog/unlockPanel/money_needed"), "2.88ab");
+    tapAndWait("Canvas/SkilltreeDialog/CloseButton");
+    EXPECT_FALSE(shown("Canvas/SkilltreeDialog"));
     tapAndWait("Canvas/WORLDMAP/CloseButton");
     EXPECT_FALSE(shown("Canvas/WORLDMAP"));
 }
 
-TEST_F(MapSceneTest, AnUnlockedSkillTreeOpensWithTheTwentyBusinessesAndNoCity)
+TEST_F(MapSceneTest, AnUnlockedSkillTreeOpensWithTheMapsBusinessNamesAndNoCity)
 {
-    // The skill-tree screen as its subsystem registers it: a dialog taking the map's state.
-    engine::SceneManager::registerScene(
-        MapController::kSkilltreeScene,
-        [](engine::Scene& scene)
-        {
-            engine::GameObject& canvas = engine::UiFactory::createCanvas(scene, "SkilltreeCanvas").gameObject();
-            engine::UiFactory::createUiObject(canvas, "Panel").gameObject().addComponent<SkilltreeStandIn>();
-        });
     openBusiness();
     SkillTreeManager::Instance()->setLocked(false);
     openMap();
+    const std::shared_ptr<CurrentSceneInfosState> state = map().currentState(City::UnknownLocation);
+    EXPECT_EQ(state->getCurrentLocation(), City::UnknownLocation);
+    ASSERT_EQ(state->GetSceneOrderList().size(), 20u) << "the twenty businesses";
+    EXPECT_EQ(state->getSceneName("A1"), "Corner Store");
+    EXPECT_EQ(state->getSceneName("F4"), "Grand Casino");
+    for (const std::string& id : state->GetSceneOrderList())
+        EXPECT_FALSE(state->getSceneName(id).value_or("").empty()) << id;
+
     tapAndWait("Background Bottom/Bottom/SkilltreeButton");
     frames(engine::SceneManager::kPrepareFrames + 2);
-    ASSERT_TRUE(sceneLoaded(MapController::kSkilltreeScene));
-    auto* dialog = engine::GameObject::find("SkilltreeCanvas/Panel")->getComponent<SkilltreeStandIn>();
-    ASSERT_EQ(dialog->received.size(), 1u);
-    const CurrentSceneInfosState& state = dialog->received[0];
-    EXPECT_EQ(state.getCurrentLocation(), City::UnknownLocation);
-    ASSERT_EQ(state.GetSceneOrderList().size(), 20u);
-    EXPECT_EQ(state.getSceneName("A1"), "Corner Store");
-    EXPECT_EQ(state.getSceneName("F4"), "Grand Casino");
-    for (const std::string& id : state.GetSceneOrderList())
-        EXPECT_FALSE(state.getSceneName(id).value_or("").empty()) << id;
+    ASSERT_TRUE(sceneLoaded(SkillTreePanelController::kSceneName));
     EXPECT_FALSE(shown("Canvas/WORLDMAP"));
+    // The screen names the selected card's business by the map's name.
+    const std::string line = text("SkilltreeCanvas/SafeAreaPanel/SkilltreeScreen/Bottom/Information01");
+    EXPECT_NE(line.find("Corner Store"), std::string::npos) << line;
 }
 
 struct CopLockCase
