@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/CoinChanger.h"
+#include "game/foundation/IMapController.h"
 #include "game/foundation/ISecurePlayerPrefs.h"
 #include "game/foundation/IStartDialog.h"
 #include "game/foundation/SceneChangeManager.h"
@@ -73,6 +74,18 @@ TEST_F(MapSceneTest, TheLoadLabelRoundsHalvesToTheEvenPercent)
                                                            {0.455f, "46 %"}, {0.9f, "90 %"},   {1.f, "100 %"}};
     for (const auto& [progress, label] : cases)
         EXPECT_EQ(MapController::progressLabel(progress), label) << progress;
+}
+
+TEST_F(MapSceneTest, TheSceneOrderListIsTheBuildsBusinessesInOrderAsOneListForTheGame)
+{
+    const std::vector<std::string>& list = MapController::GetSceneOrderList();
+    EXPECT_EQ(&list, &MapController::GetSceneOrderList()) << "the same list object on every call";
+    EXPECT_EQ(&Service<IMapController>::get().GetSceneOrderList(), &list) << "the save system reads this list";
+    ASSERT_EQ(list.size(), 20u) << "only the build's \"Scene_\" scenes";
+    EXPECT_EQ(list.front(), "A1");
+    EXPECT_EQ(list[4], "F1");
+    EXPECT_EQ(list[5], "A2") << "city by city";
+    EXPECT_EQ(list.back(), "F4");
 }
 
 TEST_F(MapSceneTest, ANewGameShowsTheFirstBusinessOwnedTheNextForSaleAndTheRestGreyAndLocked)
