@@ -106,6 +106,14 @@ Vec2 ScrollRect::offsetToLimits(Vec2 delta) const
     return offset;
 }
 
+Vec2 ScrollRect::clampedPosition(Vec2 anchoredPosition) const
+{
+    RectTransform* content = _content.get();
+    if (!content || movementType == MovementType::Unrestricted)
+        return anchoredPosition;
+    return anchoredPosition + offsetToLimits(anchoredPosition - content->anchoredPosition());
+}
+
 float ScrollRect::rubber(float overStretch, float viewSize) const
 {
     if (viewSize <= 0.f)

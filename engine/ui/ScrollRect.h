@@ -42,6 +42,9 @@ public:
     void setVerticalNormalizedPosition(float v) { setNormalizedOn(1, v); }
     Vec2 velocity() const { return _velocity; }
     void stopMovement() { _velocity = {}; }
+    /// The content position nearest to `anchoredPosition` that lies within the view's limits (the
+    /// limits Clamped movement keeps); `anchoredPosition` itself when movement is Unrestricted.
+    Vec2 clampedPosition(Vec2 anchoredPosition) const;
     bool isDragging() const { return _dragging; }
 
     bool handlesDrag() const override { return true; }

@@ -31,7 +31,8 @@ public:
     using ScenePart = std::function<void(engine::Scene& scene, const std::string& sceneId)>;
     static constexpr int kShopPartOrder = 10;
     static constexpr int kProgressionPartOrder = 20;
-    static constexpr int kInterfacePartOrder = 30;
+    /// After every part that places HUD buttons: the interface part collects them for its lock.
+    static constexpr int kInterfacePartOrder = 40;
     /// Call from a static initialiser (before any scene is built).
     static void addScenePart(int order, ScenePart part);
 

@@ -3,8 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
@@ -12,6 +14,7 @@
 #include "game/foundation/IGameSceneManager.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/ISceneChangeManager.h"
+#include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 #include "game/simulation/FloorIdle.h"
@@ -64,6 +67,10 @@ void FloorController::start()
     SetUnlockPanelStatus();
     SetFloorActiveStateAndElevatorPlateNames(nullptr);
     showManagers();
+    engine::GameObject* overview = engine::GameObject::find(kIdleOverviewButton);
+    _idleOverviewButton = overview ? overview->getComponent<engine::Button>() : nullptr;
+    if (engine::Button* button = _idleOverviewButton.get())
+        _idleOverviewListener = button->onClick.addListener([this] { OnIdleOverviewButtonClicked(); });
 }
 
 void FloorController::update()
@@ -75,6 +82,16 @@ void FloorController::onDestroy()
 {
     removePanelHandlers();
     engine::Bus::instance().unsubscribe(_newFloorSubscription);
+    if (engine::Button* button = _idleOverviewButton.get())
+        button->onClick.removeListener(_idleOverviewListener);
+}
+
+void FloorController::OnIdleOverviewButtonClicked()
+{
+    if (DoubleClickSuppressor::suppress())
+        return;
+    if (SceneChangeManager* scenes = SceneChangeManager::find())
+        scenes->startRoutine(scenes->LoadSceneAndStartDialog<void, FloorController*>(kIdleOverviewScene, this));
 }
 
 // Records.
@@ -287,6 +304,20 @@ IdleNumber FloorController::getMoneyOfAllBuckets()
     return IdleNumber(total);
 }
 
+engine::RectTransform* FloorController::bottomFloor() const
+{
+    if (_numUnlockedFloors <= 0 || _numUnlockedFloors > static_cast<int>(gameObject().childCount()))
+        return nullptr;
+    return gameObject().child(static_cast<size_t>(_numUnlockedFloors - 1))->getComponent<engine::RectTransform>();
+}
+
+engine::RectTransform* FloorController::firstLockedRT() const
+{
+    if (floorToBeUnlocked < 0 || floorToBeUnlocked >= static_cast<int>(gameObject().childCount()))
+        return nullptr;
+    return gameObject().child(static_cast<size_t>(floorToBeUnlocked))->getComponent<engine::RectTransform>();
+}
+
 FloorIdle* FloorController::getLastUnlockedFloorIdle()
 {
     if (_numUnlockedFloors <= 0 || _numUnlockedFloors > static_cast<int>(gameObject().childCount()))
@@ -361,9 +392,20 @@ void FloorController::UnlockFloor()
     Service<ISaveLoadManager>::get().Save(false, false);
     Service<IEventTrackingBase>::get().unlockedNewFloorEventRequest(Service<IGameSceneManager>::get().GetSceneId(),
                                                                     floorIdle->thisIdle);
+    showInviteHint(*floor);
     if (auto* animator = floor->getComponent<engine::Animator>())
         animator->setTrigger(kBuyTrigger);
     UnlockFloor(*floor);
+}
+
+void FloorController::showInviteHint(engine::GameObject& floor)
+{
+    engine::Scene* first = engine::SceneManager::instance().sceneAt(0);
+    if (floor.name() != kInviteHintFloor || !first || first->name() != kInviteHintScene)
+        return;
+    engine::GameObject* social = engine::GameObject::find(kSocialButton);
+    if (engine::GameObject* arrow = social ? social->findChild(kTutorialArrow) : nullptr)
+        arrow->setActive(true);
 }
 
 // Animation ends.

@@ -12,7 +12,8 @@
 // Lifecycle: awake finds its references, subscribes to "NFUL" and asks for a premium price; start
 // lays the floors out from their records (each unlocked floor plays "AlreadyUnlocked", whose end
 // broadcasts "NFUL" for it) and wires the first locked floor's panel; update refreshes the panel's
-// prices; onDestroy removes the handlers and the subscription.
+// prices; onDestroy removes the handlers and the subscription. It also serves the HUD's production
+// button (bound in start, unbound in onDestroy).
 #include "engine/core/Bus.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -23,6 +24,7 @@
 namespace engine
 {
 class Button;
+class RectTransform;
 class Text;
 } // namespace engine
 
@@ -50,6 +52,13 @@ public:
     static constexpr const char* kNotEnoughMoneyScene = "NotEnoughMoney";
     static constexpr const char* kNotEnoughBossMoneyScene = "NotEnoughBossMoney";
     static constexpr const char* kCashBoostScene = "CashBoostScene";
+    static constexpr const char* kIdleOverviewScene = "IdleOverviewScene";
+    static constexpr const char* kIdleOverviewButton = "Game_UI/Bottom/IdleOverviewButton";
+    /// Buying this floor in the first business shows the invite hint on the HUD's social button.
+    static constexpr const char* kInviteHintFloor = "Floor -6";
+    static constexpr const char* kInviteHintScene = "Scene_A1";
+    static constexpr const char* kSocialButton = "Game_UI/SocialButton";
+    static constexpr const char* kTutorialArrow = "TutorialArrow";
     /// Every floor whose thisIdle is a multiple of this opens the cash-boost offer once bought.
     static constexpr int kCashBoostFloorStep = 5;
     static constexpr float kSuperCashRefreshSeconds = 1.f;
@@ -68,6 +77,9 @@ public:
     /// The deepest unlocked floor; nullptr when none is.
     FloorIdle* getLastUnlockedFloorIdle();
     int getNumUnlockedFloors() const { return _numUnlockedFloors; }
+    /// The rectangle of the deepest unlocked floor, and of the first locked one; nullptr when none.
+    engine::RectTransform* bottomFloor() const;
+    engine::RectTransform* firstLockedRT() const;
     /// The floor to unlock; nullptr when every floor is unlocked.
     engine::GameObject* getFloorToUnlock() const { return _floorToUnlockTransform.get(); }
     int getFloorToBeUnlockedIndex() const { return floorToBeUnlocked; }
@@ -92,6 +104,8 @@ public:
     /// The panel's buttons (debounced): pay and complete, or open the matching "not enough" scene.
     void OnUnlockWithCashClicked();
     void OnUnlockWithSuperCashClicked();
+    /// The HUD's production button (debounced): opens "IdleOverviewScene" with this grid.
+    void OnIdleOverviewButtonClicked();
 
     /// The record of grid child `index`; nullptr past the records.
     static FloorIdleProps* recordOfChild(int index);
@@ -112,6 +126,7 @@ private:
     };
     FirstLocked FirstLockedTransform();
     void showManagers();
+    void showInviteHint(engine::GameObject& floor);
     void removePanelHandlers();
     void wirePanel(engine::GameObject& panel);
     void refreshPrices();
@@ -136,4 +151,6 @@ private:
     double lastTime = -2.0;
     engine::Ref<HouseController> _houseController;
     engine::Bus::SubscriptionId _newFloorSubscription = 0;
+    engine::Ref<engine::Button> _idleOverviewButton;
+    int _idleOverviewListener = 0;
 };
