@@ -124,7 +124,8 @@ engine::GameObject* IdleOverviewPanelController::cardAt(size_t index)
     if (!cards)
         return nullptr;
     if (cards->childCount() == index)
-        engine::Resources::instantiate(kCardTemplate, cards);
+        if (engine::GameObject* copy = engine::Resources::instantiate(kCardTemplate, cards))
+            copy->setName(cardName(index));
     return index < cards->childCount() ? cards->child(index) : nullptr;
 }
 
@@ -223,6 +224,8 @@ void IdleOverviewPanelController::fillManagerInfos(engine::GameObject& card, Man
 
 std::string IdleOverviewPanelController::numberFormatN(double value)
 {
+    if (!std::isfinite(value))
+        return "0.00";
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.2f", std::fabs(value));
     std::string text(digits);

@@ -31,6 +31,9 @@ public:
     static constexpr const char* kEffectSpritePrefix = "Icons/manager_effect_";
     static constexpr engine::Color kBottleneckColor{1.f, 0.f, 0.f, 1.f};
 
+    /// Cards are named by their place in the grid: "Card0", "Card1", ...
+    static std::string cardName(size_t index) { return "Card" + std::to_string(index); }
+
     engine::Button* getExitButton() override;
     void startDialog(FloorController* floorController) override;
 

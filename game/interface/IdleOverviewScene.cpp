@@ -66,7 +66,8 @@ void buildIdleOverviewScene(engine::Scene& scene)
     engine::GameObject& floors = UiFactory::createStretched(dialog, "FloorIdlePanel").gameObject();
     buildTotals(floors);
     engine::GameObject& grid = OverviewLayout::cardGrid(floors, {0.f, -180.f}, {920.f, 880.f}, kCardSize);
-    engine::Resources::instantiate(IdleOverviewPanelController::kCardTemplate, &grid);
+    engine::Resources::instantiate(IdleOverviewPanelController::kCardTemplate, &grid)
+        ->setName(IdleOverviewPanelController::cardName(0));
 
     engine::GameObject& activate = OverviewLayout::group(dialog, "ActivateManagerPanel", {0.f, -700.f}, {980.f, 160.f});
     UiFactory::createButton(activate, "ActivateButton", "Activate all", {0.f, 0.f}, {520.f, 130.f});

@@ -80,7 +80,8 @@ engine::GameObject* ScenesOverviewPanelController::cardAt(size_t index)
     if (!grid)
         return nullptr;
     if (grid->childCount() == index)
-        engine::Resources::instantiate(kCardTemplate, grid);
+        if (engine::GameObject* copy = engine::Resources::instantiate(kCardTemplate, grid))
+            copy->setName(cardName(index));
     return index < grid->childCount() ? grid->child(index) : nullptr;
 }
 

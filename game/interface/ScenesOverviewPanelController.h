@@ -32,6 +32,9 @@ public:
     static constexpr const char* kCardTemplate = "Prefabs/ScenesOverviewCard";
     static constexpr const char* kPicturePrefix = "ScenesOverview/";
 
+    /// Cards are named by their place in the grid: "Card0", "Card1", ...
+    static std::string cardName(size_t index) { return "Card" + std::to_string(index); }
+
     engine::Button* getExitButton() override;
     void startDialog(CurrentSceneInfosState state) override;
     void onPrestigeButtonClicked(const std::string& sceneId);

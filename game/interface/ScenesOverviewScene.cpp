@@ -30,11 +30,8 @@ void buildCard(engine::GameObject& card)
         OverviewLayout::darkText(card, value, "", {150.f, y}, {240.f, 50.f}, 30);
         y -= 55.f;
     }
-    engine::Button& prestige =
-        UiFactory::createButton(card, "PrestigeButton", "Prestige", {350.f, -80.f}, {170.f, 90.f});
-    UiFactory::createImage(prestige.gameObject(), "ExclamationMark", {70.f, 40.f}, {50.f, 50.f})
-        .gameObject()
-        .setActive(false);
+    UiFactory::createButton(card, "PrestigeButton", "Prestige", {350.f, -80.f}, {170.f, 90.f});
+    UiFactory::createImage(card, "ExclamationMark", {420.f, -40.f}, {50.f, 50.f}).gameObject().setActive(false);
 }
 
 engine::TemplateRegistration g_card(ScenesOverviewPanelController::kCardTemplate, &buildCard);
@@ -63,7 +60,8 @@ void buildScenesOverviewScene(engine::Scene& scene)
     coin.gameObject().addComponent<CoinChanger>();
 
     engine::GameObject& grid = OverviewLayout::cardGrid(dialog, {0.f, -200.f}, {920.f, 1300.f}, kCardSize);
-    engine::Resources::instantiate(ScenesOverviewPanelController::kCardTemplate, &grid);
+    engine::Resources::instantiate(ScenesOverviewPanelController::kCardTemplate, &grid)
+        ->setName(ScenesOverviewPanelController::cardName(0));
     ScenesOverviewPanelController& controller = dialog.addComponent<ScenesOverviewPanelController>();
     for (const std::string& id : IMapController::businessSceneIds())
         controller.pictures[id] =
