@@ -12,31 +12,31 @@ namespace
 {
 using engine::UiFactory;
 
-constexpr float kColumnX = 470.f;
-constexpr float kColumnTop = 600.f;
-constexpr float kColumnStep = 85.f;
-constexpr engine::Vec2 kButtonSize{80.f, 80.f};
+constexpr engine::Vec2 kButtonSize{100.f, 90.f};
 const engine::Color kHintColor{0.12f, 0.12f, 0.12f, 0.85f};
 
-/// Column slots from the top; the two packs share one, as a business shows one city's pack at most.
+/// Two rows over the sky, clear of the building's buttons in the opening view and of the top bar's
+/// figures; the two packs share one place, as a business shows one city's pack at most.
 struct Slot
 {
     const char* name;
     const char* label;
-    int row;
+    engine::Vec2 at;
 };
-constexpr Slot kColumn[] = {{"Roulette", "Spin", 0},
-                            {"DailyRewardButton", "Daily", 1},
-                            {"Settings Button", "Set", 2},
-                            {"CardSceneButton", "Cards", 3},
-                            {"CardCraftButton", "Craft", 4},
-                            {"QuestButton", "Quest", 5},
-                            {HudButtons::kSocialButton, "Social", 6},
-                            {"TutorialExplanation", "?", 7},
-                            {"ChicagoPack", "Pack", 8},
-                            {"Hollywood Pack", "Pack", 8},
-                            {SwitchCamera::kScrollUp, "Up", 9},
-                            {SwitchCamera::kScrollDown, "Down", 10}};
+constexpr float kUpperRow = 700.f;
+constexpr float kLowerRow = 590.f;
+constexpr Slot kSlots[] = {{"Roulette", "Spin", {50.f, kUpperRow}},
+                           {"DailyRewardButton", "Daily", {160.f, kUpperRow}},
+                           {"Settings Button", "Set", {270.f, kUpperRow}},
+                           {"CardSceneButton", "Cards", {380.f, kUpperRow}},
+                           {"CardCraftButton", "Craft", {490.f, kUpperRow}},
+                           {"QuestButton", "Quest", {-450.f, kLowerRow}},
+                           {HudButtons::kSocialButton, "Social", {-330.f, kLowerRow}},
+                           {"TutorialExplanation", "?", {-210.f, kLowerRow}},
+                           {"ChicagoPack", "Pack", {-90.f, kLowerRow}},
+                           {"Hollywood Pack", "Pack", {-90.f, kLowerRow}},
+                           {SwitchCamera::kScrollUp, "Up", {30.f, kLowerRow}},
+                           {SwitchCamera::kScrollDown, "Down", {150.f, kLowerRow}}};
 
 void buildHint(engine::GameObject& root)
 {
@@ -66,11 +66,8 @@ engine::TemplateRegistration g_unlockInformation(ExternGUIButtonController::kUnl
 
 void HudButtons::addTo(engine::GameObject& hud)
 {
-    for (const Slot& slot : kColumn)
-    {
-        const engine::Vec2 at{kColumnX, kColumnTop - kColumnStep * static_cast<float>(slot.row)};
-        UiFactory::createButton(hud, slot.name, slot.label, at, kButtonSize);
-    }
+    for (const Slot& slot : kSlots)
+        UiFactory::createButton(hud, slot.name, slot.label, slot.at, kButtonSize);
     for (const char* pack : {"ChicagoPack", "Hollywood Pack"})
         hud.findChild(pack)->setActive(false);
     engine::GameObject& social = *hud.findChild(kSocialButton);
