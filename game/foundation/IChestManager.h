@@ -13,6 +13,7 @@ public:
     /// One more owned chest of that rarity.
     virtual void addCommonChest() { ++_info.CommonChests; }
     virtual void addRareChest() { ++_info.RareChests; }
+    virtual void addLegendaryChest() { ++_info.LegendaryChests; }
 
 private:
     ChestInfo _info;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 81> kScriptTextKeys{
+inline constexpr std::array<std::string_view, 90> kScriptTextKeys{
     "NotEnoughMoney",
     "not_enough_boss_money_text",
     "needed_Available",
@@ -87,4 +87,13 @@ inline constexpr std::array<std::string_view, 81> kScriptTextKeys{
     "No Connection",
     "x2 Income for additional 2 hours in this Building",
     "x2 Income for 2 hours in this Building",
+    "Collect",
+    "Common Chest",
+    "Rare Chest",
+    "Epic Chest",
+    "Legendary Chest",
+    "Common Card Pack",
+    "Rare Card Pack",
+    "Epic Card Pack",
+    "Legendary Card Pack",
 };

@@ -33,6 +33,8 @@ public:
     static constexpr int kProgressionPartOrder = 20;
     /// After every part that places HUD buttons: the interface part collects them for its lock.
     static constexpr int kInterfacePartOrder = 40;
+    /// After the interface part, whose HUD holds the calendar button that the rewards part makes glow.
+    static constexpr int kRewardsPartOrder = 50;
     /// Call from a static initialiser (before any scene is built).
     static void addScenePart(int order, ScenePart part);
 

@@ -1,0 +1,29 @@
+#pragma once
+// The glow of the HUD's calendar button "DailyRewardButton" of a business scene (the rewards' scene
+// part adds it; the HUD's button controller opens the calendar): it glows while a claim is ready,
+// that is once 86,400,001 ms have passed since the stored last claim, compared in whole ticks;
+// without a stored claim it glows.
+// The animator's trigger ("StartGlow" or "StopGlow") is set when the state changes.
+#include "engine/core/Component.h"
+
+#include <cstdint>
+
+class DailyRewardGlow : public engine::Component
+{
+public:
+    static constexpr const char* kObjectName = "DailyRewardButton";
+    static constexpr uint64_t kGlowAfterTicks = 864'000'010'000ULL;
+
+    uint64_t timePlayerClickedButton = 0;
+    uint64_t differenz = 0;
+    uint64_t normalTimePlayerClickedTheButton = 0;
+    bool startGlow = false;
+
+protected:
+    void update() override;
+
+private:
+    void setGlow(bool glow);
+
+    bool _triggered = false;
+};

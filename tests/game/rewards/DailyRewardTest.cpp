@@ -1,0 +1,227 @@
+// The login calendar "DailyRewards" over "Scene_A1", opened from the HUD's "DailyRewardButton" with
+// the test clock: when a claim is ready, the track's reset after two days, the countdown, what the
+// days pay, and that a claim survives a kill.
+#include "game/simulation/BusinessSceneFixture.h"
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "game/foundation/IBoostManager.h"
+#include "game/foundation/IChestManager.h"
+#include "game/foundation/IPosterCardSets.h"
+#include "game/foundation/IShopItemsManager.h"
+#include "game/rewards/DailyReward.h"
+#include "game/rewards/DailyRewardGlow.h"
+
+#include <algorithm>
+
+namespace
+{
+using engine::PlayerPrefs;
+const std::string kWindow = DailyReward::kWindowPath;
+const std::string kClaim = kWindow + "/ClaimButton";
+constexpr int64_t kTicksPerSecond = 10'000'000;
+
+class DailyRewardTest : public BusinessSceneFixture
+{
+protected:
+    DailyRewardTest() { openBusiness(); }
+
+    /// Stores a last claim `secondsAgo` before now and the track position.
+    void lastClaimBefore(double secondsAgo, int numberOfRewards)
+    {
+        const int64_t ticks = engine::DeviceClock::now() - static_cast<int64_t>(secondsAgo * kTicksPerSecond);
+        PlayerPrefs::SetString(DailyReward::kLastButtonClickKey, std::to_string(ticks));
+        PlayerPrefs::SetInt(DailyReward::kNumberOfRewardsKey, numberOfRewards);
+    }
+    void openCalendar()
+    {
+        ASSERT_TRUE(tap(std::string("Game_UI/") + DailyRewardGlow::kObjectName).clicked());
+        for (int i = 0; i < 100 && !sceneLoaded(DailyReward::kSceneName); ++i)
+            frames(1);
+        ASSERT_TRUE(sceneLoaded(DailyReward::kSceneName));
+        gameSeconds(0.6); // past the click debounce
+    }
+    void closeCalendar()
+    {
+        ASSERT_TRUE(tap(kWindow + "/Close_Button").clicked());
+        for (int i = 0; i < 100 && sceneLoaded(DailyReward::kSceneName); ++i)
+            frames(1);
+        ASSERT_FALSE(sceneLoaded(DailyReward::kSceneName));
+        gameSeconds(0.6);
+    }
+    bool claimReady() { return engine::GameObject::find(kClaim)->getComponent<engine::Button>()->interactable(); }
+    void claim()
+    {
+        ASSERT_TRUE(tap(kClaim).clicked());
+        frames(2);
+    }
+    bool panelShown(const std::string& name)
+    {
+        engine::GameObject* panel = engine::GameObject::find(kWindow + "/" + name);
+        return panel && panel->activeInHierarchy();
+    }
+    bool completed(int day)
+    {
+        return engine::GameObject::find(kWindow + "/Tiles/Day" + std::to_string(day))
+            ->findChild("Completed")
+            ->activeSelf();
+    }
+    int ownedBoosts(const std::string& name)
+    {
+        for (const BoostInfo& boost : Service<IBoostManager>::get().availableBoostsList())
+            if (boost.name == name)
+                return boost.amount;
+        return 0;
+    }
+};
+
+struct Waiting
+{
+    double secondsSinceClaim;
+    bool ready;
+    int numberOfRewardsAfterOpening;
+    const char* buttonText;
+};
+
+TEST_F(DailyRewardTest, AClaimIsReadyAfterADayAndTheTrackRestartsAfterTwo)
+{
+    const Waiting cases[] = {
+        {86400.0 + 1.0, true, 3, "Collect"},
+        {86400.0 - 1.0, false, 3, "0h 00m 01s "},
+        // 1 h 2 min 3 s = 3,723 s before the day is over.
+        {86400.0 - 3723.0, false, 3, "1h 02m 03s "},
+        {47.0 * 3600.0, true, 3, "Collect"},
+        {48.0 * 3600.0 + 1.0, true, 0, "Collect"},
+    };
+    for (const Waiting& c : cases)
+    {
+        SCOPED_TRACE(c.secondsSinceClaim);
+        lastClaimBefore(c.secondsSinceClaim, 3);
+        openCalendar();
+        EXPECT_EQ(claimReady(), c.ready);
+        EXPECT_EQ(PlayerPrefs::GetInt(DailyReward::kNumberOfRewardsKey), c.numberOfRewardsAfterOpening);
+        EXPECT_EQ(text(kClaim + "/ButtonTime"), c.buttonText);
+        EXPECT_EQ(text(kWindow + "/Day"), "Day " + std::to_string(c.numberOfRewardsAfterOpening));
+        closeCalendar();
+    }
+}
+
+TEST_F(DailyRewardTest, AWaitingClaimBecomesReadyWhileTheCalendarIsOpen)
+{
+    lastClaimBefore(86400.0 - 1.0, 1);
+    openCalendar();
+    ASSERT_FALSE(claimReady());
+    const int before = GameManager::getBossMoney();
+    tap(kClaim); // not interactable: nothing is paid
+    EXPECT_EQ(GameManager::getBossMoney(), before);
+    clock->advance(2.0);
+    frames(2);
+    EXPECT_TRUE(claimReady());
+    EXPECT_EQ(text(kClaim + "/ButtonTime"), "Collect");
+}
+
+TEST_F(DailyRewardTest, EachDayPaysItsRewardAndShowsItsPanel)
+{
+    IChestManager& chests = Service<IChestManager>::get();
+    IPosterCardSets& cardSets = Service<IPosterCardSets>::get();
+    IShopItemsManager& shop = Service<IShopItemsManager>::get();
+
+    // Day 1: 10 boss money (every day's value is 10).
+    lastClaimBefore(86401.0, 0);
+    openCalendar();
+    int bossMoney = GameManager::getBossMoney();
+    int claims = DailyReward::dailyRewardCollect;
+    claim();
+    EXPECT_EQ(GameManager::getBossMoney(), bossMoney + 10);
+    EXPECT_TRUE(panelShown("BossMoneyPanel"));
+    EXPECT_EQ(text(kWindow + "/BossMoneyPanel/BossMoneyReceived"), "10");
+    EXPECT_EQ(DailyReward::dailyRewardCollect, claims + 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(DailyReward::kNumberOfRewardsKey), 1);
+    EXPECT_FALSE(claimReady());
+    EXPECT_TRUE(completed(1));
+    EXPECT_FALSE(completed(2));
+    ASSERT_TRUE(tap(kWindow + "/BossMoneyPanel/CloseButton").clicked());
+    EXPECT_FALSE(panelShown("BossMoneyPanel"));
+    closeCalendar();
+
+    struct Day
+    {
+        int day;
+        const char* panel;
+        const char* panelText; // path in the window and its text, or nullptr
+        const char* expectedText;
+    };
+    const Day days[] = {
+        {3, "BoostsPanel", "BoostsPanel/DurationText", "10"},
+        {4, "TicketPanel", "TicketPanel/BonusText", "10"},
+        {5, "ChestPanel", "ChestPanel/ChestText", "Common Chest"},
+        {28, "CardPanel", "CardPanel/CardText", "Legendary Card Pack"},
+    };
+    for (const Day& d : days)
+    {
+        SCOPED_TRACE(d.day);
+        lastClaimBefore(86401.0, d.day - 1);
+        openCalendar();
+        bossMoney = GameManager::getBossMoney();
+        claims = DailyReward::dailyRewardCollect;
+        const int boosts = ownedBoosts("1h2x");
+        const int tickets = shop.getRevolverTickets();
+        const int commonChests = chests.getChestInfo().CommonChests;
+        const int legendarySets = cardSets.grantedCardSets(CardSetRarity::LEGENDARY);
+        claim();
+        EXPECT_TRUE(panelShown(d.panel));
+        EXPECT_FALSE(panelShown("BossMoneyPanel"));
+        EXPECT_EQ(text(kWindow + "/" + d.panelText), d.expectedText);
+        EXPECT_EQ(DailyReward::dailyRewardCollect, claims + 1);
+        EXPECT_EQ(GameManager::getBossMoney(), bossMoney);
+        EXPECT_EQ(ownedBoosts("1h2x"), boosts + (d.day == 3 ? 1 : 0));
+        EXPECT_EQ(shop.getRevolverTickets(), tickets + (d.day == 4 ? 1 : 0));
+        EXPECT_EQ(chests.getChestInfo().CommonChests, commonChests + (d.day == 5 ? 1 : 0));
+        EXPECT_EQ(cardSets.grantedCardSets(CardSetRarity::LEGENDARY), legendarySets + (d.day == 28 ? 1 : 0));
+        EXPECT_EQ(PlayerPrefs::GetInt(DailyReward::kNumberOfRewardsKey), d.day == 28 ? 0 : d.day);
+        closeCalendar();
+    }
+}
+
+TEST_F(DailyRewardTest, AClaimSurvivesAKillAndTwoTapsPayOnce)
+{
+    openCalendar(); // never claimed: ready at once
+    ASSERT_TRUE(claimReady());
+    const int bossMoney = GameManager::getBossMoney();
+    ASSERT_TRUE(tap(kClaim).clicked());
+    tap(kClaim);
+    EXPECT_EQ(GameManager::getBossMoney(), bossMoney + 10);
+
+    // Killed: no quit, no save on the way out.
+    restartEngine(false);
+    prepareEngine();
+    openBusiness();
+    EXPECT_EQ(GameManager::getBossMoney(), bossMoney + 10);
+    EXPECT_EQ(PlayerPrefs::GetInt(DailyReward::kNumberOfRewardsKey), 1);
+    openCalendar();
+    EXPECT_FALSE(claimReady());
+    EXPECT_EQ(text(kClaim + "/ButtonTime"), "24h 00m 00s ");
+}
+
+TEST_F(DailyRewardTest, TheButtonGlowsOnceTheClaimIsReady)
+{
+    DailyRewardGlow& glow = stage<DailyRewardGlow>(std::string("Game_UI/") + DailyRewardGlow::kObjectName);
+    frames(1);
+    EXPECT_TRUE(glow.startGlow); // never claimed
+    struct Case
+    {
+        int64_t ticksSinceClaim;
+        bool glows;
+    };
+    // 86,400,001 ms = 864,000,010,000 ticks.
+    const Case cases[] = {{864'000'010'000LL, true}, {864'000'009'999LL, false}, {0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.ticksSinceClaim);
+        PlayerPrefs::SetString(DailyReward::kLastButtonClickKey,
+                               std::to_string(engine::DeviceClock::now() - c.ticksSinceClaim));
+        frames(1);
+        EXPECT_EQ(glow.startGlow, c.glows);
+    }
+}
+} // namespace
