@@ -4,13 +4,17 @@
 #include "game/simulation/BusinessSceneFixture.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/IBoostManager.h"
 #include "game/foundation/IChestManager.h"
 #include "game/foundation/IPosterCardSets.h"
 #include "game/foundation/IShopItemsManager.h"
 #include "game/rewards/DailyReward.h"
 #include "game/rewards/DailyRewardGlow.h"
+#include "support/ui/UiTestBed.h"
 
 #include <algorithm>
 
@@ -65,6 +69,22 @@ protected:
         return engine::GameObject::find(kWindow + "/Tiles/Day" + std::to_string(day))
             ->findChild("Completed")
             ->activeSelf();
+    }
+    /// The share of the screenshot's pixels inside the object's rectangle that have the colour.
+    double colourShare(const std::string& path, engine::Color colour)
+    {
+        const std::filesystem::path file = dataDir.path() / "calendar.png";
+        if (!engine->module<engine::Renderer>()->writePng(file).ok)
+            return 0.0;
+        engine::test::PngPixels shot(file);
+        const engine::Rect area =
+            engine::GameObject::find(path)->getComponent<engine::RectTransform>()->worldQuad().bounds();
+        const float x0 = area.x + 4.f, x1 = area.x + area.width - 4.f;
+        const float y0 = area.y + 4.f, y1 = area.y + area.height - 4.f;
+        const int all = shot.count(x0, y0, x1, y1, [](engine::Color) { return true; });
+        const int hits =
+            shot.count(x0, y0, x1, y1, [&](engine::Color c) { return engine::test::near(c, colour, 0.03f); });
+        return all == 0 ? 0.0 : static_cast<double>(hits) / all;
     }
     int ownedBoosts(const std::string& name)
     {
@@ -223,5 +243,26 @@ TEST_F(DailyRewardTest, TheButtonGlowsOnceTheClaimIsReady)
         frames(1);
         EXPECT_EQ(glow.startGlow, c.glows);
     }
+}
+
+TEST_F(DailyRewardTest, TheScreenShowsTheBoostPictureOfTheDayAndTheClaimedTiles)
+{
+    // Day 7 pays "1h10x": the boost panel shows the x10 picture where its icon is.
+    lastClaimBefore(86401.0, 6);
+    openCalendar();
+    claim();
+    frames(1);
+    EXPECT_GT(
+        colourShare(kWindow + "/BoostsPanel/BoostIcon", engine::SpriteArt::placeholderColor("Sprites/Boosts/x10Boost")),
+        0.5);
+    ASSERT_TRUE(tap(kWindow + "/BoostsPanel/CloseButton").clicked());
+    // Day 7 now carries the "Completed" mark over its picture, day 8 is the current day's tile and
+    // day 9 keeps the plain tile picture (0.85, 0.8, 0.7).
+    const engine::Color plainTile{0.85f, 0.8f, 0.7f, 1.f};
+    const engine::Color currentTile{1.f, 0.85f, 0.3f, 1.f};
+    frames(1);
+    EXPECT_LT(colourShare(kWindow + "/Tiles/Day7", plainTile), 0.05);
+    EXPECT_GT(colourShare(kWindow + "/Tiles/Day8", currentTile), 0.3);
+    EXPECT_GT(colourShare(kWindow + "/Tiles/Day9", plainTile), 0.3);
 }
 } // namespace
