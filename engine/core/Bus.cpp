@@ -17,22 +17,35 @@ Bus::SubscriptionId Bus::add(const std::string& key, const std::type_info& type,
                              std::function<void(const std::any&)> call)
 {
     SubscriptionId id = _nextId++;
-    _listeners[key].push_back({id, &type, std::move(call)});
+    _listeners[key].push_back(std::make_shared<Listener>(Listener{id, &type, std::move(call)}));
+    _keys.emplace(id, key);
     return id;
 }
 
 void Bus::unsubscribe(SubscriptionId id)
 {
-    for (auto& [key, list] : _listeners)
-        std::erase_if(list, [id](const Listener& l) { return l.id == id; });
+    auto key = _keys.find(id);
+    if (key == _keys.end())
+        return;
+    if (auto it = _listeners.find(key->second); it != _listeners.end())
+        std::erase_if(it->second,
+                      [id](const std::shared_ptr<Listener>& l)
+                      {
+                          if (l->id != id)
+                              return false;
+                          l->live = false;
+                          return true;
+                      });
+    _keys.erase(key);
 }
 
-bool Bus::subscribed(const std::string& key, SubscriptionId id) const
+void Bus::clear()
 {
-    auto it = _listeners.find(key);
-    if (it == _listeners.end())
-        return false;
-    return std::any_of(it->second.begin(), it->second.end(), [id](const Listener& l) { return l.id == id; });
+    for (auto& [key, list] : _listeners)
+        for (const std::shared_ptr<Listener>& l : list)
+            l->live = false;
+    _listeners.clear();
+    _keys.clear();
 }
 
 size_t Bus::listenerCount(const std::string& key) const
@@ -50,18 +63,18 @@ void Bus::dispatch(const std::string& key, const std::type_info& type, const std
             Log::error("Bus: broadcasting message " + key + " but no listener found");
         return;
     }
-    // A snapshot, so that listeners can change the list; each is checked again before its call.
-    std::vector<Listener> snapshot = it->second;
-    for (const Listener& l : snapshot)
+    // A snapshot, so that listeners can change the list; one removed meanwhile is skipped.
+    std::vector<std::shared_ptr<Listener>> snapshot = it->second;
+    for (const std::shared_ptr<Listener>& l : snapshot)
     {
-        if (!subscribed(key, l.id))
+        if (!l->live)
             continue;
-        if (*l.type != type)
+        if (*l->type != type)
         {
             Log::error("Bus: listener of " + key + " expects another payload type");
             continue;
         }
-        l.call(payload);
+        l->call(payload);
     }
 }
 

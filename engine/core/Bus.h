@@ -5,6 +5,7 @@
 // In the default mode a broadcast that reaches no listener is an error, logged.
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -43,7 +44,7 @@ public:
         dispatch(key, typeid(void), std::any(), mode);
     }
     size_t listenerCount(const std::string& key) const;
-    void clear() { _listeners.clear(); }
+    void clear();
 
     /// The bus of the running engine.
     static Bus& instance();
@@ -54,12 +55,15 @@ private:
         SubscriptionId id;
         const std::type_info* type;
         std::function<void(const std::any&)> call;
+        /// Cleared on unsubscribe, so a dispatch under way skips it.
+        bool live = true;
     };
     SubscriptionId add(const std::string& key, const std::type_info& type, std::function<void(const std::any&)> call);
     void dispatch(const std::string& key, const std::type_info& type, const std::any& payload, Mode mode);
-    bool subscribed(const std::string& key, SubscriptionId id) const;
 
-    std::unordered_map<std::string, std::vector<Listener>> _listeners;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<Listener>>> _listeners;
+    /// The key of each subscription, so unsubscribing looks at one list.
+    std::unordered_map<SubscriptionId, std::string> _keys;
     SubscriptionId _nextId = 1;
 };
 

@@ -42,14 +42,42 @@ const char* levelName(LogLevel level)
     }
     return "?";
 }
+bool isRichTag(std::string_view tag)
+{
+    if (!tag.empty() && tag.front() == '/')
+        tag.remove_prefix(1);
+    std::string_view name = tag.substr(0, tag.find('='));
+    for (std::string_view known : {"b", "i", "color", "size", "material", "quad"})
+        if (name == known)
+            return true;
+    return false;
+}
 } // namespace
+
+std::string Log::withoutRichText(std::string_view message)
+{
+    std::string plain;
+    plain.reserve(message.size());
+    for (size_t i = 0; i < message.size(); ++i)
+    {
+        if (message[i] == '<')
+            if (size_t close = message.find('>', i);
+                close != std::string_view::npos && isRichTag(message.substr(i + 1, close - i - 1)))
+            {
+                i = close;
+                continue;
+            }
+        plain += message[i];
+    }
+    return plain;
+}
 
 void Log::write(LogLevel level, std::string_view message)
 {
     LogState& s = state();
     std::string text(message);
     if (s.stderrEnabled && level >= s.stderrLevel)
-        std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
+        std::fprintf(stderr, "[%s] %s\n", levelName(level), withoutRichText(text).c_str());
     // A sink may remove itself while it runs: iterate over a copy.
     std::vector<SinkEntry> sinks = s.sinks;
     for (const SinkEntry& entry : sinks)

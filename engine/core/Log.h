@@ -21,7 +21,9 @@ class Log
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
+    /// Writes the message without rich-text tags (<b>, <color=...> and the like): lines are plain.
     static void write(LogLevel level, std::string_view message);
+    static std::string withoutRichText(std::string_view message);
     static void debug(std::string_view message) { write(LogLevel::Debug, message); }
     static void info(std::string_view message) { write(LogLevel::Info, message); }
     static void warning(std::string_view message) { write(LogLevel::Warning, message); }

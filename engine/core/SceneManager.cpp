@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace engine
 {
@@ -83,7 +84,10 @@ std::shared_ptr<AsyncOperation> SceneManager::requestLoad(const std::string& nam
     auto it = registry().find(name);
     if (it == registry().end())
     {
-        Log::error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        // Scenes still to come are asked for on every tap of what opens them: said once per name.
+        static std::set<std::string> reported;
+        if (reported.insert(name).second)
+            Log::error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
         op->finish();
         return op;
     }

@@ -135,9 +135,30 @@ void SdlPainter::evictTexts()
     }
 }
 
+bool SdlPainter::visible(const Mesh& mesh) const
+{
+    Vec2 screen = screenSize();
+    float x0 = 0.f, y0 = 0.f, x1 = screen.x, y1 = screen.y;
+    if (_clip)
+    {
+        x0 = std::max(x0, _clip->xMin());
+        y0 = std::max(y0, _clip->yMin());
+        x1 = std::min(x1, _clip->xMax());
+        y1 = std::min(y1, _clip->yMax());
+    }
+    float lo[2] = {mesh.vertices[0].position.x, mesh.vertices[0].position.y}, hi[2] = {lo[0], lo[1]};
+    for (const Vertex& v : mesh.vertices)
+    {
+        lo[0] = std::min(lo[0], v.position.x), hi[0] = std::max(hi[0], v.position.x);
+        lo[1] = std::min(lo[1], v.position.y), hi[1] = std::max(hi[1], v.position.y);
+    }
+    return hi[0] >= x0 && lo[0] <= x1 && hi[1] >= y0 && lo[1] <= y1;
+}
+
 void SdlPainter::draw(const Mesh& mesh, TextureInfo texture)
 {
-    if (mesh.empty())
+    // What lies wholly outside the screen or the clip costs the rasteriser nothing.
+    if (mesh.empty() || !visible(mesh))
         return;
     float height = screenSize().y;
     std::vector<SDL_Vertex> vertices;

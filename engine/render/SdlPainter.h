@@ -54,6 +54,8 @@ private:
     int _nextId = 1;
     int64_t _frame = 0;
     std::optional<Rect> _clip;
+    /// Whether any of the mesh's bounds lies on the screen, inside the clip.
+    bool visible(const Mesh& mesh) const;
 };
 
 } // namespace engine

@@ -96,11 +96,11 @@ void SpriteArt::drawSolid(Painter& painter, const Quad& quad, Color color)
     painter.draw(mesh, {});
 }
 
-void SpriteArt::draw(Painter& painter, const Sprite& sprite, const Quad& quad, Color tint)
+void SpriteArt::draw(Painter& painter, const Sprite& sprite, const Quad& quad, Color tint, bool labelled)
 {
     TextureInfo texture = painter.texture(sprite.texturePath);
     if (!texture)
-        return drawPlaceholder(painter, sprite.texturePath, quad, tint);
+        return drawPlaceholder(painter, sprite.texturePath, quad, tint, labelled);
     Vec2 uv0, uv1;
     uvRect(sprite, texture, uv0, uv1);
     Mesh mesh;
@@ -108,7 +108,7 @@ void SpriteArt::draw(Painter& painter, const Sprite& sprite, const Quad& quad, C
     painter.draw(mesh, texture);
 }
 
-void SpriteArt::drawPlaceholder(Painter& painter, const std::string& path, const Quad& quad, Color tint)
+void SpriteArt::drawPlaceholder(Painter& painter, const std::string& path, const Quad& quad, Color tint, bool labelled)
 {
     Color color = placeholderColor(path) * tint;
     float w = quad.width(), h = quad.height();
@@ -136,6 +136,8 @@ void SpriteArt::drawPlaceholder(Painter& painter, const std::string& path, const
         }
     mesh.triangle(centre, previous, first);
     painter.draw(mesh, {});
+    if (!labelled)
+        return;
     Color labelColor = luminance(color) > 0.55f ? Color{0.1f, 0.1f, 0.12f, color.a} : Color{1.f, 1.f, 1.f, color.a};
     drawLabel(painter, placeholderLabel(path), quad, labelColor);
 }
@@ -143,20 +145,25 @@ void SpriteArt::drawPlaceholder(Painter& painter, const std::string& path, const
 void SpriteArt::drawLabel(Painter& painter, const std::string& label, const Quad& quad, Color color)
 {
     float w = quad.width(), h = quad.height();
-    int pixelSize =
-        static_cast<int>(std::min(h * 0.3f, w * 1.6f / static_cast<float>(std::max<size_t>(label.size(), 1))));
+    // A line of text is about 1.2 of its pixel size high: the size keeps it inside the share.
+    int pixelSize = static_cast<int>(
+        std::min(h * kLabelHeightShare / 1.2f, w * 1.6f / static_cast<float>(std::max<size_t>(label.size(), 1))));
     pixelSize = std::min(pixelSize, 48);
     if (label.empty() || pixelSize < 7)
         return;
     TextureInfo text = painter.textTexture(label, pixelSize);
     if (!text)
         return;
-    float tw = std::min(static_cast<float>(text.width), w * 0.92f) / w;
-    float th = static_cast<float>(text.height) / h;
+    // What does not fit is cut off (the middle shows), never squeezed.
+    float fitW = std::min(static_cast<float>(text.width), w * 0.92f);
+    float fitH = std::min(static_cast<float>(text.height), h * kLabelHeightShare);
+    float cutU = (1.f - fitW / static_cast<float>(text.width)) / 2.f;
+    float cutV = (1.f - fitH / static_cast<float>(text.height)) / 2.f;
+    float tw = fitW / w, th = fitH / h;
     Quad q{{quad.at(0.5f - tw / 2, 0.5f - th / 2), quad.at(0.5f - tw / 2, 0.5f + th / 2),
             quad.at(0.5f + tw / 2, 0.5f + th / 2), quad.at(0.5f + tw / 2, 0.5f - th / 2)}};
     Mesh mesh;
-    mesh.quad(q, color);
+    mesh.quad(q, color, {cutU, cutV}, {1.f - cutU, 1.f - cutV});
     painter.draw(mesh, text);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Drawing a sprite over a quad: the sprite's texture where its PNG exists, otherwise placeholder
 // art: a rounded shape in a colour taken from the texture path (the same path always gives the same
-// colour) with a short label naming it.
+// colour) with a short label naming it: small (at most a quarter of the shape's height), clipped to
+// the shape, and left out where the caller shows a text of its own there.
 #include "engine/core/Sprite.h"
 #include "engine/render/Painter.h"
 
@@ -24,10 +25,13 @@ public:
     static Vec2 pixelSize(const Sprite& sprite, TextureInfo texture);
 
     /// Draws the sprite (texture or placeholder) over the quad, multiplied by `tint`.
-    static void draw(Painter& painter, const Sprite& sprite, const Quad& quad, Color tint);
-    static void drawPlaceholder(Painter& painter, const std::string& path, const Quad& quad, Color tint);
+    static void draw(Painter& painter, const Sprite& sprite, const Quad& quad, Color tint, bool labelled = true);
+    static void drawPlaceholder(Painter& painter, const std::string& path, const Quad& quad, Color tint,
+                                bool labelled = true);
     static void drawSolid(Painter& painter, const Quad& quad, Color color);
-    /// The label centred in the quad, sized to fit it; nothing when the quad is too small to read.
+    static constexpr float kLabelHeightShare = 0.25f;
+    /// The label centred in the quad, at most kLabelHeightShare of its height and cut to its width;
+    /// nothing when the quad is too small to read it.
     static void drawLabel(Painter& painter, const std::string& label, const Quad& quad, Color color);
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,9 +160,24 @@ void Image::drawSimple(Painter& painter, Color color)
     Quad q{{rt.localToScreen(r.min()), rt.localToScreen({r.xMin(), r.yMax()}), rt.localToScreen(r.max()),
             rt.localToScreen({r.xMax(), r.yMin()})}};
     if (_sprite)
-        SpriteArt::draw(painter, *_sprite, q, color);
+        SpriteArt::draw(painter, *_sprite, q, color, !showsTextOfItsOwn());
     else
         SpriteArt::drawSolid(painter, q, color);
+}
+
+bool Image::showsTextOfItsOwn() const
+{
+    auto shows = [](const GameObject& o)
+    {
+        const Text* t = o.activeInHierarchy() ? o.getComponent<Text>() : nullptr;
+        return t && t->enabled() && !t->text().empty();
+    };
+    if (shows(gameObject()))
+        return true;
+    for (const auto& child : gameObject().children())
+        if (shows(*child))
+            return true;
+    return false;
 }
 
 void Image::drawSliced(Painter& painter, Color color, TextureInfo texture)

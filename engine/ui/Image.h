@@ -67,6 +67,9 @@ private:
     void drawFilled(Painter& painter, Color color);
     std::vector<Vec2> radialPolygon() const;
 
+    /// Whether this object or a child shows a text (then a placeholder draws no label under it).
+    bool showsTextOfItsOwn() const;
+
     SpriteRef _sprite;
     Type _type = Type::Simple;
     bool _preserveAspect = false;

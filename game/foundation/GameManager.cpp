@@ -155,7 +155,7 @@ void GameManager::setCashMoney(Location city, const IdleNumber& amount)
     storeCityCash(city, amount);
 }
 
-void GameManager::addCashMoney(const IdleNumber& amount)
+void GameManager::addCashMoney(const IdleNumber& amount, bool announce)
 {
     Location city = getCurrentLocation();
     GameManagerState& state = statics();
@@ -164,7 +164,8 @@ void GameManager::addCashMoney(const IdleNumber& amount)
         return;
     state.cashMoney = total;
     setCurrentlyEarnedCash(amount);
-    broadcastCashChanged();
+    if (announce)
+        broadcastCashChanged();
 }
 
 void GameManager::removeCashMoneyInLocation(const IdleNumber& amount, Location city)

@@ -71,7 +71,9 @@ public:
     IdleNumber getCashMoney() const { return statics().cashMoney; }
     /// Replaces a city's cash without a broadcast (the save system's load).
     void setCashMoney(Location city, const IdleNumber& amount);
-    void addCashMoney(const IdleNumber& amount);
+    /// Adds to the current city's cash; `announce` false leaves out the "CMCH" broadcast (a payment
+    /// in coins announces once, with its last coin).
+    void addCashMoney(const IdleNumber& amount, bool announce = true);
     void removeCashMoney(const IdleNumber& amount) { removeCashMoneyInLocation(amount, getCurrentLocation()); }
     /// Spends when the cash covers the amount, or pays all when both print alike; otherwise keeps
     /// the cash. The current-cash value stays that of the open city, also when another city pays.

@@ -72,7 +72,14 @@ IdleNumber IdleNumber::fromSaved(std::string text, double savedValue)
 void IdleNumber::SetValue(double d)
 {
     value = std::isnan(d) ? NaN : snapped(d);
-    stringRepresentation = displayText(value, 1);
+    stringRepresentation.clear();
+}
+
+const std::string& IdleNumber::ToString() const
+{
+    if (stringRepresentation.empty())
+        stringRepresentation = displayText(value, 1);
+    return stringRepresentation;
 }
 
 bool IdleNumber::isNaN() const
@@ -92,7 +99,7 @@ std::size_t IdleNumber::GetHashCode() const
 
 std::string IdleNumber::ToString(int decimalPoints) const
 {
-    return decimalPoints >= 2 ? displayText(value, decimalPoints) : stringRepresentation;
+    return decimalPoints >= 2 ? displayText(value, decimalPoints) : ToString();
 }
 
 std::string IdleNumber::displayText(double amount, int decimals)

@@ -40,8 +40,8 @@ public:
     bool operator==(double other) const { return Equals(other); }
     std::size_t GetHashCode() const;
 
-    /// The cached display text (one decimal).
-    const std::string& ToString() const { return stringRepresentation; }
+    /// The display text (one decimal), made when first asked for and kept until the value changes.
+    const std::string& ToString() const;
     /// With 2 or more decimals a text built afresh with that many (the amount is cut to two
     /// decimals first, so more than two never show); below 2 the cached text.
     std::string ToString(int decimalPoints) const;
@@ -49,9 +49,13 @@ public:
     /// The display text of `amount` with `decimals` pattern decimals.
     static std::string displayText(double amount, int decimals);
 
+    /// Makes the kept text before the record is written.
+    void prepareForWrite() const { ToString(); }
+
     RAVELWICK_RECORD(IdleNumber, stringRepresentation, value)
 
 private:
-    std::string stringRepresentation;
+    /// Empty until asked for (a display text is never empty); a saved text is kept as read.
+    mutable std::string stringRepresentation;
     double value;
 };

@@ -18,8 +18,6 @@ TickTimer::TickTimer(float duration)
 
 bool TickTimer::tick()
 {
-    if (testMode)
-        return true;
     float t = now();
     if (t - lastTickTime <= tickDuration)
         return false;

@@ -8,12 +8,9 @@ public:
     explicit TickTimer(float duration);
 
     bool tick();
-    /// Makes every tick() of the process true; nothing in the game switches it back.
-    static void setTestMode() { testMode = true; }
 
     float tickDuration;
 
 private:
     float lastTickTime;
-    static inline bool testMode = false;
 };

@@ -4,6 +4,7 @@
 #include "game/simulation/BuildingObjects.h"
 #include "game/simulation/DoorController.h"
 #include "game/simulation/ElevatorController.h"
+#include "game/simulation/FigureSheets.h"
 #include "game/simulation/FloorIdle.h"
 #include "game/simulation/FloorWorkers.h"
 #include "game/simulation/GetAwayCar.h"
@@ -53,6 +54,7 @@ void BuildingFlow::ensureMoneyLabel(engine::GameObject& holder)
 
 void BuildingFlow::attach(engine::GameObject& root)
 {
+    FigureSheets::registerPlaceholders();
     if (engine::GameObject* grid = BuildingObjects::findBelow(root, "HellFloorgrid"))
         for (const auto& child : grid->children())
             if (child->getComponent<FloorIdle>())

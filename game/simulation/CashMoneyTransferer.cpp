@@ -35,12 +35,15 @@ void CashMoneyTransferer::transferMoneyToCash(engine::Vec3 startPosition, const 
         return;
     const double part = total / coins;
     double paid = 0.0;
+    lastPayment = {total, {}};
     for (int i = 0; i < coins; ++i)
     {
         if (TutorialSettings::getInstance().GetInt(kTutorialKey) == kCashEarnedTutorialStep)
             engine::PlayerPrefs::SetInt(kCashEarnedKey, 1);
         const double coin = i + 1 == coins ? total - paid : part;
         paid += coin;
-        gm->addCashMoney(IdleNumber(coin));
+        lastPayment.coins.push_back(coin);
+        gm->addCashMoney(IdleNumber(coin), i + 1 == coins);
     }
+    ++payments;
 }

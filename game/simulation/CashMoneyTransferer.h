@@ -1,13 +1,15 @@
 #pragma once
 // Pays an amount into the active city's cash, times a boost factor, in a number of coins: one
-// addCashMoney (and one "CMCH" broadcast) per coin. The coins are equal parts except the last,
-// which pays the remainder, so the sum is exactly the amount; a payment too small to give every
-// coin at least 0.02 uses fewer coins (a coin near 0.01 could round to nothing). Added by code to the base (normal
-// mode), to each floor worker (deliver mode) and to the offline payout.
+// addCashMoney per coin, and one "CMCH" broadcast for the payment (with its last coin). The coins are equal parts
+// except the last, which pays the remainder, so the sum is exactly the amount; a payment too small to give every coin
+// at least 0.02 uses fewer coins (a coin near 0.01 could round to nothing). Added by code to the base (normal mode), to
+// each floor worker (deliver mode) and to the offline payout.
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "game/foundation/IdleNumber.h"
 #include "game/simulation/ICashMoneyTransferer.h"
+
+#include <vector>
 
 class CashMoneyTransferer : public engine::Component, public ICashMoneyTransferer
 {
@@ -31,6 +33,15 @@ public:
     static int usableCoins(double total, int numCoins);
 
     engine::Vec3 lastStartPosition;
+    /// What the last payment paid (the amount times the factor), coin by coin.
+    struct Payment
+    {
+        double total = 0.0;
+        std::vector<double> coins;
+    };
+    Payment lastPayment;
+    /// Payments made since the component was added.
+    int payments = 0;
 
 protected:
     void awake() override;

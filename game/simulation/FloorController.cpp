@@ -207,6 +207,7 @@ void FloorController::SetUnlockPanelStatus()
     else
         superCashButtonText = textOf(premium);
     _superCashCalcNeeded = true;
+    _shownUnlockCash.reset();
 }
 
 void FloorController::wirePanel(engine::GameObject& panel)
@@ -270,7 +271,14 @@ void FloorController::refreshPrices()
     if (!_buttonTransform4Handler || !_floorToUnlockTransform)
         return;
     if (engine::Text* text = cashButtonText.get())
-        text->setText(getUnlockCash().ToString());
+    {
+        IdleNumber price = getUnlockCash();
+        if (!_shownUnlockCash || !_shownUnlockCash->Equals(price))
+        {
+            text->setText(price.ToString());
+            _shownUnlockCash = price;
+        }
+    }
     engine::Text* premium = superCashButtonText.get();
     if (!premium)
         return;
@@ -280,8 +288,8 @@ void FloorController::refreshPrices()
         unlockSuperCash = getUnlockSuperCash();
         lastTime = now;
         _superCashCalcNeeded = false;
+        premium->setText(std::to_string(static_cast<long long>(std::nearbyint(unlockSuperCash.getValue()))));
     }
-    premium->setText(std::to_string(static_cast<long long>(std::nearbyint(unlockSuperCash.getValue()))));
 }
 
 // Queries.

@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "game/foundation/IdleNumber.h"
 
+#include <optional>
 #include <string>
 
 namespace engine
@@ -148,6 +149,8 @@ private:
     engine::Ref<engine::Text> superCashButtonText;
     IdleNumber unlockSuperCash{0.0};
     bool _superCashCalcNeeded = true;
+    /// The unlock price on the cash button, set again only when it changes.
+    std::optional<IdleNumber> _shownUnlockCash;
     double lastTime = -2.0;
     engine::Ref<HouseController> _houseController;
     engine::Bus::SubscriptionId _newFloorSubscription = 0;

@@ -12,5 +12,10 @@ public:
     virtual double getOutfitBonusFactor() const { return 1.0; }
     /// The wealth factor that multiplies offline earnings; 1 without a wealth bonus.
     virtual double wealthBonusFactor() const { return 1.0; }
-    virtual std::map<IdleBaseTypes::IdleTypeIds, double> getFactorsForIdleTypeIds() const { return {}; }
+    /// The tools table, kept by the handler (read for every stage value, so never copied).
+    virtual const std::map<IdleBaseTypes::IdleTypeIds, double>& getFactorsForIdleTypeIds() const
+    {
+        static const std::map<IdleBaseTypes::IdleTypeIds, double> none;
+        return none;
+    }
 };

@@ -226,7 +226,7 @@ IdleNumber IdleBase::getCardFactor(IdleTypeIds type)
 
 double IdleBase::getToolsFactorForIdleType(IdleTypeIds type)
 {
-    std::map<IdleTypeIds, double> tools = Service<IPosterBoostHandler>::get().getFactorsForIdleTypeIds();
+    const std::map<IdleTypeIds, double>& tools = Service<IPosterBoostHandler>::get().getFactorsForIdleTypeIds();
     if (auto it = tools.find(type); it != tools.end())
         return it->second;
     if (getIdleType() == IdleType::Base)

@@ -63,6 +63,9 @@ template <class T> bool read(const nlohmann::json& j, T& v, ReadError& error);
 
 template <class T> void writeRecord(JsonWriter& w, const T& record)
 {
+    // A record that keeps a field lazily makes it now.
+    if constexpr (requires { record.prepareForWrite(); })
+        record.prepareForWrite();
     w.beginObject();
     std::apply([&](const auto&... field) { ((w.key(field.name), write(w, record.*(field.member))), ...); },
                T::ravelwickRecordFields());

@@ -1,6 +1,7 @@
 #include "BuildingFlowFixture.h"
 #include "game/simulation/BaseIdleProps.h"
 #include "game/simulation/CashMoneyTransferer.h"
+#include "game/simulation/IdleManager.h"
 
 #include <numeric>
 
@@ -68,20 +69,18 @@ TEST_F(BaseTransportTest, ACarTapLoadsUpToItsLoadAndTheBasePaysItIntoCashTimesTh
     open();
     base().OverrideIdleValue(IdleBase::IdleTypeIds::CAPACITY, IdleNumber(3000.0));
     EXPECT_DOUBLE_EQ(car().getMoneyToPickUp().getValue(), 3000.0);
-    std::vector<double> coins;
-    double last = cash();
-    bed.engine().bus().subscribe<IdleNumber>(GameManager::kCashChangedEvent,
-                                             [&](const IdleNumber& now)
-                                             {
-                                                 coins.push_back(now.getValue() - last);
-                                                 last = now.getValue();
-                                             });
+    int announced = 0;
+    bed.engine().bus().subscribe<IdleNumber>(GameManager::kCashChangedEvent, [&](const IdleNumber&) { ++announced; });
     ASSERT_TRUE(tap("Sky/GetAwayCar").clicked());
     run(kFrame);
     EXPECT_DOUBLE_EQ(records.base.getGetAwayCarMoney(0).getValue(), 3000.0);
     EXPECT_DOUBLE_EQ(GameSceneManager::getMoneyInTransferStation().getValue(), 2000.0);
     run(40.0);
-    EXPECT_EQ(coins, std::vector<double>(15, 400.0)); // 3000 x boost 2 in 15 coins
+    auto* payer = engine::GameObject::find(IdleManager::kBaseObject)->getComponent<CashMoneyTransferer>();
+    ASSERT_NE(payer, nullptr);
+    EXPECT_EQ(payer->payments, 1);
+    EXPECT_EQ(payer->lastPayment.coins, std::vector<double>(15, 400.0)); // 3000 x boost 2 in 15 coins
+    EXPECT_EQ(announced, 1) << "the 15 coins announce the new cash once";
     EXPECT_DOUBLE_EQ(cash(), 6000.0);
     EXPECT_DOUBLE_EQ(records.base.getBaseMoney().getValue(), 0.0);
     EXPECT_DOUBLE_EQ(records.base.getGetAwayCarMoney(0).getValue(), 0.0);

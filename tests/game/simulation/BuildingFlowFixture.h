@@ -35,26 +35,7 @@ protected:
     static constexpr const char* kHouse = "Canvas/House";
     static constexpr const char* kFloors = "Canvas/House/Hell/Shaft/HellFloorgrid";
 
-    BuildingFlowFixture()
-    {
-        for (const char* figure : {"FloorWorker", "MoneyCollector", "TransportWorker", "GetAwayCar", "Door"})
-            for (const char* sheet : {"_Idle", "_RightHanded", "_LeftHanded"})
-                registerSheet(std::string(figure) + sheet);
-        for (const char* sheet :
-             {"FloorWorker_earning", "MoneyCollector_animation", "TransportWorker_filled", "GetAwayCar_Idle_Full"})
-            registerSheet(sheet);
-    }
-    ~BuildingFlowFixture() override
-    {
-        GameSceneManager::gameStarted() = false;
-        for (const std::string& sheet : _sheets)
-            engine::SpriteSheets::unregisterSheet(sheet);
-    }
-    void registerSheet(const std::string& name)
-    {
-        engine::SpriteSheets::registerFrames(name, name, 4);
-        _sheets.push_back(name);
-    }
+    ~BuildingFlowFixture() override { GameSceneManager::gameStarted() = false; }
 
     /// Builds the building (again) on the current records and starts the game; `beforeStart` runs
     /// on the built scene just before.
@@ -155,7 +136,6 @@ public:
         records.base.managerIndex = 0;
     }
 
-    std::vector<std::string> _sheets;
     engine::test::UiTestBed bed;
     FlowRecords records;
     TestSceneManager sceneManager;

@@ -240,18 +240,17 @@ protected:
     {
         return engine::GameObject::find(GameManager::kScriptsObject)->addComponent<CashMoneyTransferer>();
     }
+    /// The coins of one payment; the cash change is announced once for all of them.
     std::vector<double> coinsOf(double amount, double factor, int coins)
     {
-        std::vector<double> seen;
-        double before = cash();
+        int announced = 0;
         int id = engine->bus().subscribe<IdleNumber>(GameManager::kCashChangedEvent,
-                                                     [&](const IdleNumber& now)
-                                                     {
-                                                         seen.push_back(now.getValue() - before);
-                                                         before = now.getValue();
-                                                     });
-        payer().transferMoneyToCash({}, IdleNumber(amount), IdleNumber(factor), coins, false);
+                                                     [&](const IdleNumber&) { ++announced; });
+        CashMoneyTransferer& paying = payer();
+        paying.transferMoneyToCash({}, IdleNumber(amount), IdleNumber(factor), coins, false);
         engine->bus().unsubscribe(id);
+        std::vector<double> seen = paying.payments > 0 ? paying.lastPayment.coins : std::vector<double>{};
+        EXPECT_EQ(announced, seen.empty() ? 0 : 1) << "one cash broadcast per payment";
         return seen;
     }
 };
