@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "engine/audio/AudioModule.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputModule.h"
@@ -35,8 +37,7 @@ App::App(AppOptions options) : _options(std::move(options))
 {
     if (_options.dataDir)
         platform::DataFolder::setOverride(*_options.dataDir);
-    if (!platform::DataFolder::ensureExists())
-        engine::Log::error("the data folder could not be created: " + platform::DataFolder::path().string());
+    checkDataFolder();
     engine::EngineOptions engineOptions;
     engineOptions.dataDir = platform::DataFolder::path();
     _engine = std::make_unique<engine::Engine>(engineOptions);
@@ -46,7 +47,10 @@ App::App(AppOptions options) : _options(std::move(options))
     std::signal(SIGINT, onSignal);
 }
 
-App::~App() = default;
+App::~App()
+{
+    engine::AtomicFile::setSavingOff(false);
+}
 
 void App::installModules()
 {
@@ -109,8 +113,30 @@ bool App::stopRequested() const
     return g_stopRequested || _input->quitRequested();
 }
 
+// A data folder that cannot be made ends the run before it starts; one that cannot be written
+// lets the game run without saving, said once here rather than at every write.
+void App::checkDataFolder()
+{
+    engine::AtomicFile::setSavingOff(false);
+    const std::filesystem::path folder = platform::DataFolder::path();
+    std::string why;
+    if (!platform::DataFolder::ensureExists())
+        _dataFolderProblem = "the data folder " + folder.string() + " cannot be used: it is not a folder";
+    else if (!engine::AtomicFile::folderWritable(folder, &why))
+    {
+        engine::Log::error("the data folder " + folder.string() + " cannot be written (" + why +
+                           "): the game runs without saving");
+        engine::AtomicFile::setSavingOff(true);
+    }
+}
+
 int App::run()
 {
+    if (!_dataFolderProblem.empty())
+    {
+        std::fprintf(stderr, "ravelwick: %s\n", _dataFolderProblem.c_str());
+        return 2;
+    }
     engine::RenderStatus opened = _renderer->open();
     if (!opened)
     {
@@ -123,22 +149,27 @@ int App::run()
     _engine->scenes().loadScene(firstScene());
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    int code = 0;
     while (!finished() && !stopRequested())
     {
-        if (_options.headless)
+        double elapsed = engine::Engine::kDefaultFrameTime;
+        if (!_options.headless)
         {
-            runFrame(engine::Engine::kDefaultFrameTime);
-            continue;
+            auto now = Clock::now();
+            elapsed = std::chrono::duration<double>(now - last).count();
+            last = now;
         }
-        auto now = Clock::now();
-        double elapsed = std::chrono::duration<double>(now - last).count();
-        last = now;
-        runFrame(elapsed);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // What the engine's own guards did not catch ends the run, still with a pause and a quit.
+        if (!engine::guarded("a frame", [&] { runFrame(elapsed); }))
+        {
+            code = 1;
+            break;
+        }
+        if (!_options.headless)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (stopRequested())
         engine::Log::info("asked to end: pausing and quitting");
-    int code = 0;
     if (_options.screenshot)
     {
         engine::RenderStatus written = _renderer->writePng(*_options.screenshot);
@@ -148,8 +179,13 @@ int App::run()
             code = 1;
         }
     }
-    _engine->pause(true);
-    _engine->quit();
+    if (!engine::guarded("the pause and quit",
+                         [&]
+                         {
+                             _engine->pause(true);
+                             _engine->quit();
+                         }))
+        code = 1;
     return code;
 }
 

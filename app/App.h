@@ -32,6 +32,7 @@ public:
     static std::string firstScene();
 
 private:
+    void checkDataFolder();
     void installModules();
     void installAudio();
     bool finished() const;
@@ -43,6 +44,8 @@ private:
     engine::InputModule* _input = nullptr;
     engine::Renderer* _renderer = nullptr;
     size_t _nextTap = 0;
+    /// Why the data folder cannot be used at all; the run then ends with status 2.
+    std::string _dataFolderProblem;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app
 {
@@ -9,7 +10,7 @@ namespace
 bool parseDouble(const std::string& text, double& out)
 {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size() && out >= 0.0;
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out) && out >= 0.0;
 }
 
 bool parseInt(const std::string& text, int& out)

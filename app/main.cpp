@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <exception>
 
 int main(int argc, char** argv)
 {
@@ -16,6 +17,18 @@ int main(int argc, char** argv)
         std::printf("%s", app::AppOptions::usage());
         return 0;
     }
-    app::App application(*options);
-    return application.run();
+    try
+    {
+        app::App application(*options);
+        return application.run();
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr, "ravelwick: ended by an exception: %s\n", e.what());
+    }
+    catch (...)
+    {
+        std::fprintf(stderr, "ravelwick: ended by an exception that is no std::exception\n");
+    }
+    return 1;
 }

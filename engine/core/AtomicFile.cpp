@@ -1,62 +1,342 @@
 #include "engine/core/AtomicFile.h"
 
+#include "engine/core/Log.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine
 {
-
-std::filesystem::path AtomicFile::temporaryFor(const std::filesystem::path& file)
+namespace
 {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    return tmp;
+namespace fs = std::filesystem;
+
+struct WriteState
+{
+    bool savingOff = false;
+    AtomicFile::WriteFault fault;
+    std::string lastError;
+};
+
+WriteState& state()
+{
+    static WriteState s;
+    return s;
 }
 
-bool AtomicFile::write(const std::filesystem::path& file, std::string_view content)
+std::string errnoText(const char* what)
 {
-    std::error_code ec;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ec);
-    const std::filesystem::path tmp = temporaryFor(file);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+std::string randomLetters()
+{
+    static std::mt19937_64 generator{std::random_device{}()};
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string letters(8, 'a');
+    for (char& c : letters)
+        c = kLetters[generator() % (sizeof kLetters - 1)];
+    return letters;
+}
+
+fs::path withSuffix(const fs::path& file, const char* suffix)
+{
+    fs::path out = file;
+    out += suffix;
+    return out;
+}
+
+bool isRegularFile(const fs::path& file)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool standsAt(const fs::path& file)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(file.c_str(), &info) == 0;
+}
+
+void syncFolder(const fs::path& file)
+{
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool writeAll(int fd, std::string_view content)
+{
     const char* data = content.data();
     size_t left = content.size();
     while (left > 0)
     {
         ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
-        {
-            ::close(fd);
-            std::filesystem::remove(tmp, ec);
             return false;
-        }
         data += n;
         left -= static_cast<size_t>(n);
-    }
-    bool ok = ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), file.c_str()) != 0)
-    {
-        std::filesystem::remove(tmp, ec);
-        return false;
     }
     return true;
 }
 
-std::optional<std::string> AtomicFile::read(const std::filesystem::path& file)
+/// Creates a temporary file of a unique name beside `file` (never through a link, never an
+/// existing one) holding `content`, synced; returns its path, or an empty path with the reason.
+fs::path writeTemporary(const fs::path& file, std::string_view content, std::string& why)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    for (int attempt = 0; attempt < 16; ++attempt)
+    {
+        const fs::path tmp = AtomicFile::temporaryFor(file);
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+        {
+            why = errnoText("the temporary file cannot be created");
+            return {};
+        }
+        bool ok = writeAll(fd, content);
+        why = ok ? "" : errnoText("the temporary file cannot be written");
+        if (ok && ::fsync(fd) != 0)
+            ok = false, why = errnoText("the temporary file cannot be synced");
+        if (::close(fd) != 0 && ok)
+            ok = false, why = errnoText("the temporary file cannot be closed");
+        if (ok)
+            return tmp;
+        ::unlink(tmp.c_str());
+        return {};
+    }
+    why = "no unique temporary name was found";
+    return {};
+}
+
+/// The current regular file becomes the previous generation; it stays in place itself (a hard
+/// link, or a copy where links are not possible), so a kill at any point leaves a current file.
+void keepPreviousGeneration(const fs::path& file)
+{
+    if (!isRegularFile(file))
+        return;
+    const fs::path previous = AtomicFile::previousOf(file);
+    fs::path staged;
+    for (int attempt = 0; attempt < 16 && staged.empty(); ++attempt)
+    {
+        const fs::path candidate = AtomicFile::temporaryFor(previous);
+        if (::link(file.c_str(), candidate.c_str()) == 0)
+            staged = candidate;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (staged.empty())
+    {
+        std::string why;
+        if (auto content = AtomicFile::read(file))
+            staged = writeTemporary(previous, *content, why);
+    }
+    if (!staged.empty() && std::rename(staged.c_str(), previous.c_str()) != 0)
+        ::unlink(staged.c_str());
+}
+} // namespace
+
+fs::path AtomicFile::temporaryFor(const fs::path& file)
+{
+    return withSuffix(file, (std::string(kTemporaryInfix) + randomLetters()).c_str());
+}
+
+fs::path AtomicFile::previousOf(const fs::path& file)
+{
+    return withSuffix(file, kPreviousSuffix);
+}
+
+fs::path AtomicFile::damagedOf(const fs::path& file)
+{
+    return withSuffix(file, kDamagedSuffix);
+}
+
+const std::string& AtomicFile::lastWriteError()
+{
+    return state().lastError;
+}
+
+bool AtomicFile::write(const fs::path& file, std::string_view content)
+{
+    WriteState& s = state();
+    if (s.savingOff)
+        return s.lastError = "saving is off for this run", false;
+    if (s.fault)
+        if (std::string why = s.fault(file); !why.empty())
+            return s.lastError = why, false;
+    std::error_code ec;
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path(), ec);
+    std::string why;
+    const fs::path tmp = writeTemporary(file, content, why);
+    if (tmp.empty())
+        return s.lastError = why, false;
+    keepPreviousGeneration(file);
+    if (std::rename(tmp.c_str(), file.c_str()) != 0)
+    {
+        s.lastError = errnoText("the file cannot be replaced");
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    syncFolder(file);
+    return true;
+}
+
+FileRead AtomicFile::readFile(const fs::path& file)
+{
+    FileRead result;
+    result.source = file;
+    struct stat info
+    {
+    };
+    if (::lstat(file.c_str(), &info) != 0)
+        return result;
+    result.status = FileRead::Status::Refused;
+    if (!S_ISREG(info.st_mode))
+    {
+        result.why = S_ISLNK(info.st_mode)   ? "a link stands in its place"
+                     : S_ISDIR(info.st_mode) ? "a folder stands in its place"
+                                             : "it is not a regular file";
+        return result;
+    }
+    // O_NONBLOCK: should a pipe be swapped in after the check, opening it does not wait for a writer.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return result.why = errnoText("it cannot be opened"), result;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        ::close(fd);
+        return result.why = "it is not a regular file", result;
+    }
+    char buffer[65536];
+    for (;;)
+    {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+        {
+            result.why = errnoText("it cannot be read");
+            ::close(fd);
+            return result;
+        }
+        if (n == 0)
+            break;
+        result.content.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    result.status = FileRead::Status::Loaded;
+    return result;
+}
+
+std::optional<std::string> AtomicFile::read(const fs::path& file)
+{
+    FileRead read = readFile(file);
+    if (!read.loaded())
         return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    return std::move(read.content);
+}
+
+namespace
+{
+FileRead readChecked(const fs::path& file, const AtomicFile::Check& check)
+{
+    FileRead read = AtomicFile::readFile(file);
+    if (read.loaded() && check)
+        if (std::string why = check(read.content); !why.empty())
+        {
+            read.status = FileRead::Status::Refused;
+            read.why = std::move(why);
+            read.content.clear();
+        }
+    return read;
+}
+} // namespace
+
+FileRead AtomicFile::readGenerations(const fs::path& file, const Check& check)
+{
+    FileRead current = readChecked(file, check);
+    if (current.loaded())
+        return current;
+    if (current.status == FileRead::Status::Refused)
+        moveAside(file, current.why);
+    const fs::path previousFile = previousOf(file);
+    FileRead previous = readChecked(previousFile, check);
+    if (previous.loaded())
+    {
+        Log::warning(file.filename().string() + ": the previous generation " + previousFile.filename().string() +
+                     " is read instead");
+        previous.fromPrevious = true;
+        return previous;
+    }
+    if (previous.status == FileRead::Status::Refused)
+        moveAside(previousFile, previous.why);
+    // The current file's answer tells the caller whether anything stood there at all.
+    if (current.status == FileRead::Status::Missing && previous.status == FileRead::Status::Refused)
+        return previous;
+    return current;
+}
+
+void AtomicFile::moveAside(const fs::path& file, std::string_view why)
+{
+    const fs::path aside = damagedOf(file);
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(aside, ec)))
+        fs::remove_all(aside, ec);
+    const bool moved = standsAt(file) && std::rename(file.c_str(), aside.c_str()) == 0;
+    Log::error(file.filename().string() + " cannot be read (" + std::string(why) + "); " +
+               (moved ? "it is kept as " + aside.filename().string() : std::string("it could not be moved aside")));
+}
+
+bool AtomicFile::folderWritable(const fs::path& folder, std::string* why)
+{
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+    {
+        if (why)
+            *why = "it is not a folder";
+        return false;
+    }
+    std::string reason;
+    const fs::path probe = writeTemporary(folder / ".probe", "", reason);
+    if (probe.empty())
+    {
+        if (why)
+            *why = reason;
+        return false;
+    }
+    ::unlink(probe.c_str());
+    return true;
+}
+
+void AtomicFile::setSavingOff(bool off)
+{
+    state().savingOff = off;
+}
+
+bool AtomicFile::savingOff()
+{
+    return state().savingOff;
+}
+
+void AtomicFile::setWriteFault(WriteFault fault)
+{
+    state().fault = std::move(fault);
 }
 
 } // namespace engine

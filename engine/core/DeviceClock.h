@@ -24,7 +24,9 @@ public:
     static int64_t utcNow() { return current().utcNowTicks(); }
     static double secondsBetween(int64_t fromTicks, int64_t toTicks)
     {
-        return static_cast<double>(toTicks - fromTicks) / static_cast<double>(kTicksPerSecond);
+        // Wide enough that the difference of any two stamps cannot overflow.
+        const __int128 difference = static_cast<__int128>(toTicks) - static_cast<__int128>(fromTicks);
+        return static_cast<double>(difference) / static_cast<double>(kTicksPerSecond);
     }
     static int64_t ticksFromSeconds(double s) { return static_cast<int64_t>(s * kTicksPerSecond); }
 };

@@ -128,9 +128,10 @@ void Engine::forEachComponent(const std::function<void(Component&)>& f)
     for (Scene* scene : _scenes->searchOrder())
         for (GameObject* root : scene->rootObjects())
             collect(*root);
+    // One component that throws (a quit that fails) does not keep the others from their call.
     for (const Ref<Component>& ref : all)
         if (Component* c = ref.get(); c && !c->isDestroyed())
-            f(*c);
+            guarded("a callback of " + c->gameObject().name(), [&] { f(*c); });
 }
 
 void Engine::pause(bool paused)

@@ -10,6 +10,7 @@
 #include "engine/core/Bus.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/EngineModule.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Random.h"
@@ -114,10 +115,11 @@ private:
     void runFixedSteps();
     /// Calls `f` on every module by index, so a module added while the loop runs (a first use inside
     /// another module's callback) neither invalidates it nor misses its own call in this pass.
+    /// A module's callback that throws (a click handler run from input) ends that callback only.
     template <class F> void forEachModule(F f)
     {
         for (size_t i = 0; i < _modules.size(); ++i)
-            f(*_modules[i]);
+            guarded("a module callback", [&] { f(*_modules[i]); });
     }
 
     EngineOptions _options;

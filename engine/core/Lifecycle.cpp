@@ -2,10 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/HierarchyListener.h"
 #include "engine/core/Log.h"
 
-#include <exception>
+#include <string>
+#include <utility>
 
 namespace engine
 {
@@ -13,16 +15,9 @@ namespace
 {
 /// A component's callback that throws is logged and the frame goes on, as one broken behaviour
 /// must not stop the game.
-template <class F> void guarded(const char* what, Component& c, F&& f)
+template <class F> void guarded(std::string_view what, Component& c, F&& f)
 {
-    try
-    {
-        f();
-    }
-    catch (const std::exception& e)
-    {
-        Log::error(std::string("exception in ") + what + " of " + c.gameObject().name() + ": " + e.what());
-    }
+    engine::guarded(std::string(what) + " of " + c.gameObject().name(), std::forward<F>(f));
 }
 } // namespace
 
@@ -238,7 +233,9 @@ void Lifecycle::runInvokes(double gameTime)
             _invokes[i].due += _invokes[i].repeat;
         else
             _invokes[i].cancelled = true;
-        if (!c->receiveMessage(method, {}))
+        bool received = true;
+        guarded(std::string("invoke of ") + method, *c, [&] { received = c->receiveMessage(method, {}); });
+        if (!received)
             Log::error("invoke: " + c->gameObject().name() + " has no method " + method);
     }
     std::erase_if(_invokes, [](const Invoke& inv) { return inv.cancelled; });

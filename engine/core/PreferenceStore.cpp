@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace engine
 {
@@ -18,15 +19,15 @@ void PreferenceStore::load()
 {
     if (_file.empty())
         return;
-    auto text = AtomicFile::read(_file);
-    if (!text)
-        return;
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object())
+    nlohmann::json doc;
+    const auto parse = [&doc](const std::string& text)
     {
-        Log::error("preferences file is unreadable and was ignored: " + _file.string());
+        doc = nlohmann::json::parse(text, nullptr, false);
+        return doc.is_object() ? std::string() : std::string("the preferences are not a JSON object");
+    };
+    // A damaged file is moved aside and the previous generation read (both logged).
+    if (!AtomicFile::readGenerations(_file, parse).loaded())
         return;
-    }
     for (auto& [key, entry] : doc.items())
     {
         if (!entry.is_object())
@@ -58,10 +59,14 @@ bool PreferenceStore::save()
     std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::ignore);
     if (!AtomicFile::write(_file, text))
     {
-        Log::error("preferences could not be written: " + _file.string());
+        // Said once while the writes keep failing.
+        if (!AtomicFile::savingOff() && !std::exchange(_writeFailing, true))
+            Log::error("preferences could not be written: " + _file.string() + " (" + AtomicFile::lastWriteError() +
+                       ")");
         return false;
     }
     _dirty = false;
+    _writeFailing = false;
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Integer, float and string preferences kept in one file in the data folder. Changes stay in
-// memory until save(); the file is written atomically (a temporary file, then a rename), so a
-// crash while writing leaves the last good file. Keys and values may hold any characters.
+// memory until save(); the file is written atomically and keeps its previous generation, which is
+// read when the file is damaged (see AtomicFile). Keys and values may hold any characters.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -40,6 +40,7 @@ private:
     std::filesystem::path _file;
     std::map<std::string, Value> _values;
     bool _dirty = false;
+    bool _writeFailing = false;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 
@@ -231,12 +232,13 @@ void SceneManager::build(Operation& operation)
     scene->_loaded = true;
     if (operation.mode == LoadSceneMode::Single || !_active)
         _active = scene;
+    // A builder that throws leaves the scene with what it built so far; the game goes on.
     lifecycle.beginBatch();
-    registry()[operation.name].builder(*scene);
+    guarded("the build of scene " + operation.name, [&] { registry()[operation.name].builder(*scene); });
     lifecycle.endBatch();
     auto callbacks = _loadedCallbacks;
     for (auto& [id, callback] : callbacks)
-        callback(*scene, operation.mode);
+        guarded("a scene-loaded notice of " + operation.name, [&] { callback(*scene, operation.mode); });
 }
 
 void SceneManager::unload(Scene* scene)

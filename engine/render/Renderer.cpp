@@ -7,8 +7,65 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
 namespace engine
 {
+namespace
+{
+/// The PNG is encoded into memory first: a stream written through stdio would report a full disk
+/// only when it is closed, which the image library does not check.
+std::string encodePng(SDL_Surface* surface, std::string& error)
+{
+    std::string bytes;
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out)
+        return error = SDL_GetError(), std::string();
+    out->hidden.unknown.data1 = &bytes;
+    out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t
+    {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    out->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->close = [](SDL_RWops* rw) -> int
+    {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface, out, 1) != 0)
+        return error = IMG_GetError(), std::string();
+    return bytes;
+}
+
+std::string writeWhole(const std::filesystem::path& path, const std::string& bytes)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return std::strerror(errno);
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            std::string why = n < 0 ? std::strerror(errno) : "nothing was written";
+            ::close(fd);
+            return why;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return ::close(fd) == 0 ? std::string() : std::strerror(errno);
+}
+} // namespace
 
 Renderer::Renderer(RendererOptions options)
     : _options(std::move(options)), _width(_options.width), _height(_options.height)
@@ -161,8 +218,12 @@ RenderStatus Renderer::writePng(const std::filesystem::path& path)
     }
     else if (_options.mode == RenderMode::Headless || !_surfaceDrawn)
         drawFrame();
-    if (IMG_SavePNG(_surface, path.string().c_str()) != 0)
-        return RenderStatus::failure("cannot write " + path.string() + ": " + IMG_GetError());
+    std::string error;
+    const std::string png = encodePng(_surface, error);
+    if (png.empty())
+        return RenderStatus::failure("cannot encode the frame as PNG: " + error);
+    if (std::string why = writeWhole(path, png); !why.empty())
+        return RenderStatus::failure("cannot write " + path.string() + ": " + why);
     return {};
 }
 

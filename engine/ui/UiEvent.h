@@ -2,6 +2,8 @@
 // A list of listeners called in the order they were added. addListener returns an id for
 // removeListener; a listener removed (or added) while the event runs is skipped (or waits for the
 // next invoke), so a listener may remove itself or others safely.
+#include "engine/core/Guard.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -39,12 +41,14 @@ public:
     }
     size_t listenerCount() const { return _listeners.size(); }
 
+    /// A listener that throws (a click refused with an exception) ends its own call only; the
+    /// other listeners still run.
     void invoke(Args... args) const
     {
         auto snapshot = _listeners;
         for (const auto& e : snapshot)
             if (e->alive)
-                e->listener(args...);
+                guarded("a listener", [&] { e->listener(args...); });
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "game/foundation/IdleNumber.h"
 #include "game/foundation/InstantCash.h"
 #include "game/foundation/SceneInfo.h"
+#include "game/foundation/SceneSettlement.h"
 #include "platform/json/JsonFields.h"
 
 #include <cstdint>
@@ -39,11 +40,13 @@ struct GameSaveData
     int64_t savedTimeTicks = 0;
     int32_t spinsAvailable = 0;
     int64_t timeSinceLastFreeSpin = 0;
+    /// The offline earnings of the scene saved last, as they went with this file's cash.
+    SceneSettlement savedSceneSettlement;
 
     RAVELWICK_RECORD(GameSaveData, savedActiveSceneId, savedCashMoney, savedCashMoneyChicago, savedCashMoneyHollywood,
                      savedCashMoneyLasVegas, savedSuperCacheMoney, savedBossMoney, savedAvailableBoostsList,
                      savedAvailableItemsList, savedRunnableeBoostsList, savedAllTimeIdleCashBoost,
                      savedAllTimeCashBoost, savedMusicOn, chestInfo, savedSceneInfos, ratedGame,
                      startWaitTimeForwardBoost, savedAppVersion, savedSoundOn, savedVersion, savedTimeTicks,
-                     spinsAvailable, timeSinceLastFreeSpin)
+                     spinsAvailable, timeSinceLastFreeSpin, savedSceneSettlement)
 };

@@ -5,6 +5,7 @@
 // implements it and is installed (Service<IIdleManager>) only while it lives, so "installed" means
 // "a business scene is open". Neutral answers: records left as they are, no idle cash, no scene save.
 #include "game/foundation/IdleNumber.h"
+#include "game/foundation/SceneSettlement.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,8 @@ public:
         /// The text is no scene save at all (kept aside by the caller), not merely unusable.
         bool damaged = false;
         std::string error;
+        /// The settlement number the loaded save was written with.
+        int64_t settlementId = 0;
     };
 
     virtual ~IIdleManager() = default;
@@ -37,15 +40,35 @@ public:
     virtual IdleNumber calculateIdleCashWithoutBoosts() { return IdleNumber(0.0); }
     /// Fresh stage records for every floor of the grid, the elevator and the base.
     virtual void InitializeIdles() {}
-    /// Builds fresh stage records and returns a new scene save of them (JSON text).
-    virtual std::string createSceneSaveText() { return {}; }
-    /// The scene save of the live state (JSON text).
-    virtual std::string sceneSaveText() { return {}; }
+    /// Builds fresh stage records and returns a new scene save of them (JSON text) carrying the
+    /// settlement number given.
+    virtual std::string createSceneSaveText(int64_t settlementId)
+    {
+        (void)settlementId;
+        return {};
+    }
+    /// The offline earnings still to pay and the time of now, to be saved (without scene id or number).
+    virtual SceneSettlement sceneSettlement() const { return {}; }
+    /// The scene save of the live state (JSON text) with the settlement's earnings, time and number.
+    virtual std::string sceneSaveText(const SceneSettlement& settlement)
+    {
+        (void)settlement;
+        return {};
+    }
+    /// Why a text is not a scene save of this building; empty when it is one.
+    virtual std::string sceneSaveProblem(const std::string& text) const
+    {
+        (void)text;
+        return {};
+    }
     /// Takes a scene save into the live objects; with initIdles fresh records are built first.
-    virtual SceneLoad loadSceneSaveText(const std::string& text, bool initIdles)
+    /// A copy from the game save of this scene with a larger number than the file's replaces the
+    /// file's earnings and time (logged).
+    virtual SceneLoad loadSceneSaveText(const std::string& text, bool initIdles, const SceneSettlement& fromGameSave)
     {
         (void)text;
         (void)initIdles;
+        (void)fromGameSave;
         return {false, false, "no business scene is open"};
     }
 

@@ -5,15 +5,17 @@
 #include "game/foundation/ZylLogger.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace
 {
 namespace fs = std::filesystem;
 
-bool fileExists(const std::string& path)
+bool standsThere(const std::string& path)
 {
     std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec);
+    return !path.empty() && (fs::exists(fs::symlink_status(path, ec)) ||
+                             fs::exists(fs::symlink_status(engine::AtomicFile::previousOf(path), ec)));
 }
 
 std::string fileName(const std::string& path)
@@ -21,29 +23,38 @@ std::string fileName(const std::string& path)
     return fs::path(path).filename().string();
 }
 
-SaveFileText damaged(const std::string& file, std::string why)
+SaveFileText fromRead(engine::FileRead read, std::string text)
 {
-    SaveFileStore::keepAside(file, why);
-    return {SaveReadStatus::Damaged, {}, file, std::move(why)};
+    if (!read.loaded())
+        return {read.status == engine::FileRead::Status::Missing ? SaveReadStatus::Missing : SaveReadStatus::Damaged,
+                {},
+                read.source.string(),
+                std::move(read.why)};
+    return {SaveReadStatus::Loaded, std::move(text), read.source.string(), {}};
 }
 
-SaveFileText readTwin(const std::string& twin)
+SaveFileText readTwin(const std::string& twin, const SaveFileStore::Check& check)
 {
-    std::optional<std::string> content = engine::AtomicFile::read(twin);
-    if (!content)
-        return damaged(twin, "the file cannot be opened");
-    platform::CryptoResult plain = SecureVrax::getInstance().DecryptString(*content);
-    if (!plain)
-        return damaged(twin, plain.error);
-    return {SaveReadStatus::Loaded, std::move(plain.value), twin, {}};
+    std::string plain;
+    const auto decipher = [&](const std::string& content)
+    {
+        platform::CryptoResult deciphered = SecureVrax::getInstance().DecryptString(content);
+        if (!deciphered)
+            return deciphered.error;
+        std::string why = check ? check(deciphered.value) : std::string();
+        if (why.empty())
+            plain = std::move(deciphered.value);
+        return why;
+    };
+    engine::FileRead read = engine::AtomicFile::readGenerations(twin, decipher);
+    return fromRead(std::move(read), std::move(plain));
 }
 
-SaveFileText readPlain(const std::string& path)
+SaveFileText readPlain(const std::string& path, const SaveFileStore::Check& check)
 {
-    std::optional<std::string> content = engine::AtomicFile::read(path);
-    if (!content)
-        return damaged(path, "the file cannot be opened");
-    return {SaveReadStatus::Loaded, std::move(*content), path, {}};
+    engine::FileRead read = engine::AtomicFile::readGenerations(path, check);
+    std::string text = std::move(read.content);
+    return fromRead(std::move(read), std::move(text));
 }
 } // namespace
 
@@ -58,18 +69,20 @@ std::string SaveFileStore::twinOf(const std::string& plainPath)
 
 bool SaveFileStore::exists(const std::string& plainPath)
 {
-    return fileExists(plainPath) || fileExists(twinOf(plainPath));
+    return standsThere(plainPath) || standsThere(twinOf(plainPath));
 }
 
-SaveFileText SaveFileStore::read(const std::string& plainPath)
+SaveFileText SaveFileStore::read(const std::string& plainPath, const Check& check)
 {
     if (plainPath.empty())
         return {};
     const std::string twin = twinOf(plainPath);
-    if (fileExists(twin))
-        return readTwin(twin);
-    if (fileExists(plainPath))
-        return readPlain(plainPath);
+    // Once a twin existed, the plain file is older than anything the game wrote since: a twin
+    // kept aside as damaged does not bring it back.
+    if (standsThere(twin) || standsThere(engine::AtomicFile::damagedOf(twin).string()))
+        return readTwin(twin, check);
+    if (standsThere(plainPath))
+        return readPlain(plainPath, check);
     return {};
 }
 
@@ -92,30 +105,35 @@ SaveWriteStatus SaveFileStore::write(const std::string& plainPath, std::string_v
     }
     if (!engine::AtomicFile::write(target, content))
     {
-        ZylLogger::Error("SaveLoadManager: " + fileName(target) + " could not be written; the previous file is kept");
+        // With saving off for the run the player was told once already.
+        if (!engine::AtomicFile::savingOff())
+            ZylLogger::Error("SaveLoadManager: " + fileName(target) + " could not be written (" +
+                             engine::AtomicFile::lastWriteError() + "); the previous file is kept");
         return SaveWriteStatus::Failed;
     }
     return SaveWriteStatus::Written;
 }
 
+// A deleted save takes its previous generation along, so it cannot come back as a fallback.
 void SaveFileStore::remove(const std::string& path)
 {
     std::error_code ec;
-    if (fileExists(path))
-        fs::remove(path, ec);
-    if (path.ends_with("json"))
+    const auto removeRegular = [&ec](const fs::path& file)
     {
-        const std::string twin = twinOf(path);
-        if (fileExists(twin))
-            fs::remove(twin, ec);
+        if (fs::is_regular_file(fs::symlink_status(file, ec)))
+            fs::remove(file, ec);
+    };
+    std::vector<std::string> files{path};
+    if (path.ends_with("json"))
+        files.push_back(twinOf(path));
+    for (const std::string& file : files)
+    {
+        removeRegular(file);
+        removeRegular(engine::AtomicFile::previousOf(file));
     }
 }
 
 void SaveFileStore::keepAside(const std::string& file, std::string_view why)
 {
-    std::error_code ec;
-    const std::string copy = file + kDamagedSuffix;
-    fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec);
-    const std::string kept = ec ? "no copy could be kept" : "a copy is kept as " + fileName(copy);
-    ZylLogger::Error("SaveLoadManager: " + fileName(file) + " cannot be read (" + std::string(why) + "); " + kept);
+    engine::AtomicFile::moveAside(file, why);
 }

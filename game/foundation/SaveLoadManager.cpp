@@ -108,9 +108,9 @@ std::optional<std::string> SaveLoadManager::getSceneIdFromFileName(const std::st
 
 // Text.
 
-SaveFileText SaveLoadManager::LoadJSon(const std::string& path)
+SaveFileText SaveLoadManager::LoadJSon(const std::string& path, const SaveFileStore::Check& check)
 {
-    SaveFileText text = SaveFileStore::read(path);
+    SaveFileText text = SaveFileStore::read(path, check);
     if (text.loaded())
         lastJSonStringLoaded = text.text;
     return text;
@@ -153,24 +153,7 @@ void SaveLoadManager::DeleteAllSceneFiles()
         DeleteSceneFile(sceneId);
 }
 
-void SaveLoadManager::keepAsideUnparsable(const std::string& file, const std::string& why)
-{
-    SaveFileStore::keepAside(file, "not a record of this file: " + why);
-}
-
 // Upload bundle.
-
-// A text that is not JSON would make the whole bundle unreadable to the server, so it stays out.
-bool SaveLoadManager::isJson(const SaveFileText& file)
-{
-    nlohmann::json parsed;
-    if (platform::JsonStatus status = platform::JsonRecord::parse(file.text, parsed); !status)
-    {
-        keepAsideUnparsable(file.source, status.error);
-        return false;
-    }
-    return true;
-}
 
 std::string SaveLoadManager::createAllJSonsString()
 {
@@ -178,9 +161,17 @@ std::string SaveLoadManager::createAllJSonsString()
     for (int value = static_cast<int>(FileType::Game); value <= static_cast<int>(SaveFileTypes::kLast); ++value)
     {
         const auto type = static_cast<FileType>(value);
-        SaveFileText file = LoadJSon(type);
+        // A text that is not JSON would make the whole bundle unreadable to the server: it is
+        // refused as damaged (and its previous generation taken when that one is JSON).
+        const auto isJson = [](const std::string& text)
+        {
+            nlohmann::json parsed;
+            platform::JsonStatus status = platform::JsonRecord::parse(text, parsed);
+            return status ? std::string() : "not JSON: " + status.error;
+        };
+        SaveFileText file = LoadJSon(getPathFromFileType(type), isJson);
         std::string json = platform::JsonDocument::minify(file.text);
-        if (!file.loaded() || json.empty() || !isJson(file))
+        if (!file.loaded() || json.empty())
             continue;
         if (bundle.size() > 1)
             bundle += ",";

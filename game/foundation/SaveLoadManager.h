@@ -19,7 +19,9 @@
 #include "engine/core/Ref.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/SaveFileResult.h"
+#include "game/foundation/SaveFileStore.h"
 #include "game/foundation/SaveFileType.h"
+#include "game/foundation/SceneSettlement.h"
 #include "platform/json/JsonRecord.h"
 
 #include <memory>
@@ -103,7 +105,7 @@ public:
     // Text.
     SaveFileText LoadJSon(FileType type) { return LoadJSon(getPathFromFileType(type)); }
     /// A text that was read is also kept in lastJSonStringLoaded.
-    SaveFileText LoadJSon(const std::string& path);
+    SaveFileText LoadJSon(const std::string& path, const SaveFileStore::Check& check = {});
     SaveWriteStatus SaveJSon(FileType type, std::string_view text);
     SaveWriteStatus SaveJSon(FileType type, const std::string& path, std::string_view text);
     void DeleteFile(const std::string& path);
@@ -125,14 +127,24 @@ public:
     {
         return LoadFromJSon<T>(getPathFromFileType(type));
     }
+    /// A file that does not hold a T is refused like a damaged one: moved aside, and the previous
+    /// generation read instead.
     template <class T> SaveFileRecord<T> LoadFromJSon(const std::string& path)
     {
-        SaveFileText text = LoadJSon(path);
-        SaveFileRecord<T> result{text.status, T{}, std::move(text.error)};
+        SaveFileRecord<T> result;
+        const auto parse = [&result](const std::string& text)
+        {
+            T record{};
+            if (platform::JsonStatus parsed = platform::JsonRecord::read(text, record); !parsed)
+                return "not a record of this file: " + parsed.error;
+            result.record = std::move(record);
+            return std::string();
+        };
+        SaveFileText text = LoadJSon(path, parse);
+        result.status = text.status;
+        result.error = std::move(text.error);
         if (!text.loaded())
-            return result;
-        if (platform::JsonStatus parsed = platform::JsonRecord::read(text.text, result.record); !parsed)
-            return refused<T>(text.source, parsed.error);
+            result.record = T{};
         return result;
     }
 
@@ -194,13 +206,15 @@ private:
         std::string why;
     };
     LoadResult loadSaves(bool initIdles);
+    static GameSaveData firstStartGameSave(int initialBossMoney);
     void takeOverGameSave(const GameSaveData& data);
     void migrateGameSave(GameSaveData& data);
     void applyMissingMemberDefaults(GameSaveData& data) const;
     bool showRestartDialog();
     LoadResult loadSceneSave(bool initIdles, bool restartDialogShown);
     GameSaveData gameSaveFromLiveState() const;
-    void saveSceneFile(const std::string& sceneId);
+    bool saveGame(bool saveGameDataOnly, const SceneSettlement& settlement);
+    void saveSceneFile(const std::string& sceneId, const SceneSettlement& settlement);
     IIdleManager* idleManager() const;
     std::string openSceneId() const;
     bool sceneSaveTouched(const std::string& sceneId) const;
@@ -213,13 +227,14 @@ private:
     static void reschedule(int id, bool (*send)());
 
     std::shared_ptr<platform::HttpRequest> _lastUpload;
+    /// Whether the live game state came from a game save (read or first-start): only then is it saved.
+    bool _gameSaveTaken = false;
+    /// The scene whose save the live stage records came from; only that scene's save is written.
+    std::string _sceneSaveTaken;
+    /// The largest settlement number read or given out in this run.
+    int64_t _settlementId = 0;
+    /// The copy the game save on disk holds (see SceneSettlement).
+    SceneSettlement _gameSettlement;
 
     std::string dataFolder() const;
-    template <class T> static SaveFileRecord<T> refused(const std::string& file, const std::string& why)
-    {
-        keepAsideUnparsable(file, why);
-        return {SaveReadStatus::Damaged, T{}, why};
-    }
-    static void keepAsideUnparsable(const std::string& file, const std::string& why);
-    static bool isJson(const SaveFileText& file);
 };

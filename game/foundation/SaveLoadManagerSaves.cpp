@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/foundation/FoundationServices.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/GameSaveCheck.h"
 #include "game/foundation/GameSaveData.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IBoostManager.h"
@@ -25,6 +26,8 @@
 #include "game/foundation/ZylLogger.h"
 #include "platform/device/AdvertisingIdService.h"
 #include "platform/device/DeviceInfo.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -133,20 +136,24 @@ bool SaveLoadManager::sceneSaveTouched(const std::string& sceneId) const
 
 // Creation.
 
+// Creation and load never call each other back: a file that cannot be written is logged once by
+// the store and the game goes on with what it has in memory.
 SaveLoadManager::LoadResult SaveLoadManager::CreateSave(bool forceReset, int initialBossMoney)
 {
+    if (forceReset)
+        ResetGame(initialBossMoney, false);
     const std::string gamePath = getJsonGamePath();
     if (forceReset || !JsonOrEncryptedFileExists(gamePath))
         CreateGameJson(gamePath, initialBossMoney);
     if (!isBusinessScene())
-        return Load(!forceReset);
+        return loadSaves(!forceReset);
     const std::string sceneId = openSceneId();
     const bool missing = !JsonOrEncryptedFileExists(getJsonScenePath(sceneId));
     if (!missing && SecurePlayerPrefs::GetInt(kIncrementPrestigeKey) != 1 && !forceReset)
-        return Load(!forceReset);
+        return loadSaves(!forceReset);
     if (missing || sceneId == kDefaultSceneId || !loadAndSaveOnlyA1)
         CreateSceneJSon(sceneId);
-    return Load(false);
+    return loadSaves(false);
 }
 
 void SaveLoadManager::ResetGame(int initialBossMoney, bool callCreateSave)
@@ -170,10 +177,18 @@ void SaveLoadManager::initTutorialSettings()
     tutorials.SetInt(kActiveTutorialKey, 0);
 }
 
+// Scene saves are deleted only by a forced reset (ResetGame), never because the game save is
+// missing: a readable scene save outlives a game save that could not be read.
 void SaveLoadManager::CreateGameJson(const std::string& path, int initialBossMoney)
 {
-    ResetGame(initialBossMoney, false);
     engine::PlayerPrefs::DeleteKey(kStartAnimationKey);
+    initTutorialSettings();
+    _gameSaveTaken = true;
+    SaveToJSon(FileType::Game, path, firstStartGameSave(initialBossMoney));
+}
+
+GameSaveData SaveLoadManager::firstStartGameSave(int initialBossMoney)
+{
     const int bossMoney = initialBossMoney > 0 ? initialBossMoney : kStartBossMoney;
     GameSaveData data;
     data.savedVersion = currentGameSaveVersion;
@@ -187,8 +202,7 @@ void SaveLoadManager::CreateGameJson(const std::string& path, int initialBossMon
     data.savedBossMoney = bossMoney;
     data.savedSoundOn = GameManager::statics().soundOn;
     data.savedMusicOn = GameManager::statics().musicOn;
-    initTutorialSettings();
-    SaveToJSon(FileType::Game, path, data);
+    return data;
 }
 
 void SaveLoadManager::CreateSceneJSon(const std::string& sceneId)
@@ -200,7 +214,11 @@ void SaveLoadManager::CreateSceneJSon(const std::string& sceneId)
         ZylLogger::Error("CreateSceneJSon: no business scene with an id is open; no scene save is made");
         return;
     }
-    SaveJSon(getFileTypeFromSceneId(sceneId), path, idle->createSceneSaveText());
+    // Created before the game save is read: its copy's number must not win over the fresh scene.
+    SaveFileRecord<GameSaveData> game = LoadFromJSon<GameSaveData>(getJsonGamePath());
+    if (game.loaded())
+        _settlementId = std::max(_settlementId, game.record.savedSceneSettlement.SettlementId);
+    SaveJSon(getFileTypeFromSceneId(sceneId), path, idle->createSceneSaveText(++_settlementId));
 }
 
 void SaveLoadManager::InitializeIdles()
@@ -222,20 +240,36 @@ SaveLoadManager::LoadResult SaveLoadManager::Load(bool initIdles)
     return loadSaves(initIdles);
 }
 
+// A game save that reads in neither generation (each kept aside) gives way to the first-start
+// defaults of the game save alone; the scene saves stay as they are.
 SaveLoadManager::LoadResult SaveLoadManager::loadSaves(bool initIdles)
 {
-    SaveFileRecord<GameSaveData> read = LoadFromJSon<GameSaveData>(getJsonGamePath());
-    if (!read.loaded())
-        return loadFailed("the game save", read.error);
     if (!gameManager)
         return loadFailed("the game save", "no GameManager on \"Scripts\"");
+    SaveFileRecord<GameSaveData> read = LoadFromJSon<GameSaveData>(getJsonGamePath());
+    const bool fresh = !read.loaded();
+    if (fresh)
+    {
+        if (read.status == SaveReadStatus::Damaged)
+            ZylLogger::Error("SaveLoadManager.Load: the game save starts from its first-start defaults");
+        read.record = firstStartGameSave(0);
+        lastJSonStringLoaded = platform::JsonRecord::write(read.record);
+    }
     GameSaveData& data = read.record;
+    if (!fresh)
+        GameSaveCheck::validate(data, engine::DeviceClock::now());
     const bool restartDialogShown = data.savedVersion == "1.0" && showRestartDialog();
     migrateGameSave(data);
     gameManager->setActiveSceneId(data.savedActiveSceneId.empty() ? kDefaultSceneId : data.savedActiveSceneId);
     applyMissingMemberDefaults(data);
     takeOverGameSave(data);
-    return loadSceneSave(initIdles, restartDialogShown);
+    _gameSaveTaken = true;
+    _gameSettlement = data.savedSceneSettlement;
+    _settlementId = std::max(_settlementId, _gameSettlement.SettlementId);
+    if (fresh)
+        SaveToJSon(FileType::Game, getJsonGamePath(), data);
+    const LoadResult scene = loadSceneSave(initIdles, restartDialogShown);
+    return fresh && scene != LoadResult::Failed ? LoadResult::Created : scene;
 }
 
 // One function per version step; the current version needs none.
@@ -328,18 +362,23 @@ SaveLoadManager::LoadResult SaveLoadManager::loadSceneSave(bool initIdles, bool 
         engine::PlayerPrefs::DeleteKey(kResetScenePrefix + sceneId);
         CreateSceneJSon(sceneId);
     }
-    if (!JsonOrEncryptedFileExists(path))
-        return LoadResult::GameLoaded;
-    SaveFileText text = LoadJSon(path);
+    const auto check = [idle](const std::string& content) { return idle->sceneSaveProblem(content); };
+    SaveFileText text = LoadJSon(path, check);
     if (!text.loaded())
-        return loadFailed("the scene save of " + sceneId, text.error);
-    IIdleManager::SceneLoad scene = idle->loadSceneSaveText(text.text, initIdles);
-    if (!scene.loaded)
     {
-        if (scene.damaged)
-            SaveFileStore::keepAside(text.source, "not a scene save: " + scene.error);
-        return loadFailed("the scene save of " + sceneId, scene.error);
+        // Missing (or its creation could not be written), or neither generation reads (both kept
+        // aside): this scene alone starts afresh.
+        if (text.status == SaveReadStatus::Damaged)
+            ZylLogger::Error("SaveLoadManager.Load: the scene save of " + sceneId +
+                             " starts from its first-start state");
+        text.text = idle->createSceneSaveText(++_settlementId);
+        SaveJSon(getFileTypeFromSceneId(sceneId), path, text.text);
     }
+    IIdleManager::SceneLoad scene = idle->loadSceneSaveText(text.text, initIdles, _gameSettlement);
+    if (!scene.loaded)
+        return loadFailed("the scene save of " + sceneId, scene.error);
+    _sceneSaveTaken = sceneId;
+    _settlementId = std::max(_settlementId, scene.settlementId);
     _sceneLoaded() = !restartDialogShown;
     if (!restartDialogShown)
         gameManager->setActiveSceneId(sceneId);
@@ -349,29 +388,55 @@ SaveLoadManager::LoadResult SaveLoadManager::loadSceneSave(bool initIdles, bool 
 
 // Save.
 
+// The game save goes first and the scene save only when the game save landed, both with one new
+// settlement number: whichever write is lost, the pair read back pays the offline earnings once
+// (see SceneSettlement). Live state is written only where it came from a save of this run.
 void SaveLoadManager::Save(bool saveGameDataOnly, bool saveSceneDataOnly)
 {
     const bool business = isBusinessScene();
     if (!business && !saveGameDataOnly)
         return;
-    if (!saveSceneDataOnly)
-    {
-        if (!gameManager)
-            ZylLogger::Error("SaveLoadManager.Save: no GameManager on \"Scripts\"; the game save is left as it is");
-        else if (JsonOrEncryptedFileExists(getJsonGamePath()))
-            SaveToJSon(FileType::Game, gameSaveFromLiveState());
-        else if (!saveGameDataOnly)
-            CreateSave(false, 0);
-    }
     const std::string sceneId = openSceneId();
+    const bool sceneLive = business && _sceneSaveTaken == sceneId;
+    SceneSettlement settlement = _gameSettlement;
+    if (sceneLive)
+    {
+        settlement = idleManager()->sceneSettlement();
+        settlement.SceneId = sceneId;
+        settlement.SettlementId = ++_settlementId;
+    }
+    if (!saveSceneDataOnly && !saveGame(saveGameDataOnly, settlement))
+        return;
     if (!business || saveGameDataOnly || !sceneSaveTouched(sceneId))
         return;
-    if (!JsonOrEncryptedFileExists(getJsonScenePath(sceneId)))
-    {
+    if (sceneLive)
+        saveSceneFile(sceneId, settlement);
+    else if (!JsonOrEncryptedFileExists(getJsonScenePath(sceneId)))
         CreateSave(false, 0);
-        return;
+}
+
+// False when the game save should have been written and was not.
+bool SaveLoadManager::saveGame(bool saveGameDataOnly, const SceneSettlement& settlement)
+{
+    if (!gameManager)
+    {
+        ZylLogger::Error("SaveLoadManager.Save: no GameManager on \"Scripts\"; the game save is left as it is");
+        return false;
     }
-    saveSceneFile(sceneId);
+    if (!_gameSaveTaken)
+    {
+        // What is live was never read from a game save: writing it would replace one.
+        if (!saveGameDataOnly && !JsonOrEncryptedFileExists(getJsonGamePath()))
+            CreateSave(false, 0);
+        return false;
+    }
+    GameSaveData data = gameSaveFromLiveState();
+    data.savedSceneSettlement = settlement;
+    const SaveWriteStatus written = SaveToJSon(FileType::Game, data);
+    if (written != SaveWriteStatus::Written)
+        return false;
+    _gameSettlement = settlement;
+    return true;
 }
 
 GameSaveData SaveLoadManager::gameSaveFromLiveState() const
@@ -405,8 +470,8 @@ GameSaveData SaveLoadManager::gameSaveFromLiveState() const
     return data;
 }
 
-void SaveLoadManager::saveSceneFile(const std::string& sceneId)
+void SaveLoadManager::saveSceneFile(const std::string& sceneId, const SceneSettlement& settlement)
 {
     if (IIdleManager* idle = idleManager())
-        SaveJSon(getFileTypeFromSceneId(sceneId), getJsonScenePath(sceneId), idle->sceneSaveText());
+        SaveJSon(getFileTypeFromSceneId(sceneId), getJsonScenePath(sceneId), idle->sceneSaveText(settlement));
 }

@@ -193,9 +193,11 @@ public:
     /// A fresh record for grid child i, named after it (child 0 unlocked, and the first-time record
     /// that makes the floors' shared manager pool); the child's FloorIdle gets thisIdle -1 - i.
     void initializeFloorIdle(engine::GameObject& grid, int i);
-    std::string createSceneSaveText() override;
-    std::string sceneSaveText() override;
-    SceneLoad loadSceneSaveText(const std::string& text, bool initIdles) override;
+    std::string createSceneSaveText(int64_t settlementId) override;
+    SceneSettlement sceneSettlement() const override;
+    std::string sceneSaveText(const SceneSettlement& settlement) override;
+    SceneLoad loadSceneSaveText(const std::string& text, bool initIdles, const SceneSettlement& fromGameSave) override;
+    std::string sceneSaveProblem(const std::string& text) const override;
 
     std::vector<FloorIdleProps> HellIdles;
     NegativeIndexList<FloorIdleProps> idles;
@@ -238,7 +240,7 @@ private:
         IdleManager& _owner;
     };
 
-    SaveData saveDataFromLiveState() const;
+    SaveData saveDataFromLiveState(const SceneSettlement& settlement) const;
     void findReferences();
     ElevatorController* elevator();
     MoneyTransportController* base();

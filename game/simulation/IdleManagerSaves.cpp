@@ -2,16 +2,19 @@
 // state, and taking a read save over into the live objects.
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/ZylLogger.h"
+#include "game/simulation/BusinessBuilding.h"
 #include "game/simulation/ElevatorController.h"
 #include "game/simulation/FloorIdle.h"
 #include "game/simulation/IdleManager.h"
 #include "game/simulation/MoneyTransportController.h"
 #include "game/simulation/OfflineManager.h"
 #include "game/simulation/SaveData.h"
+#include "game/simulation/SceneSaveCheck.h"
 #include "platform/json/JsonRecord.h"
 
 namespace
@@ -67,7 +70,7 @@ void IdleManager::initializeFloorIdle(engine::GameObject& grid, int i)
     HellIdles.push_back(std::move(record));
 }
 
-std::string IdleManager::createSceneSaveText()
+std::string IdleManager::createSceneSaveText(int64_t settlementId)
 {
     InitializeIdles();
     SaveData data;
@@ -82,17 +85,27 @@ std::string IdleManager::createSceneSaveText()
     data.savedDateTimeTicks = engine::DeviceClock::now();
     data.savedStartTimeTicksOfFastForwardBoost = 0;
     data.savedBoostInfo = BoostInfo(X2BoostName);
+    data.savedSettlementId = settlementId;
     return platform::JsonRecord::write(data);
 }
 
-SaveData IdleManager::saveDataFromLiveState() const
+SceneSettlement IdleManager::sceneSettlement() const
+{
+    SceneSettlement settlement;
+    const OfflineManager* offline = gameObject().getComponent<OfflineManager>();
+    settlement.CalculatedOfflineEarnings = offline ? offline->calculatedOfflineEarnings : 0.0;
+    settlement.DateTimeTicks = engine::DeviceClock::now();
+    return settlement;
+}
+
+SaveData IdleManager::saveDataFromLiveState(const SceneSettlement& settlement) const
 {
     SaveData data;
     data.savedBaseIdleProps = baseIdle;
     data.savedBoostInfo = boostInfo;
-    const OfflineManager* offline = gameObject().getComponent<OfflineManager>();
-    data.savedCalculatedOfflineEarnings = offline ? offline->calculatedOfflineEarnings : 0.0;
-    data.savedDateTimeTicks = engine::DeviceClock::now();
+    data.savedCalculatedOfflineEarnings = settlement.CalculatedOfflineEarnings;
+    data.savedDateTimeTicks = settlement.DateTimeTicks;
+    data.savedSettlementId = settlement.SettlementId;
     data.savedStartTimeTicksOfFastForwardBoost = startTimeTicksOfFastForwardBoost;
     data.savedElevatorIdleProps = elevatorIdle;
     data.savedFloorIdleBuyPrice = FloorIdleProps::buyPrice();
@@ -103,20 +116,40 @@ SaveData IdleManager::saveDataFromLiveState() const
     return data;
 }
 
-std::string IdleManager::sceneSaveText()
+std::string IdleManager::sceneSaveText(const SceneSettlement& settlement)
 {
-    return platform::JsonRecord::write(saveDataFromLiveState());
+    return platform::JsonRecord::write(saveDataFromLiveState(settlement));
 }
 
-IIdleManager::SceneLoad IdleManager::loadSceneSaveText(const std::string& text, bool initIdles)
+std::string IdleManager::sceneSaveProblem(const std::string& text) const
+{
+    SaveData data;
+    platform::JsonStatus read = platform::JsonRecord::read(text, data);
+    return read ? std::string() : "not a scene save: " + read.error;
+}
+
+IIdleManager::SceneLoad IdleManager::loadSceneSaveText(const std::string& text, bool initIdles,
+                                                       const SceneSettlement& fromGameSave)
 {
     SaveData data;
     if (platform::JsonStatus read = platform::JsonRecord::read(text, data); !read)
-        return {false, true, read.error};
+        return {false, true, read.error, 0};
+    const std::string sceneId = GameSceneManager::currentSceneId().value_or(std::string());
+    engine::GameObject* floorGrid = engine::GameObject::find(kFloorGridObject);
+    SceneSaveCheck::validate(data, sceneId, floorGrid ? floorGrid->childCount() : BusinessBuilding::kFloorCount,
+                             engine::DeviceClock::now());
+    if (fromGameSave.SceneId == sceneId && fromGameSave.SettlementId > data.savedSettlementId)
+    {
+        engine::Log::warning("IdleManager: the scene save of " + sceneId +
+                             " was not written after the game save; its offline earnings and time are the game save's");
+        data.savedCalculatedOfflineEarnings = fromGameSave.CalculatedOfflineEarnings;
+        data.savedDateTimeTicks = fromGameSave.DateTimeTicks;
+        data.savedSettlementId = fromGameSave.SettlementId;
+    }
     GameSceneManager::setMoneyInTransferStation(IdleNumber(data.savedTransferStationMoney.getValue()));
     GameManager* gameManager = gameObject().getComponent<GameManager>();
     if (!gameManager)
-        return {false, false, "no GameManager on \"Scripts\""};
+        return {false, false, "no GameManager on \"Scripts\"", 0};
     initFromSceneInfo(*gameManager->getSceneInfo(GameSceneManager::currentSceneId().value_or(std::string()), true));
     if (OfflineManager* offline = gameObject().getComponent<OfflineManager>())
     {
@@ -140,9 +173,9 @@ IIdleManager::SceneLoad IdleManager::loadSceneSaveText(const std::string& text, 
     baseIdle = std::move(data.savedBaseIdleProps);
     bindTo(baseIdle.IdleManagerList, stageOn<MoneyTransportController>(kBaseObject));
     if (HellIdles.empty())
-        return {false, false, "the scene save holds no floor"};
+        return {false, false, "the scene save holds no floor", 0};
     FloorIdleProps::IdleManagerList() = std::move(data.savedFloorIdleManagerList);
     bindTo(HellIdles.front().GetManagerList(), firstFloor());
     FloorIdleProps::buyPrice() = data.savedFloorIdleBuyPrice;
-    return {true, false, {}};
+    return {true, false, {}, data.savedSettlementId};
 }

@@ -27,8 +27,11 @@ struct SaveData
     std::vector<FloorIdleProps> savedHellIdles;
     IdleNumber savedTransferStationMoney;
     std::string savedVersion;
+    /// The number of the save of the pair this file was written with (see SceneSettlement).
+    int64_t savedSettlementId = 0;
 
     RAVELWICK_RECORD(SaveData, savedBaseIdleProps, savedBoostInfo, savedCalculatedOfflineEarnings, savedDateTimeTicks,
                      savedStartTimeTicksOfFastForwardBoost, savedElevatorIdleProps, savedFloorIdleBuyPrice,
-                     savedFloorIdleManagerList, savedHellIdles, savedTransferStationMoney, savedVersion)
+                     savedFloorIdleManagerList, savedHellIdles, savedTransferStationMoney, savedVersion,
+                     savedSettlementId)
 };

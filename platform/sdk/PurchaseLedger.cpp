@@ -67,7 +67,7 @@ void PurchaseLedger::save() const
         root["pending"].push_back(toJson(p));
     for (const auto& [id, p] : _owned)
         root["owned"].push_back(toJson(p));
-    if (!engine::AtomicFile::write(_file, root.dump(2)))
+    if (!engine::AtomicFile::write(_file, root.dump(2)) && !engine::AtomicFile::savingOff())
         engine::Log::error(std::string("purchase store: could not write ") + PurchaseLedger::kFileName);
 }
 

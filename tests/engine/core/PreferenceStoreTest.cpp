@@ -47,7 +47,21 @@ TEST_F(PreferenceStoreTest, AnInterruptedWriteLeavesTheLastGoodFile)
     }
     restartEngine(false);
     EXPECT_FALSE(PlayerPrefs::HasKey("level"));
-    EXPECT_TRUE(log.contains("unreadable", LogLevel::Error));
+    EXPECT_TRUE(log.contains("prefs.json cannot be read", LogLevel::Error));
+    EXPECT_EQ(AtomicFile::read(AtomicFile::damagedOf(file)).value_or(""), "not json") << "kept aside";
+}
+
+TEST_F(PreferenceStoreTest, ADamagedFileGivesWayToItsPreviousGeneration)
+{
+    PlayerPrefs::SetInt("level", 3);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("level", 4);
+    PlayerPrefs::Save();
+    const auto file = dataDir.path() / Engine::kPreferencesFile;
+    std::ofstream(file) << "{\"level\": {\"i\": 9";
+    restartEngine(false);
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
+    EXPECT_TRUE(log.contains("the previous generation prefs.json.prev is read instead", LogLevel::Warning));
 }
 
 TEST_F(PreferenceStoreTest, DeleteAllEmptiesTheStoreOnDisk)

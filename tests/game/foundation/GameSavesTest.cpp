@@ -1,5 +1,6 @@
 #include "GameSaveFixture.h"
 #include "game/simulation/BusinessBuilding.h"
+#include "game/simulation/IdleManager.h"
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
@@ -13,6 +14,8 @@
 #include "platform/sdk/LocalNotifications.h"
 #include "support/LoopbackServer.h"
 
+#include <functional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -169,17 +172,70 @@ TEST_F(GameSavesTest, AnOutdatedSaveInABusinessSceneStopsTheGameBehindTheRestart
     EXPECT_EQ(dialogs, 1) << "the dialog is shown once";
 }
 
-TEST_F(GameSavesTest, ADamagedGameSaveIsKeptAsideAndStopsTheLoad)
+TEST_F(GameSavesTest, ADamagedGameSaveWithoutAGoodGenerationGivesTheFirstStartDefaultsOfTheGameSaveAlone)
 {
-    dataDir.write("Game_save.dat", "this is no cipher text");
     startGame();
-    EXPECT_TRUE(log.contains("the game save was not taken over", engine::LogLevel::Error));
-    EXPECT_TRUE(exists("Game_save.dat.bad"));
+    enter("A1");
+    restartApp();
+    const std::string sceneSave = read("Scene_A1_save.dat");
+    dataDir.write("Game_save.dat", "this is no cipher text");
+    std::filesystem::remove(dataDir / "Game_save.dat.prev");
+    enter("A1");
+    EXPECT_TRUE(log.contains("the game save starts from its first-start defaults", engine::LogLevel::Error));
     EXPECT_EQ(read("Game_save.dat.bad"), "this is no cipher text");
-    EXPECT_EQ(saves().Load(false), Result::Failed);
+    EXPECT_EQ(cash(City::Location1), 10.0) << "the first-start cash, not 0";
+    EXPECT_EQ(GameManager::getBossMoney(), 20);
+    EXPECT_EQ(json("Game_save.dat")["savedCashMoney"]["value"], 10.0);
+    EXPECT_EQ(read("Scene_A1_save.dat"), sceneSave) << "the readable scene save is neither deleted nor rewritten";
+    EXPECT_TRUE(SaveLoadManager::SceneLoaded());
     saves().Save(true, false);
-    EXPECT_EQ(read("Game_save.dat.bad"), "this is no cipher text") << "the copy survives the next save";
-    EXPECT_EQ(json("Game_save.dat")["savedVersion"], "1.2");
+    EXPECT_EQ(read("Game_save.dat.bad"), "this is no cipher text") << "the damaged file survives the next save";
+}
+
+TEST_F(GameSavesTest, ADamagedGameSaveGivesWayToItsPreviousGeneration)
+{
+    startGame();
+    gm().setCashMoney(City::Location2, IdleNumber(77.0));
+    saves().Save(true, false);
+    gm().setCashMoney(City::Location2, IdleNumber(88.0));
+    saves().Save(true, false);
+    restartApp();
+    writeEnciphered("Game_save.dat", std::string("{\"savedCashMoney\": \"a text\"}"));
+    startGame();
+    EXPECT_EQ(cash(City::Location2), 77.0);
+    EXPECT_TRUE(log.contains("Game_save.dat cannot be read", engine::LogLevel::Error));
+    EXPECT_TRUE(log.contains("the previous generation Game_save.dat.prev is read instead"));
+    EXPECT_FALSE(log.contains("first-start defaults"));
+}
+
+// A dangling link, a named pipe or a folder in the game save's place is no reason to lose the
+// scene save, nor to hang.
+TEST_F(GameSavesTest, AMissingGameSaveLeavesTheSceneSaveAlone)
+{
+    startGame();
+    enter("A1");
+    IdleManager::find()->HellIdles[0].idleLevel = 12;
+    saves().Save(false, false);
+    restartApp();
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"removed", [] {}},
+        {"a dangling link",
+         [this] { std::filesystem::create_symlink(dataDir / "nowhere", dataDir / "Game_save.dat"); }},
+        {"a named pipe", [this] { ASSERT_EQ(::mkfifo((dataDir / "Game_save.dat").c_str(), 0644), 0); }},
+        {"a folder", [this] { std::filesystem::create_directory(dataDir / "Game_save.dat"); }},
+    };
+    for (const auto& [name, place] : cases)
+    {
+        SCOPED_TRACE(name);
+        for (const char* file : {"Game_save.dat", "Game_save.dat.prev", "Game_save.dat.bad"})
+            std::filesystem::remove_all(dataDir / file);
+        place();
+        enter("A1");
+        EXPECT_EQ(IdleManager::find()->HellIdles[0].idleLevel, 12);
+        EXPECT_EQ(cash(City::Location1), 10.0);
+        EXPECT_TRUE(std::filesystem::is_regular_file(dataDir / "Game_save.dat"));
+        restartApp();
+    }
 }
 
 TEST_F(GameSavesTest, TheStartSceneWritesOnlyGameOnlySaves)

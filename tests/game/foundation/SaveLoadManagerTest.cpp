@@ -244,11 +244,13 @@ TEST_F(SaveLoadManagerTest, ADamagedTwinIsKeptAsideAndReportedNotThrown)
         EXPECT_FALSE(loaded.error.empty());
         EXPECT_EQ(loaded.record.name, "") << "defaults, not the stale plain file";
         EXPECT_EQ(read("CardList.dat.bad"), c.content);
-        EXPECT_EQ(read("CardList.dat"), c.content) << "the original stays until the next save";
+        EXPECT_FALSE(exists("CardList.dat")) << "moved aside, so that no later write can destroy it";
+        EXPECT_EQ(saves().LoadFromJSon<CardRecord>(FileType::CardList).record.name, "")
+            << "still not the stale plain file";
         EXPECT_TRUE(log.contains("CardList.dat cannot be read", LogLevel::Error));
         EXPECT_TRUE(log.contains("CardList.dat.bad", LogLevel::Error));
     }
-    // The next save replaces the damaged twin; the copy stays for rescue.
+    // The next save makes a new twin; the damaged one stays for rescue.
     ASSERT_EQ(saves().SaveToJSon(FileType::CardList, CardRecord{"fresh", 0, {}}), SaveWriteStatus::Written);
     EXPECT_EQ(saves().LoadFromJSon<CardRecord>(FileType::CardList).record.name, "fresh");
     EXPECT_TRUE(exists("CardList.dat.bad"));

@@ -27,7 +27,8 @@ class FixedIdleCash : public IIdleManager
 {
 public:
     IdleNumber CalculateIdleCash() override { return IdleNumber(perSecond); }
-    std::string sceneSaveText() override { return real->sceneSaveText(); }
+    SceneSettlement sceneSettlement() const override { return real->sceneSettlement(); }
+    std::string sceneSaveText(const SceneSettlement& settlement) override { return real->sceneSaveText(settlement); }
     void setSceneInfos(SceneInfo& record) override { real->setSceneInfos(record); }
     double perSecond = 0.0;
     IdleManager* real = nullptr;

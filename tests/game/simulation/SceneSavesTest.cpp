@@ -114,11 +114,31 @@ TEST_F(SceneSavesTest, ASceneSaveWithoutFloorRecordsGetsFreshRecordsForEveryFloo
     EXPECT_TRUE(SaveLoadManager::SceneLoaded());
 }
 
-TEST_F(SceneSavesTest, AnUnreadableSceneSaveIsKeptAside)
+TEST_F(SceneSavesTest, AnUnreadableSceneSaveIsKeptAsideAndItsPreviousGenerationRead)
 {
+    idle().HellIdles[0].idleLevel = 7;
+    saves().Save(false, false);
+    idle().HellIdles[0].idleLevel = 8;
+    saves().Save(false, false);
     writeEnciphered("Scene_A1_save.dat", std::string("[1, 2"));
-    EXPECT_EQ(saves().Load(false), SaveLoadManager::LoadResult::Failed);
+    EXPECT_EQ(saves().Load(false), SaveLoadManager::LoadResult::Loaded);
     EXPECT_TRUE(exists("Scene_A1_save.dat.bad"));
+    EXPECT_EQ(idle().HellIdles[0].idleLevel, 7);
+}
+
+TEST_F(SceneSavesTest, WithNeitherGenerationReadableOnlyTheSceneStartsAfresh)
+{
+    idle().HellIdles[0].idleLevel = 7;
+    saves().Save(false, false);
+    writeEnciphered("Scene_A1_save.dat", std::string("[1, 2"));
+    std::filesystem::remove(dataDir / "Scene_A1_save.dat.prev");
+    const std::string gameSave = read("Game_save.dat");
+    EXPECT_EQ(saves().Load(false), SaveLoadManager::LoadResult::Loaded);
+    EXPECT_TRUE(exists("Scene_A1_save.dat.bad"));
+    EXPECT_EQ(idle().HellIdles[0].idleLevel, 0);
+    EXPECT_TRUE(log.contains("the scene save of A1 starts from its first-start state", engine::LogLevel::Error));
+    EXPECT_EQ(read("Game_save.dat"), gameSave) << "the game save is left as it was";
+    EXPECT_EQ(json("Scene_A1_save.dat")["savedHellIdles"][0]["idleLevel"], 0);
 }
 
 TEST_F(SceneSavesTest, ASceneMarkedForResetStartsAfresh)

@@ -1,0 +1,59 @@
+#pragma once
+// The one validation step a record read from a file goes through before anything uses it: each
+// member is brought into its range, and every change is logged once, naming the record, the member
+// and what was done ("Game_save: savedCashMoney was NaN, is now 0"). The contents are numbers of
+// the game, never secrets, so they may be logged.
+#include "game/foundation/IdleNumber.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class RecordValidator
+{
+public:
+    /// `record` names the record in the log lines ("Game_save", "Scene_A1_save").
+    explicit RecordValidator(std::string record) : _record(std::move(record)) {}
+
+    /// Within [lowest, highest].
+    void range(const std::string& member, int32_t& value, int32_t lowest, int32_t highest);
+    void range(const std::string& member, int64_t& value, int64_t lowest, int64_t highest);
+    /// Within [0, highest]: a stage level, a count.
+    void level(const std::string& member, int32_t& value, int32_t highest) { range(member, value, 0, highest); }
+    /// An index into a list of `size` entries, or -1 for none.
+    void index(const std::string& member, int32_t& value, size_t size);
+    /// Money: NaN, infinite and negative amounts become 0, amounts past kMostMoney become kMostMoney.
+    void money(const std::string& member, IdleNumber& value);
+    void money(const std::string& member, double& value);
+    /// A duration or factor of a float member: NaN, infinite and negative become 0.
+    void amount(const std::string& member, float& value);
+    /// The moment a count of time away starts from: 0, negative, before `earliest` or past `now`
+    /// count as now.
+    void moment(const std::string& member, int64_t& value, int64_t now, int64_t earliest);
+    /// An optional stamp where 0 means none: negative becomes 0, a stamp past `now` becomes now.
+    void optionalMoment(const std::string& member, int64_t& value, int64_t now);
+    /// At most `most` entries; the rest is dropped.
+    template <class T> void list(const std::string& member, std::vector<T>& values, size_t most)
+    {
+        if (values.size() <= most)
+            return;
+        changed(member, std::to_string(values.size()) + " entries", std::to_string(most) + " entries");
+        values.resize(most);
+    }
+
+    /// Logs a change the caller made itself.
+    void changed(const std::string& member, const std::string& was, const std::string& now);
+    /// How many members were changed.
+    int changes() const { return _changes; }
+
+    /// The largest amount of money kept: far beyond anything the game pays, small enough that
+    /// sums and products of a few such amounts stay finite.
+    static constexpr double kMostMoney = 1e150;
+
+private:
+    template <class Int> void clampInto(const std::string& member, Int& value, Int lowest, Int highest);
+
+    std::string _record;
+    int _changes = 0;
+};
