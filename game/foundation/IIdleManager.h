@@ -49,6 +49,8 @@ public:
     }
     /// The offline earnings still to pay and the time of now, to be saved (without scene id or number).
     virtual SceneSettlement sceneSettlement() const { return {}; }
+    /// The scene save of the live state (JSON text) with the live earnings and the time of now.
+    virtual std::string sceneSaveText() { return {}; }
     /// The scene save of the live state (JSON text) with the settlement's earnings, time and number.
     virtual std::string sceneSaveText(const SceneSettlement& settlement)
     {

@@ -195,6 +195,7 @@ public:
     void initializeFloorIdle(engine::GameObject& grid, int i);
     std::string createSceneSaveText(int64_t settlementId) override;
     SceneSettlement sceneSettlement() const override;
+    std::string sceneSaveText() override { return sceneSaveText(sceneSettlement()); }
     std::string sceneSaveText(const SceneSettlement& settlement) override;
     SceneLoad loadSceneSaveText(const std::string& text, bool initIdles, const SceneSettlement& fromGameSave) override;
     std::string sceneSaveProblem(const std::string& text) const override;
