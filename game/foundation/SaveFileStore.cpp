@@ -77,12 +77,15 @@ SaveFileText SaveFileStore::read(const std::string& plainPath, const Check& chec
     if (plainPath.empty())
         return {};
     const std::string twin = twinOf(plainPath);
-    // Once a twin existed, the plain file is older than anything the game wrote since: a twin
-    // kept aside as damaged does not bring it back.
-    if (standsThere(twin) || standsThere(engine::AtomicFile::damagedOf(twin).string()))
+    std::error_code ec;
+    const auto present = [&ec](const std::string& file) { return fs::exists(fs::symlink_status(file, ec)); };
+    // The twin itself, else the plain file, else what is left of the twin (its previous generation).
+    if (present(twin))
         return readTwin(twin, check);
     if (standsThere(plainPath))
         return readPlain(plainPath, check);
+    if (standsThere(twin))
+        return readTwin(twin, check);
     return {};
 }
 

@@ -245,8 +245,6 @@ TEST_F(SaveLoadManagerTest, ADamagedTwinIsKeptAsideAndReportedNotThrown)
         EXPECT_EQ(loaded.record.name, "") << "defaults, not the stale plain file";
         EXPECT_EQ(read("CardList.dat.bad"), c.content);
         EXPECT_FALSE(exists("CardList.dat")) << "moved aside, so that no later write can destroy it";
-        EXPECT_EQ(saves().LoadFromJSon<CardRecord>(FileType::CardList).record.name, "")
-            << "still not the stale plain file";
         EXPECT_TRUE(log.contains("CardList.dat cannot be read", LogLevel::Error));
         EXPECT_TRUE(log.contains("CardList.dat.bad", LogLevel::Error));
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 
 namespace
@@ -127,6 +128,7 @@ TEST_F(ShopItemsManagerTest, ADamagedFileIsKeptAsideAndAFreshStateWritten)
     manager().SaveShopItemsToJSON();
     engine->quit();
     corrupt("ShopItems.dat", "this is no cipher text");
+    std::filesystem::remove(dataDir.path() / "ShopItems.dat.prev"); // no good generation is left either
     restartEngine(false);
     prepareEngine();
     openBusiness();
