@@ -252,7 +252,8 @@ TEST_F(SkillTreeModelTest, ADamagedFileIsKeptAsideAndANewTreeIsNotWrittenUntilIt
     EXPECT_TRUE(t.GetSkillsDict().empty());
     EXPECT_TRUE(exists("Skilltree.dat.bad"));
     ASSERT_TRUE(t.SaveSkilltree());
-    EXPECT_EQ(read(kFile), "not a file of the game") << "unchanged: nothing written";
+    EXPECT_FALSE(exists(kFile)) << "nothing written";
+    EXPECT_EQ(read("Skilltree.dat.bad"), "not a file of the game") << "moved aside whole";
     t.setSkillpoints(Colors::Red, 2);
     ASSERT_TRUE(t.SaveSkilltree());
     EXPECT_EQ(json(kFile)["redSkillpoints"], 2);
