@@ -51,10 +51,12 @@ void ScenesOverviewPanelController::onDestroy()
     PanelControllerBase::onDestroy();
 }
 
-void ScenesOverviewPanelController::startDialog(CurrentSceneInfosState state)
+void ScenesOverviewPanelController::startDialog(std::shared_ptr<CurrentSceneInfosState> state)
 {
+    if (!state)
+        return;
     gameObject().setActive(true);
-    _state.emplace(std::move(state));
+    _state = std::move(state);
     _totalIdleCash = IdleNumber(0.0);
     _city = _state->getCurrentLocation();
     size_t n = 0;

@@ -20,11 +20,12 @@
 #include "game/foundation/PanelControllerBase.h"
 
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
-class ScenesOverviewPanelController : public PanelControllerBase, public IStartDialog<CurrentSceneInfosState>
+class ScenesOverviewPanelController : public PanelControllerBase,
+                                      public IStartDialog<std::shared_ptr<CurrentSceneInfosState>>
 {
 public:
     static constexpr const char* kSceneName = "ScenesOverviewScene";
@@ -36,7 +37,7 @@ public:
     static std::string cardName(size_t index) { return "Card" + std::to_string(index); }
 
     engine::Button* getExitButton() override;
-    void startDialog(CurrentSceneInfosState state) override;
+    void startDialog(std::shared_ptr<CurrentSceneInfosState> state) override;
     void onPrestigeButtonClicked(const std::string& sceneId);
     /// Shows the mark of each card whose business can afford its next prestige.
     void checkIfPrestigePossible();
@@ -58,7 +59,7 @@ private:
     static bool isPrestigeAffordable(const std::string& sceneId, const SceneInfo& record);
     std::string x2BoostText(SceneInfo& record) const;
 
-    std::optional<CurrentSceneInfosState> _state;
+    std::shared_ptr<CurrentSceneInfosState> _state;
     GameManager::Location _city = GameManager::Location::Location1;
     std::vector<std::pair<engine::Ref<engine::Button>, int>> _prestigeBindings;
 };

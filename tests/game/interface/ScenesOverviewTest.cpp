@@ -60,10 +60,11 @@ protected:
         std::vector<SceneMapInfo> names;
         for (const std::string& id : IMapController::businessSceneIds())
             names.push_back({id, "Business " + id});
-        CurrentSceneInfosState state(names, game().getSceneInfos(), {"New York", "Chicago", "Hollywood", "Las Vegas"},
-                                     city);
+        auto state = std::make_shared<CurrentSceneInfosState>(
+            names, game().getSceneInfos(), std::vector<std::string>{"New York", "Chicago", "Hollywood", "Las Vegas"},
+            city);
         SceneChangeManager* scenes = SceneChangeManager::find();
-        scenes->startRoutine(scenes->LoadSceneAndStartDialog<void, CurrentSceneInfosState>(
+        scenes->startRoutine(scenes->LoadSceneAndStartDialog<void, std::shared_ptr<CurrentSceneInfosState>>(
             ScenesOverviewPanelController::kSceneName, std::move(state)));
         frames(engine::SceneManager::kPrepareFrames + 3);
         ASSERT_TRUE(sceneLoaded(ScenesOverviewPanelController::kSceneName));
