@@ -11,6 +11,7 @@
 #include "game/foundation/ISceneChangeManager.h"
 #include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/InvalidOperation.h"
+#include "game/foundation/Languages.h"
 #include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
@@ -287,6 +288,8 @@ void GameManager::deactivateWelcomePack()
 
 void GameManager::awake()
 {
+    // The language the player chose in the settings, from the first scene on.
+    Languages::applyStoredLocale();
     _cashChangedSubscription = engine::Bus::instance().subscribe<IdleNumber>(
         kCashChangedEvent, [this](const IdleNumber& cash) { OnCashMoneyChanged(cash); });
 }

@@ -57,6 +57,8 @@ public:
         (void)epicBonus;
         (void)reactionTime;
     }
+    /// One rate-game record with the player's answer: "rated", "declined" or "JoinDiscord".
+    virtual void startRateGameEventRequest(const std::string& rateValue) { (void)rateValue; }
     /// Marks that the tracking session must begin anew and sends the session's logout record
     /// without waiting for an answer (the pause and quit of the app).
     virtual void startLogoutEventRequest() {}

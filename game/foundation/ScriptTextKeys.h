@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 90> kScriptTextKeys{
+inline constexpr std::array<std::string_view, 106> kScriptTextKeys{
     "NotEnoughMoney",
     "not_enough_boss_money_text",
     "needed_Available",
@@ -96,4 +96,20 @@ inline constexpr std::array<std::string_view, 90> kScriptTextKeys{
     "Rare Card Pack",
     "Epic Card Pack",
     "Legendary Card Pack",
+    "YouReceive",
+    "InstantCash",
+    "instant_cash",
+    "RareChest",
+    "EpicChest",
+    "LegendaryChest",
+    "EpicCardSet",
+    "LegendaryCardSet",
+    "10x1hour",
+    "Don10xBoost",
+    "Don100xBoost",
+    "1000x10min",
+    "2000x10min",
+    "ON",
+    "OFF",
+    "CouldNotAuthenticate",
 };

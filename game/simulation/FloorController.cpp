@@ -13,6 +13,7 @@
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/IGameSceneManager.h"
 #include "game/foundation/ISaveLoadManager.h"
+#include "game/foundation/ISavedStatics.h"
 #include "game/foundation/ISceneChangeManager.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
@@ -425,6 +426,9 @@ void FloorController::handleUnlockedFloorAfterAnimationFinished(engine::GameObje
     FloorIdle* floorIdle = floorIdleOf(&floor);
     if (floorIdle && floorIdle->thisIdle % kCashBoostFloorStep == 0)
         Service<ISceneChangeManager>::get().LoadSceneAdditive(kCashBoostScene);
+    // The rating request, while the player has never answered it.
+    if (floorIdle && floorIdle->thisIdle == kFeedbackFloor && Service<ISavedStatics>::get().ratedGameString().empty())
+        Service<ISceneChangeManager>::get().LoadSceneAdditive(kFeedbackScene);
 }
 
 void FloorController::setUnlockedFloorVariables(engine::GameObject& floor)

@@ -62,6 +62,9 @@ public:
     static constexpr const char* kTutorialArrow = "TutorialArrow";
     /// Every floor whose thisIdle is a multiple of this opens the cash-boost offer once bought.
     static constexpr int kCashBoostFloorStep = 5;
+    /// Buying this floor asks for a rating ("FeedbackScene") until the player has answered.
+    static constexpr int kFeedbackFloor = -7;
+    static constexpr const char* kFeedbackScene = "FeedbackScene";
     static constexpr float kSuperCashRefreshSeconds = 1.f;
 
     /// Prepares the first locked floor: wires its panel and remembers it.
