@@ -1,12 +1,13 @@
 // The rating request "FeedbackScene": opened by buying "Floor -7" of a business while unanswered,
 // its three answers, and the answer kept in the game save across a restart.
 #include "game/foundation/IEventTrackingBase.h"
-#include "game/foundation/ILinkOpener.h"
 #include "game/interface/FeedbackPanelController.h"
 #include "game/progression/ProgressionFixture.h"
 #include "game/simulation/FloorController.h"
 #include "platform/settings/SettingKey.h"
 #include "platform/settings/Settings.h"
+
+#include "RecordingOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,6 @@ namespace
 {
 constexpr const char* kPanel = "FeedbackCanvas/FeedbackPanel/";
 const std::string kGrid = "Canvas/ScrollView/ScrollContents/House/Hell/HellContent/HellFloorgrid";
-
-class RecordingOpener : public ILinkOpener
-{
-public:
-    bool open(const std::string& address) override
-    {
-        opened.push_back(address);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
 
 class RecordingAnswers : public IEventTrackingBase
 {

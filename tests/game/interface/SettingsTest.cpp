@@ -8,7 +8,6 @@
 #include "game/foundation/GameSaveData.h"
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/IInternetConnectionHandler.h"
-#include "game/foundation/ILinkOpener.h"
 #include "game/foundation/MessageSceneController.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/TutorialSettings.h"
@@ -21,6 +20,8 @@
 #include "platform/sdk/GameServices.h"
 #include "platform/settings/SettingKey.h"
 
+#include "RecordingOpener.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -32,17 +33,6 @@ std::string entry(const std::string& name)
 {
     return std::string(kContent) + "/" + name;
 }
-
-class RecordingOpener : public ILinkOpener
-{
-public:
-    bool open(const std::string& address) override
-    {
-        opened.push_back(address);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
 
 class Offline : public IInternetConnectionHandler
 {
