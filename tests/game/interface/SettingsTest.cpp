@@ -143,8 +143,11 @@ TEST_F(SettingsTest, TutorialOffIsHiddenOnceFinishedAndEndsTheTutorial)
     settleScenes();
     ASSERT_FALSE(sceneLoaded("SettingsScene"));
 
+    // The HUD keeps its buttons gated during the first tutorial: the dialog opens as the button opens it.
     TutorialSettings::getInstance().SetInt("A1", 10);
-    openSettings();
+    SceneChangeManager::find()->LoadSceneAdditive("SettingsScene");
+    settleScenes();
+    gameSeconds(0.6);
     ASSERT_TRUE(shown(entry("TutorialOff")));
     ASSERT_TRUE(tap(entry("TutorialOff")).clicked());
     TutorialSettings::getInstance().Reload();
