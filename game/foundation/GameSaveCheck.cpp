@@ -55,7 +55,8 @@ void GameSaveCheck::validate(RecordValidator& check, const std::string& member, 
     check.optionalMoment(member + ".BlockadeVideoWaitTimeTicks", scene.BlockadeVideoWaitTimeTicks,
                          std::numeric_limits<int64_t>::max());
     check.level(member + ".BlockadeVideosWatched", scene.BlockadeVideosWatched, kMostCount);
-    check.level(member + ".BlockadeThisIdle", scene.BlockadeThisIdle, kMostFloors);
+    // Floors are numbered downward from -1, so the blockaded floor is 0 (none) or -kMostFloors..-1.
+    check.range(member + ".BlockadeThisIdle", scene.BlockadeThisIdle, -kMostFloors, 0);
     check.level(member + ".BlockadeStage", scene.BlockadeStage, kLastBlockadeStage);
 }
 
