@@ -1,5 +1,6 @@
 #include "game/foundation/GameSceneManager.h"
 
+#include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -10,12 +11,14 @@
 #include "game/foundation/IEventInfos.h"
 #include "game/foundation/IIdleManager.h"
 #include "game/foundation/IInstantCashManager.h"
+#include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/ProcessState.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SceneInfo.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/SecurePlayerPrefs.h"
 #include "game/foundation/Service.h"
+#include "game/foundation/ZylLogger.h"
 
 #include <algorithm>
 
@@ -143,6 +146,69 @@ void GameSceneManager::initFromSceneInfo(const SceneInfo& record)
     blockadeStartTimeTicks = record.BlockadeStartTimeTicks;
     blockadeVideoTimeTicks = record.BlockadeVideoTimeTicks;
     blockadeVideoWaitTimeTicks = record.BlockadeVideoWaitTimeTicks;
+}
+
+// Blockade.
+
+void GameSceneManager::resetBlockadeValues(int thisIdle)
+{
+    blockadeThisIdle = thisIdle;
+    blockadeStage = 1;
+    blockadeStartTimeTicks = engine::DeviceClock::now();
+    blockadeVideosWatched = 0;
+    blockadeVideoTimeTicks = 0;
+    blockadeVideoWaitTimeTicks = 0;
+}
+
+void GameSceneManager::setNextBlockageStage()
+{
+    ++blockadeStage;
+    blockadeStartTimeTicks = engine::DeviceClock::now();
+    Service<ISaveLoadManager>::get().Save(false, false);
+}
+
+void GameSceneManager::endBlockade()
+{
+    blockadeStartTimeTicks = 0;
+    ++blockadeStage;
+    Service<ISaveLoadManager>::get().Save(false, false);
+}
+
+float GameSceneManager::getBlockadeTime()
+{
+    if (blockadeStartTimeTicks == 0)
+        return -1.f;
+    const int64_t now = engine::DeviceClock::now();
+    if (blockadeStartTimeTicks > now)
+    {
+        ZylLogger::Warning(
+            "The blockade began in the future (the device clock was set back); its countdown starts now");
+        blockadeStartTimeTicks = now;
+    }
+    return static_cast<float>(engine::DeviceClock::secondsBetween(blockadeStartTimeTicks, now) +
+                              BlockadeVideoTimeBonus() * static_cast<float>(blockadeVideosWatched));
+}
+
+void GameSceneManager::unblockVideoWatched()
+{
+    ++blockadeVideosWatched;
+    const int64_t now = engine::DeviceClock::now();
+    if (blockadeVideoTimeTicks != 0 && engine::DeviceClock::secondsBetween(blockadeVideoTimeTicks, now) <= 3600.0)
+        blockadeVideoWaitTimeTicks = now;
+    blockadeVideoTimeTicks = now;
+}
+
+double GameSceneManager::getBlockadeVideoWaitTime()
+{
+    if (blockadeVideoWaitTimeTicks <= 0)
+        return 0.0;
+    const double remaining = BlockadePlayVideoWaitTime - engine::DeviceClock::secondsBetween(
+                                                             blockadeVideoWaitTimeTicks, engine::DeviceClock::now());
+    if (remaining > 0.0)
+        return remaining;
+    blockadeVideoTimeTicks = 0;
+    blockadeVideoWaitTimeTicks = 0;
+    return 0.0;
 }
 
 // Graphics folders.

@@ -99,6 +99,29 @@ public:
     /// The idle-cash-per-second label (set by the scene builder).
     engine::Ref<engine::Text> idleCashText;
 
+    // Blockade (every fifth floor from the sixth): 1 waiting for the cash payment, 2 counting
+    // down, 3 finished. Stamps are device-clock ticks.
+    static constexpr double BlockadePlayVideoWaitTime = 0.0;
+    /// A new record for the floor: stage 1 from now, no videos; not saved.
+    void resetBlockadeValues(int thisIdle);
+    /// Stage + 1 from now (the payment starts the countdown); saves the game and the scene.
+    void setNextBlockageStage();
+    /// Stage + 1 and no start stamp (finished); saves the game and the scene.
+    void endBlockade();
+    bool isBlockadeActive(int thisIdle) const { return blockadeThisIdle == thisIdle && blockadeStartTimeTicks > 0; }
+    bool isBlockadeFinished(int thisIdle) const { return blockadeThisIdle == thisIdle && blockadeStage > 2; }
+    bool isBlockadeStage1() const { return blockadeStage == 1; }
+    bool isBlockadeStage2() const { return blockadeStage == 2; }
+    int getBlockadeStage() const { return blockadeStage; }
+    /// -1 without a start stamp; else the seconds since it plus the video bonus of each counted
+    /// video. A stamp in the future (the device clock was set back) moves to now first, so the
+    /// countdown starts again rather than ending free.
+    float getBlockadeTime();
+    /// Counts one video; one within 3600 s of the previous one also stamps the wait. Not saved.
+    void unblockVideoWatched();
+    /// Seconds still to wait before the next video; 0 (and both video stamps cleared) when none.
+    double getBlockadeVideoWaitTime();
+
     // Blockade state (saved in the scene's record).
     int32_t blockadeThisIdle = 0;
     int32_t blockadeStage = 0;

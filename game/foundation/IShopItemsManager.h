@@ -1,8 +1,9 @@
 #pragma once
 // What the game asks of the shop state; ShopItemsManager implements it (installed through
 // Service<IShopItemsManager> while a business scene's "Scripts" carries it). Neutral answers:
-// nothing owned (so no remove-ads: videos are shown, no club membership), no deliveries, and the
-// one-time offer counts as activated, so no offer opens before the shop exists; changes are dropped.
+// nothing owned (so no remove-ads: videos are shown, no club membership, no barrier remover, no
+// blockade basher, no welcome pack), no deliveries, and the one-time offer counts as activated, so
+// no offer opens before the shop exists; changes are dropped.
 #include "game/foundation/BossMoneyDelivery.h"
 
 #include <cstdint>
@@ -35,6 +36,16 @@ public:
     virtual void handleBossMoneyDeliveries() {}
     /// Drops every delivery (the device clock was set back).
     virtual void handleCheater() {}
+
+    /// The barrier remover is owned: no floor needs a blockade.
+    virtual bool blockadeRemover() const { return false; }
+    /// The number of blockade-basher items owned.
+    virtual int blockadeBashers() const { return 0; }
+    /// Takes one basher (no lower bound: the caller tests the count first).
+    virtual void removeBlockadeBasher() {}
+    /// The welcome pack was bought.
+    virtual bool welcomepackage() const { return false; }
+
     /// Writes the shop state to its file.
     virtual void SaveShopItemsToJSON() {}
 

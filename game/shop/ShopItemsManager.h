@@ -36,6 +36,10 @@ public:
     void removeEndedBossMoneyDeliveries() override;
     void handleBossMoneyDeliveries() override;
     void handleCheater() override { state().bossMoneyDeliveries.clear(); }
+    bool blockadeRemover() const override { return state().blockadeRemover; }
+    int blockadeBashers() const override { return state().blockadeBashers; }
+    void removeBlockadeBasher() override { --state().blockadeBashers; }
+    bool welcomepackage() const override { return state().welcomePackage; }
     void SaveShopItemsToJSON() override;
 
     void saveFile(SaveLoadManager& saves, bool pausingOrQuitting) override;

@@ -162,7 +162,8 @@ void BusinessBuilding::buildSky(GameObject& house, const std::string& sceneId)
     UiFactory::createText(amount.gameObject(), "number", "", {0.f, 0.f}, {220.f, 70.f}, 36);
     buttonAt(house, HouseController::kElevatorManager, "", kShaftLeft + 230.f, kSkyHeight - 40.f - 150.f,
              {130.f, 150.f}, sceneId, "ElevatorManager/manager_slot");
-    buttonAt(house, HouseController::kBaseManager, "", 930.f, 20.f, {130.f, 150.f}, sceneId,
+    // Beside the base, below the HUD's top bar and power-up symbol, so that taps reach it.
+    buttonAt(house, HouseController::kBaseManager, "", 790.f, 380.f, {130.f, 150.f}, sceneId,
              "BaseManager/manager_slot");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
+#include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IMapController.h"
@@ -74,6 +75,32 @@ void BusinessScene::buildBoostButtons(engine::GameObject& bottom)
         .setRaycastTarget(false);
 }
 
+// The welcome pack offered after the first blockade of "A1": hidden until then.
+void BusinessScene::buildWelcomePack(engine::GameObject& hud)
+{
+    using engine::UiFactory;
+    engine::GameObject& pack = UiFactory::createImage(hud, kWelcomePack, {0.f, 0.f}, {900.f, 900.f}, nullptr,
+                                                      engine::Color{0.93f, 0.9f, 0.82f, 1.f})
+                                   .gameObject();
+    UiFactory::createText(pack, "Text", "Welcome Pack", {0.f, 250.f}, {800.f, 140.f}, 80);
+    UiFactory::createButton(pack, "CloseButton", "X", {370.f, 370.f}, {120.f, 120.f})
+        .onClick.addListener(
+            []
+            {
+                if (GameSceneManager* sceneState = GameSceneManager::find())
+                    sceneState->closeWelcomePackage();
+            });
+    UiFactory::createButton(pack, "BuyButton", "Buy", {0.f, -250.f}, {420.f, 160.f})
+        .onClick.addListener(
+            []
+            {
+                SceneChangeManager* scenes = SceneChangeManager::find();
+                if (scenes && !DoubleClickSuppressor::suppress())
+                    scenes->LoadShopWithPanel(kWelcomePackShopPanel);
+            });
+    pack.setActive(false);
+}
+
 // Components wake in this order: the game state and the scene state come before the save system,
 // which loads into them when it wakes.
 void BusinessScene::buildScripts(engine::Scene& scene)
@@ -115,6 +142,7 @@ void BusinessScene::buildHud(engine::Scene& scene)
     UiFactory::createButton(bottom, kIdleOverviewButton, "", {130.f, -60.f}, {160.f, 140.f});
     UiFactory::createButton(bottom, kMapSymbol, "Map", {390.f, -60.f}, {160.f, 140.f});
     buildBoostButtons(bottom);
+    buildWelcomePack(hud);
     if (GameSceneManager* sceneState = scene.find(GameManager::kScriptsObject)->getComponent<GameSceneManager>())
         sceneState->idleCashText = &idleCash;
 }

@@ -25,6 +25,8 @@ public:
     static constexpr const char* kIdleOverviewButton = "IdleOverviewButton";
     static constexpr const char* kMapSymbol = "MapSymbol";
     static constexpr int kFirstBuildIndex = 1;
+    static constexpr const char* kWelcomePack = "WelcomePack";
+    static constexpr const char* kWelcomePackShopPanel = "welcomepack";
 
     /// A later subsystem's part of every business scene: it adds its components to "Scripts" and its
     /// objects to "Game_UI". Parts run after the building and the HUD are built, lower order first.
@@ -44,4 +46,6 @@ private:
     static void buildScripts(engine::Scene& scene);
     static void buildHud(engine::Scene& scene);
     static void buildBoostButtons(engine::GameObject& bottom);
+    /// The hidden welcome-pack panel "WelcomePack" (close button; buy opens the shop's panel).
+    static void buildWelcomePack(engine::GameObject& hud);
 };

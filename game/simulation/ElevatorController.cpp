@@ -5,6 +5,7 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/ElevatorIdleProps.h"
+#include "game/simulation/HouseController.h"
 #include "game/simulation/IStageRecords.h"
 #include "game/simulation/LevelBands.h"
 #include "game/simulation/TitleValues.h"
@@ -203,4 +204,10 @@ float ElevatorController::calcElevatorTimeTopToBottomToTop(float numFloors2Use)
 {
     double speed = getIdleValue(T::MOVE_TIME, getIdleLevel(), true).getValue();
     return static_cast<float>(1.0 / speed) * numFloors2Use * 2.f;
+}
+
+engine::GameObject* ElevatorController::getManagerTransform()
+{
+    HouseController* house = HouseController::findMyHouseController(gameObject());
+    return house ? house->getElevatorManagerTransform() : nullptr;
 }

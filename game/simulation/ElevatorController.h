@@ -55,6 +55,7 @@ public:
     IdleNumber getBossMoney4Boost() override { return IdleNumber(15.0); }
     const std::vector<int>& GetBoostLevels() const override;
     int GetMaxLevel() const override { return kMaxLevel; }
+    engine::GameObject* getManagerTransform() override;
     std::string getBaseTitle(bool baseNameOnly, bool translate) override;
     std::vector<Effect> getAllowedEffectTypes() const override;
     float getMinEffectValue(Titles title, Effect effect) override;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/IGameSceneManager.h"
 #include "game/foundation/ISaveLoadManager.h"
@@ -23,6 +24,7 @@
 #include "game/simulation/HouseController.h"
 #include "game/simulation/IExternGUIButtonController.h"
 #include "game/simulation/IStageRecords.h"
+#include "game/simulation/IdleManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,7 +198,11 @@ void FloorController::SetUnlockPanelStatus()
     wirePanel(panel);
     _floorToUnlockTransform = first.floor;
     if (FloorIdle* floorIdle = floorIdleOf(first.floor))
+    {
+        if (IdleManager::FloorNeedsBlockade(floorIdle->thisIdle))
+            floorIdle->beginBlockade();
         thisIdleOfFloorToBeUnlocked = floorIdle->thisIdle;
+    }
     cashButtonText = textOf(panel.findChild(kCashButton));
     engine::GameObject* premium = panel.findChild(kSuperCashButton);
     if (Service<IGameSceneManager>::get().isEventScene())
@@ -345,13 +351,17 @@ void FloorController::playClickSound()
 
 namespace
 {
-/// The remembered floor can still be bought: it exists and its record is not unlocked yet (a
-/// second click during the "Buy" animation must not pay again).
+/// The remembered floor can still be bought: it exists, its record is not unlocked yet (a second
+/// click during the "Buy" animation must not pay again) and no blockade keeps it.
 bool purchasable(engine::GameObject* floor)
 {
     FloorIdle* floorIdle = floorIdleOf(floor);
     FloorIdleProps* record = floorIdle ? floorIdle->getFloorIdleProps() : nullptr;
-    return record && !record->unlocked;
+    if (!record || record->unlocked)
+        return false;
+    GameSceneManager* scene = GameSceneManager::find();
+    return !IdleManager::FloorNeedsBlockade(floorIdle->thisIdle) || !scene ||
+           scene->isBlockadeFinished(floorIdle->thisIdle);
 }
 } // namespace
 

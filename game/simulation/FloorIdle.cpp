@@ -1,12 +1,15 @@
 #include "game/simulation/FloorIdle.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IDonBonusController.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/FloorIdleProps.h"
+#include "game/simulation/IBlockadeController.h"
 #include "game/simulation/IStageRecords.h"
 #include "game/simulation/LevelBands.h"
 #include "game/simulation/TitleValues.h"
@@ -391,6 +394,48 @@ float FloorIdle::getMinEffectValue(Titles title, Effect effect)
 void FloorIdle::update()
 {
     TriggerUpgrade();
+    FloorIdleProps* record = getFloorIdleProps();
+    const bool unlocked = record && record->unlocked;
+    if (unlocked || !isBlocked())
+    {
+        engine::GameObject* slot = getManagerTransform();
+        if (engine::Button* button = slot ? slot->getComponent<engine::Button>() : nullptr)
+            if (button->interactable() != unlocked)
+                button->setInteractable(unlocked);
+        return;
+    }
+    if (firstUnlock)
+    {
+        firstUnlock = false;
+        Service<IBlockadeController>::get().Block(*this);
+    }
+}
+
+bool FloorIdle::isBlocked()
+{
+    GameSceneManager* scene = GameSceneManager::find();
+    return scene && scene->isBlockadeActive(thisIdle);
+}
+
+void FloorIdle::beginBlockade()
+{
+    GameSceneManager* scene = GameSceneManager::find();
+    if (!scene)
+        return;
+    if (scene->isBlockadeActive(thisIdle))
+        Service<IBlockadeController>::get().Block(*this);
+    else if (!scene->isBlockadeFinished(thisIdle))
+    {
+        firstUnlock = true;
+        scene->resetBlockadeValues(thisIdle);
+        Service<ISaveLoadManager>::get().Save(false, false);
+    }
+}
+
+void FloorIdle::endBlockade()
+{
+    if (GameSceneManager* scene = GameSceneManager::find())
+        scene->endBlockade();
 }
 
 void FloorIdle::TriggerUpgrade()
@@ -430,4 +475,9 @@ bool FloorIdle::workerIsInStartPosition(engine::GameObject& worker)
 {
     const Worker* w = worker.getComponent<Worker>();
     return w && w->workerIsInStartPosition();
+}
+
+engine::GameObject* FloorIdle::getManagerTransform()
+{
+    return gameObject().findChild("Manager");
 }

@@ -59,20 +59,34 @@ public:
     IdleNumber getBossMoney4Boost() override { return IdleNumber(2.0); }
     const std::vector<int>& GetBoostLevels() const override;
     int GetMaxLevel() const override { return kMaxLevel; }
+    engine::GameObject* getManagerTransform() override;
     std::string getBaseTitle(bool baseNameOnly, bool translate) override;
     std::vector<Effect> getAllowedEffectTypes() const override;
     float getMinEffectValue(Titles title, Effect effect) override;
     float getMaxEffectValue(Titles title, Effect effect) override { return getMinEffectValue(title, effect); }
 
+    /// The grid made this the next floor to unlock and it needs a blockade: an active one is shown
+    /// again; a finished one stays finished; otherwise a new one starts (saved) and is shown on the
+    /// next frame.
+    void beginBlockade();
+    /// Finishes the scene's blockade (saved).
+    void endBlockade();
+    /// The blockade of this locked floor is running: it keeps the floor from being bought.
+    bool isBlocked();
+
     /// A pending unlock request of the record (set when the floor grid announced the floor) marks
     /// the record unlocked and saves the game.
     void TriggerUpgrade();
+
+    /// Set when the floor's blockade has just been started: the next frame shows it.
+    bool firstUnlock = false;
 
 protected:
     /// The stage's set-up, then the floor's "LevelButton" opens the level-up dialog.
     void awake() override;
     void onDestroy() override;
-    /// The per-frame step: the pending unlock request.
+    /// The per-frame step: the pending unlock request, then either the manager slot (usable
+    /// exactly when the floor is unlocked) or, on a blocked locked floor, the overlay's first show.
     void update() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "game/simulation/IdleBase.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "game/foundation/DoubleClickSuppressor.h"
@@ -90,6 +92,7 @@ void IdleBase::awake()
 
 void IdleBase::start()
 {
+    bindManagerButton();
     readBuyAmount();
     if (Service<ISaveLoadManager>::get().isTestMode())
         applyStoredOverrides();
@@ -102,6 +105,32 @@ void IdleBase::onDestroy()
     engine::Bus::instance().unsubscribe(_cashChangedSubscription);
     if (Service<ISkillTreeManager>::isInstalled())
         Service<ISkillTreeManager>::get().removeValueChangedListener(_skillFactorsListener);
+    if (engine::Button* button = _managerButton.get())
+        button->onClick.removeListener(_managerButtonListener);
+}
+
+// The slot is built after the stage's component, so it is looked up at start.
+void IdleBase::bindManagerButton()
+{
+    engine::GameObject* slot = getManagerTransform();
+    _managerButton = slot ? slot->getComponent<engine::Button>() : nullptr;
+    if (engine::Button* button = _managerButton.get())
+        _managerButtonListener = button->onClick.addListener([this] { OnManagerButtonClicked(); });
+}
+
+engine::SpriteRef IdleBase::getEffectPanelSprite(Effect effect)
+{
+    return engine::spriteFromPath("Icons/ManagerEffects/" + ManagerObject::effectName(effect));
+}
+
+void IdleBase::OnManagerButtonClicked()
+{
+    if (DoubleClickSuppressor::suppress())
+        return;
+    engine::GameObject* sound = engine::GameObject::find("Sound");
+    if (engine::AudioSource* click = sound ? sound->getComponent<engine::AudioSource>() : nullptr)
+        click->play();
+    openDialogWithThisStage(kRecruitManagerScene);
 }
 
 void IdleBase::OnSkillFactorsChanged()
@@ -513,14 +542,20 @@ void IdleBase::OnLevelButtonClicked()
 {
     if (DoubleClickSuppressor::suppress())
         return;
+    openDialogWithThisStage(kLevelScene);
+}
+
+void IdleBase::openDialogWithThisStage(const char* sceneName)
+{
     SceneChangeManager* navigation = SceneChangeManager::find();
     if (!navigation)
     {
-        ZylLogger::Error("IdleBase: no SceneChangeManager on \"Scripts\"; the level-up dialog stays closed");
+        ZylLogger::Error(std::string("IdleBase: no SceneChangeManager on \"Scripts\"; the dialog ") + sceneName +
+                         " stays closed");
         return;
     }
     startRoutine(
-        navigation->LoadSceneAndStartDialog<IdleBase, engine::Ref<IdleBase>>(kLevelScene, engine::Ref<IdleBase>(this)));
+        navigation->LoadSceneAndStartDialog<IdleBase, engine::Ref<IdleBase>>(sceneName, engine::Ref<IdleBase>(this)));
 }
 
 // Boost levels.

@@ -13,7 +13,9 @@
 // maximum level; onDestroy ends the subscriptions.
 #include "engine/core/Bus.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
+#include "engine/ui/Button.h"
 #include "game/foundation/IManagerOwner.h"
 #include "game/foundation/ManagerObject.h"
 #include "game/foundation/SkillItemType.h"
@@ -38,6 +40,7 @@ public:
     static constexpr double kSmallestValue = 0.1;
     static constexpr const char* kBuyAmountKeyPrefix = "BuyAmount_";
     static constexpr const char* kOverrideKeyPrefix = "Override:";
+    static constexpr const char* kRecruitManagerScene = "RecruitManagerScene";
 
     enum class BuyResult
     {
@@ -95,6 +98,13 @@ public:
     ManagerObject createManager(const IdleNumber& buyPrice);
     /// Appends a new manager, assigns it when none is assigned; -1 without a props record.
     int hireManagerAndReturnIndex(const IdleNumber& buyPrice);
+    /// The icon of a manager effect kind (the manager dialogs show it).
+    static engine::SpriteRef getEffectPanelSprite(Effect effect);
+    /// The manager button (debounced): the click sound and the recruit dialog "RecruitManagerScene"
+    /// started with this stage.
+    void OnManagerButtonClicked();
+    /// The stage's manager slot, whose button opens the recruit dialog; nullptr without one.
+    virtual engine::GameObject* getManagerTransform() = 0;
     /// The effect button: activates the assigned manager (debounced); false when nothing happened.
     bool OnEffectButtonClicked();
     bool activateAssignedManager();
@@ -191,6 +201,12 @@ private:
     int getMaxBuyAmount_cachedValue = 1;
     bool dontUseCacheOnMaxBuyAmount = true;
 
+    void bindManagerButton();
+    /// Opens the dialog scene with this stage as its argument.
+    void openDialogWithThisStage(const char* sceneName);
+
+    engine::Ref<engine::Button> _managerButton;
+    int _managerButtonListener = 0;
     std::map<int, VoidDelegate> _upgradeStatsListeners;
     int _nextUpgradeStatsListener = 1;
     engine::Bus::SubscriptionId _cashChangedSubscription = 0;

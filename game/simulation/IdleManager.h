@@ -178,6 +178,18 @@ public:
     /// The city whose cash pays for unlocking the given city.
     static GameManager::Location getLocationUnlockCostsLocation(GameManager::Location location);
 
+    // Blockades (IdleManagerBlockades.cpp).
+    /// Every fifth floor from the sixth (-6, -11, ...) needs one, unless the barrier remover is owned.
+    static bool FloorNeedsBlockade(int thisIdle);
+    /// (|thisIdle| - 1) / 5: 1 for floor -6, 2 for -11; 0 for floors -1 to -5.
+    static int getBlockadeNumber(int thisIdle);
+    /// The table price / both barrier-cost skill factors, x 5 in the fourth city.
+    static IdleNumber getCashMoneyNeededForUnblocking(int thisIdle);
+    /// The table countdown / both barrier-time skill factors.
+    static float getSecondsNeededForUnblocking(int thisIdle);
+    /// The minutes left, rounded half to even (0 when less than half a minute is left).
+    static IdleNumber getBossMoneyNeededForUnblocking(int thisIdle, float blockadeTime);
+
     // Quest counters (process-wide).
     static void addCounterForActivatingdManager();
     static int getActivtedManagerCounter();

@@ -5,6 +5,7 @@
 #include "game/foundation/Service.h"
 #include "game/simulation/BaseIdleProps.h"
 #include "game/simulation/ElevatorController.h"
+#include "game/simulation/HouseController.h"
 #include "game/simulation/IStageRecords.h"
 #include "game/simulation/LevelBands.h"
 #include "game/simulation/TitleValues.h"
@@ -201,4 +202,10 @@ float MoneyTransportController::getMinEffectValue(Titles title, Effect effect)
     default:
         return 0.f;
     }
+}
+
+engine::GameObject* MoneyTransportController::getManagerTransform()
+{
+    HouseController* house = HouseController::findMyHouseController(gameObject());
+    return house ? house->getBaseManagerTransform() : nullptr;
 }

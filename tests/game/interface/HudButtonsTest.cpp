@@ -3,6 +3,7 @@
 // city packs, and the lock of every HUD button while a floor unlock plays.
 #include "game/foundation/GameManager.h"
 #include "game/interface/ExternGUIButtonController.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/simulation/IExternGUIButtonController.h"
 #include "tests/game/interface/HudFixture.h"
 
@@ -136,6 +137,7 @@ TEST_F(HudButtonsTest, TheSocialButtonTakesTheInviteHintAwayAndTheTutorialButton
 TEST_F(HudButtonsTest, BuyingTheSixthFloorOfTheFirstBusinessShowsTheInviteHint)
 {
     openBusiness();
+    ShopItemsManager::state().blockadeRemover = true; // floor 6 without its blockade
     engine::GameObject* arrow = engine::GameObject::find("Game_UI/SocialButton")->findChild("TutorialArrow");
     for (int floor = 2; floor <= 6; ++floor)
     {

@@ -33,19 +33,8 @@ public:
 class ScenesOverviewTest : public HudFixture
 {
 protected:
-    inline static std::string prestigeFor;
-    class PrestigeStandIn : public engine::Component, public IStartDialog<std::string>
-    {
-    public:
-        void startDialog(std::string sceneId) override { prestigeFor = sceneId; }
-    };
-
     void SetUp() override
     {
-        prestigeFor.clear();
-        engine::SceneManager::registerScene(
-            ScenesOverviewPanelController::kPrestigeScene, [](engine::Scene& scene)
-            { scene.createRoot("PrestigeStandIn").createChild("Panel").addComponent<PrestigeStandIn>(); });
         Service<IPrestige>::install(prices);
         openBusiness();
     }
@@ -146,6 +135,7 @@ TEST_F(ScenesOverviewTest, APrestigeButtonOpensThePrestigeDialogOfItsBusiness)
     ASSERT_TRUE(tap(card(1)->path() + "/PrestigeButton").clicked());
     frames(engine::SceneManager::kPrepareFrames + 3);
     EXPECT_TRUE(sceneLoaded(ScenesOverviewPanelController::kPrestigeScene));
-    EXPECT_EQ(prestigeFor, "B1");
+    // The real prestige dialog, started with the card's business.
+    EXPECT_EQ(text("PrestigeCanvas/SafeAreaPanel/PrestigePanel/PrestigeOverviewPanel/TitlePanel/Text"), "Prestige Bar");
 }
 } // namespace
