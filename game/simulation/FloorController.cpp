@@ -200,7 +200,7 @@ void FloorController::SetUnlockPanelStatus()
     if (FloorIdle* floorIdle = floorIdleOf(first.floor))
     {
         if (IdleManager::FloorNeedsBlockade(floorIdle->thisIdle))
-            floorIdle->beginBlockade();
+            floorIdle->requestBlockade();
         thisIdleOfFloorToBeUnlocked = floorIdle->thisIdle;
     }
     cashButtonText = textOf(panel.findChild(kCashButton));

@@ -394,6 +394,11 @@ float FloorIdle::getMinEffectValue(Titles title, Effect effect)
 void FloorIdle::update()
 {
     TriggerUpgrade();
+    if (_blockadeRequested)
+    {
+        _blockadeRequested = false;
+        beginBlockade();
+    }
     FloorIdleProps* record = getFloorIdleProps();
     const bool unlocked = record && record->unlocked;
     if (unlocked || !isBlocked())

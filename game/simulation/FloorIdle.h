@@ -69,6 +69,8 @@ public:
     /// again; a finished one stays finished; otherwise a new one starts (saved) and is shown on the
     /// next frame.
     void beginBlockade();
+    /// beginBlockade on the floor's next frame, when the scene's saved blockade record is read.
+    void requestBlockade() { _blockadeRequested = true; }
     /// Finishes the scene's blockade (saved).
     void endBlockade();
     /// The blockade of this locked floor is running: it keeps the floor from being bought.
@@ -91,4 +93,5 @@ protected:
 
 private:
     int _levelButtonListener = 0;
+    bool _blockadeRequested = false;
 };

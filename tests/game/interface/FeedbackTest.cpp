@@ -3,6 +3,7 @@
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/interface/FeedbackPanelController.h"
 #include "game/progression/ProgressionFixture.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/simulation/FloorController.h"
 #include "platform/settings/SettingKey.h"
 #include "platform/settings/Settings.h"
@@ -53,6 +54,7 @@ protected:
     {
         FloorController& grid = *engine::GameObject::find("HellFloorgrid")->getComponent<FloorController>();
         const std::string business = engine->scenes().sceneAt(0)->name();
+        ShopItemsManager::state().blockadeRemover = true; // floor 6 without its blockade
         for (int floor = grid.getNumUnlockedFloors() + 1; floor <= 7; ++floor)
         {
             SCOPED_TRACE(floor);
