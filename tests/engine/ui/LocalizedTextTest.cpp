@@ -1,5 +1,6 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -11,7 +12,7 @@ using namespace engine;
 
 TEST(LocalizedTextTest, ShowsTheCurrentLanguageAndFollowsASwitch)
 {
-    test::UiTestBed bed(540, 960, RAVELWICK_ASSETS_DIR);
+    test::UiTestBed bed(540, 960, engine::Resources::assetsDir());
     Text* label = nullptr;
     Text* missing = nullptr;
     bed.loadScene(

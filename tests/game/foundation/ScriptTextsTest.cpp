@@ -88,7 +88,7 @@ TEST_F(ScriptTextsTest, TanteEmmaPlaysKnownSoundsOnlyWhileSoundIsOn)
 
 std::filesystem::path sourceRoot()
 {
-    return std::filesystem::path(RAVELWICK_ASSETS_DIR).parent_path();
+    return std::filesystem::path(engine::Resources::assetsDir()).parent_path();
 }
 
 // The literal keys in calls such as ScriptTexts::Localize("Key") anywhere in the game's sources.

@@ -1,6 +1,7 @@
 // The mystery-boost tables and their draw, and the grant buttons on the boosts page of the inventory.
 #include "game/simulation/BusinessSceneFixture.h"
 
+#include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/rewards/BoostInventoryScene.h"
 #include "game/rewards/BoostManager.h"
@@ -53,7 +54,7 @@ protected:
         std::ofstream(dataDir.path() / platform::Settings::kFileName)
             << (on ? R"({"mysteryBoostButtons": true})" : "{}");
         auto settings = std::make_shared<platform::Settings>();
-        settings->load(RAVELWICK_ASSETS_DIR, dataDir.path());
+        settings->load(engine::Resources::assetsDir(), dataDir.path());
         platform::Settings::setCurrent(settings);
         openBusiness();
         ASSERT_TRUE(tap("Game_UI/Bottom/BaseBoostSymbol").clicked());

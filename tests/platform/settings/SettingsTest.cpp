@@ -1,4 +1,5 @@
 #include "platform/settings/Settings.h"
+#include "engine/core/Resources.h"
 #include "platform/crypto/Aes128Ecb.h"
 #include "platform/settings/SettingKey.h"
 #include "support/LogCapture.h"
@@ -18,7 +19,7 @@ protected:
     Settings::LoadStatus loadWithOverride(const std::string& overrideText)
     {
         data.write(Settings::kFileName, overrideText);
-        return settings.load(RAVELWICK_ASSETS_DIR, data.path());
+        return settings.load(engine::Resources::assetsDir(), data.path());
     }
 
     testsupport::ScratchFolder data;
@@ -27,7 +28,7 @@ protected:
 
 TEST_F(SettingsTest, BuildDefaultsKeepTheCipherValuesAndConfigureNoServer)
 {
-    const auto status = settings.load(RAVELWICK_ASSETS_DIR, data.path());
+    const auto status = settings.load(engine::Resources::assetsDir(), data.path());
     ASSERT_TRUE(status.defaultsLoaded) << status.error;
     EXPECT_FALSE(status.overrideApplied);
     EXPECT_EQ(settings.getString(Key::kPrivateKey), "qwemnrtz??xxpp;hgfa8k2mzupwqeeyr#R#)R4pzmcwery27h5pqmx4k1b3");
@@ -47,7 +48,7 @@ TEST_F(SettingsTest, BuildDefaultsKeepTheCipherValuesAndConfigureNoServer)
 
 TEST_F(SettingsTest, EveryNamedKeyHasADefault)
 {
-    settings.load(RAVELWICK_ASSETS_DIR, data.path());
+    settings.load(engine::Resources::assetsDir(), data.path());
     for (const char* key : {Key::kGameServerUrl,
                             Key::kTrackingGatewayUrl,
                             Key::kGeolocationUrl,
@@ -153,7 +154,7 @@ TEST_F(SettingsTest, MissingDefaultsFileIsReported)
 
 TEST_F(SettingsTest, UnknownKeyGivesEmptyTextAndAWarningNamingIt)
 {
-    settings.load(RAVELWICK_ASSETS_DIR, data.path());
+    settings.load(engine::Resources::assetsDir(), data.path());
     testsupport::LogCapture log;
     EXPECT_EQ(settings.getString("noSuchSetting"), "");
     EXPECT_EQ(settings.getInt("noSuchSetting", 7), 7);
