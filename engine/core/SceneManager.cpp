@@ -43,6 +43,11 @@ void SceneManager::registerScene(const std::string& name, Builder builder, int b
     registry()[name] = {std::move(builder), buildIndex};
 }
 
+void SceneManager::unregisterScene(const std::string& name)
+{
+    registry().erase(name);
+}
+
 bool SceneManager::isRegistered(const std::string& name)
 {
     return registry().count(name) > 0;

@@ -37,6 +37,8 @@ public:
     /// out (test scenes).
     static void registerScene(const std::string& name, Builder builder, int buildIndex = -1);
     static bool isRegistered(const std::string& name);
+    /// Takes a scene out of the registry (tests that stand in for a scene only while they run).
+    static void unregisterScene(const std::string& name);
     /// The names of the build list, in order.
     static std::vector<std::string> buildList();
     static std::vector<std::string> registeredScenes();

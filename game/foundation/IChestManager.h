@@ -1,7 +1,12 @@
 #pragma once
-// The owned chests that the game save carries; ChestManager implements it (installed through
-// Service<IChestManager>). Until it exists the neutral answer keeps the record it is given.
+// The owned chests that the game save carries; ChestManager (on "Scripts" of a business scene)
+// implements it while it lives (installed through Service<IChestManager>). Without one the neutral
+// answer keeps the record it is given and counts grants into it, so a save written with no
+// business open holds the live counts; ChestManager takes the record over when it wakes and hands
+// it back when it goes.
 #include "game/foundation/ChestInfo.h"
+#include "game/foundation/ISaveLoadManager.h"
+#include "game/foundation/Service.h"
 
 class IChestManager
 {
@@ -10,11 +15,26 @@ public:
     /// A new record of the owned-chest counts and the counter list.
     virtual ChestInfo getChestInfo() const { return _info; }
     virtual void initFromChestInfo(const ChestInfo& info) { _info = info; }
-    /// One more owned chest of that rarity.
-    virtual void addCommonChest() { ++_info.CommonChests; }
-    virtual void addRareChest() { ++_info.RareChests; }
-    virtual void addLegendaryChest() { ++_info.LegendaryChests; }
+    /// Grants one chest of the rarity (0 common to 3 legendary; other values grant nothing) and
+    /// writes the game save at once, so a grant outlives a kill.
+    void addChest(int rarity)
+    {
+        if (int32_t* count = _info.countOf(rarity))
+        {
+            ++*count;
+            Service<ISaveLoadManager>::get().Save(true, false);
+        }
+    }
+    void addCommonChest() { addChest(ChestInfo::Common); }
+    void addRareChest() { addChest(ChestInfo::Rare); }
+    void addEpicChest() { addChest(ChestInfo::Epic); }
+    void addLegendaryChest() { addChest(ChestInfo::Legendary); }
 
-private:
+    /// Chests of the rarity opened for the open-chests daily quest (0 where the list has no entry).
+    int getListOfCountersForOpeningChestsAtIndex(int index) const { return _info.questCounterAt(index); }
+    /// The daily reset: four entries become four zeros, an empty list stays empty.
+    void resetOpenedChestsForQuest() { _info.resetQuestCounter(); }
+
+protected:
     ChestInfo _info;
 };

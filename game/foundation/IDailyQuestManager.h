@@ -8,6 +8,7 @@ class IDailyQuestManager
 public:
     /// Task types as the daily quests number them; only these are read outside the quests.
     static constexpr int SPECIAL_ACTIVATE_MANAGER_BOOST = 10;
+    static constexpr int SPECIAL_OPEN_CHESTS = 16;
     static constexpr int SPECIAL_DOUBLE_OFFLINE_TIME = 18;
 
     virtual ~IDailyQuestManager() = default;
@@ -18,4 +19,10 @@ public:
     virtual std::vector<int> getTaskTypesOfRandomQuest() const { return {}; }
     /// The task types of all active daily random quests.
     virtual std::vector<int> allActiveRandomQuestTasks() const { return {}; }
+    /// The special indicators of the active daily random quests whose task has the type, in list order.
+    virtual std::vector<int> specialIndicatorsOfActiveTasks(int taskType) const
+    {
+        (void)taskType;
+        return {};
+    }
 };

@@ -333,7 +333,13 @@ void SaveLoadManager::takeOverGameSave(const GameSaveData& data)
     state.timeSinceLastFreeSpin = data.timeSinceLastFreeSpin;
     Service<ISavedStatics>::get().setRatedGameString(data.ratedGame);
     if (textHasMember(lastJSonStringLoaded, "chestInfo"))
-        Service<IChestManager>::get().initFromChestInfo(data.chestInfo);
+    {
+        ChestInfo chests = data.chestInfo;
+        if (chests.fitQuestCounter())
+            ZylLogger::Error("SaveLoadManager.Load: the opened-chests list of the game save was not four long; "
+                             "it now holds four entries");
+        Service<IChestManager>::get().initFromChestInfo(chests);
+    }
     gameManager->setCashMoney(Location::Location1, data.savedCashMoney);
     gameManager->setCashMoney(Location::Location2, data.savedCashMoneyChicago);
     gameManager->setCashMoney(Location::Location3, data.savedCashMoneyHollywood);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -245,6 +246,9 @@ std::vector<engine::GameObject*> SceneChangeManager::dialogCandidates(const std:
 
 void SceneChangeManager::LoadCongratulationScene(CongratulationsInfo info)
 {
+    // A game without the screen grants the reward all the same.
+    if (!isInBuild(kCongratulationsScene))
+        return;
     // The dialog is matched by its argument type; its controller class belongs to the HUD screens.
     startRoutine(LoadSceneAndStartDialog<void, CongratulationsInfo>(kCongratulationsScene, std::move(info)));
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 106> kScriptTextKeys{
+inline constexpr std::array<std::string_view, 109> kScriptTextKeys{
     "NotEnoughMoney",
     "not_enough_boss_money_text",
     "needed_Available",
@@ -112,4 +112,7 @@ inline constexpr std::array<std::string_view, 106> kScriptTextKeys{
     "ON",
     "OFF",
     "CouldNotAuthenticate",
+    "CommonChest",
+    "CommonCardSet",
+    "RareCardSet",
 };

@@ -5,6 +5,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/IRewardCounter.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/LocalDate.h"
@@ -79,6 +80,9 @@ void BossMoneyDeliveryPanelController::collectBossMoney()
     }
     IShopItemsManager& shop = Service<IShopItemsManager>::get();
     GameManager::addBossMoney(IdleNumber(static_cast<double>(bossMoneyToAdd)));
+    if (engine::Button* collect = _collectButton.get())
+        IRewardCounter::flyTo(IRewardCounter::kPremiumCounter, IRewardCounter::kBossMoneyGiftFlight, nullptr,
+                              collect->transform().position());
     if (_delivery.isPremiumDelivery)
         shop.addRevolverTickets(_days);
     shop.handleBossMoneyDeliveries();

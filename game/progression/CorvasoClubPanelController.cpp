@@ -3,6 +3,7 @@
 #include "engine/core/DeviceClock.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/IRewardCounter.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/LocalDate.h"
@@ -55,6 +56,9 @@ void CorvasoClubPanelController::onCollectButtonClicked()
         collect->setInteractable(false);
     shop.addRevolverTickets(days);
     GameManager::addBossMoney(IdleNumber(static_cast<double>(days * kBossMoneyPerDay)));
+    if (engine::Button* collect = collectButton.get())
+        IRewardCounter::flyTo(IRewardCounter::kPremiumCounter, IRewardCounter::kBossMoneyGiftFlight, nullptr,
+                              collect->transform().position());
     shop.setTimeSinceLastCorvasoClubLogin(engine::DeviceClock::now());
     shop.SaveShopItemsToJSON();
     Service<ISaveLoadManager>::get().Save(true, false);

@@ -12,6 +12,7 @@
 #include "game/rewards/BoostInventoryScene.h"
 #include "game/rewards/BoostManager.h"
 #include "game/rewards/BoostSprites.h"
+#include "game/rewards/ObjectLookup.h"
 #include "game/simulation/IdleManager.h"
 
 #include <algorithm>
@@ -19,18 +20,6 @@
 namespace
 {
 constexpr const char* kTutorialScene = "A1";
-
-template <class T> T* componentAt(engine::GameObject* root, const char* path)
-{
-    engine::GameObject* object = root ? root->findChild(path) : nullptr;
-    return object ? object->getComponent<T>() : nullptr;
-}
-
-void setText(engine::GameObject& row, const char* path, const std::string& text)
-{
-    if (engine::Text* t = componentAt<engine::Text>(&row, path))
-        t->setText(text);
-}
 
 void setPicture(engine::GameObject& row, int factor)
 {
@@ -169,9 +158,9 @@ void BoostInventoryPanelController::fillAvailableRow(engine::GameObject& row, co
 {
     show(&row, true);
     setPicture(row, stack.factor);
-    setText(row, "Duration", BoostInfo::TimeSpanToString(stack.durationInSeconds));
-    setText(row, "Left", std::to_string(stack.amount) + " " + ScriptTexts::Localize("left"));
-    setText(row, "Button/Use", ScriptTexts::Localize("Use"));
+    setChildText(row, "Duration", BoostInfo::TimeSpanToString(stack.durationInSeconds));
+    setChildText(row, "Left", std::to_string(stack.amount) + " " + ScriptTexts::Localize("left"));
+    setChildText(row, "Button/Use", ScriptTexts::Localize("Use"));
 }
 
 void BoostInventoryPanelController::setAvailableBoostsContents()

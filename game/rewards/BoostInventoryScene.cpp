@@ -1,7 +1,7 @@
 // The scene "BoostInventoryScene": a dimmed full screen with the inventory window: its title with
 // the exit button, the tab bar ("TabBar", one "<Name>Tab" per page) and the pages ("Pages"): the
 // boosts page with the running boosts, the total factor, the owned stacks, the shop button and the
-// mystery boosts. Row templates of both boost grids are registered here.
+// mystery boosts, and the instant-cash page (InstantCashPage). Row templates of both boost grids are registered here.
 #include "game/rewards/BoostInventoryScene.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
 #include "game/rewards/BoostInventoryPanelController.h"
+#include "game/rewards/InstantCashPage.h"
 #include "game/rewards/InventoryTabs.h"
 
 namespace
@@ -97,6 +98,7 @@ void buildBoostInventoryScene(engine::Scene& scene)
     engine::RectTransform& tabs = UiFactory::createUiObject(root, BoostInventoryScene::kTabBar);
     UiFactory::place(tabs, {0.f, 580.f}, {980.f, 100.f});
     UiFactory::createButton(tabs.gameObject(), BoostInventoryScene::kBoostsTab, "Boosts", {-245.f, 0.f}, {470.f, 90.f});
+    UiFactory::createButton(tabs.gameObject(), InstantCashPage::kTab, "Instant cash", {245.f, 0.f}, {470.f, 90.f});
     tabs.gameObject().addComponent<InventoryTabs>();
     engine::RectTransform& pages = UiFactory::createUiObject(root, InventoryTabs::kPagesObject);
     UiFactory::place(pages, {0.f, -70.f}, {980.f, 1340.f});
@@ -104,6 +106,7 @@ void buildBoostInventoryScene(engine::Scene& scene)
     // the scene is complete.
     auto& controller = root.addComponent<BoostInventoryPanelController>();
     buildBoostsPage(pages.gameObject(), controller);
+    InstantCashPage::build(pages.gameObject());
 }
 
 engine::SceneRegistration g_scene(BoostInventoryPanelController::kSceneName, &buildBoostInventoryScene);

@@ -33,6 +33,8 @@ public:
     using ScenePart = std::function<void(engine::Scene& scene, const std::string& sceneId)>;
     static constexpr int kShopPartOrder = 10;
     static constexpr int kProgressionPartOrder = 20;
+    /// Before the interface part: the chest-inventory button and the fly-in counters of the HUD.
+    static constexpr int kRewardHudPartOrder = 30;
     /// After every part that places HUD buttons: the interface part collects them for its lock.
     static constexpr int kInterfacePartOrder = 40;
     /// After the interface part, whose HUD holds the calendar button that the rewards part makes glow.

@@ -3,6 +3,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/IRewardCounter.h"
 #include "game/foundation/TutorialSettings.h"
 
 #include <algorithm>
@@ -46,4 +47,5 @@ void CashMoneyTransferer::transferMoneyToCash(engine::Vec3 startPosition, const 
         gm->addCashMoney(IdleNumber(coin), i + 1 == coins);
     }
     ++payments;
+    IRewardCounter::flyTo(IRewardCounter::kCashCounter, coins, nullptr, startPosition);
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The worker-card factor of a stage kind; CardManager implements it (installed through
-// Service<ICardManager>). Neutral answer: no card is active, factor 1, no card colour.
+// The worker cards: the factor of a stage kind and the chest draws; CardManager implements it
+// (installed through Service<ICardManager>). Neutral answer: no card is active, factor 1, no card
+// colour, and a chest draws no card.
 #include "engine/core/Color.h"
+#include "game/simulation/Card.h"
 #include "game/simulation/IdleBaseTypes.h"
 
 #include <optional>
+#include <vector>
 
 class ICardManager
 {
@@ -20,5 +23,13 @@ public:
     {
         (void)kind;
         return std::nullopt;
+    }
+    /// Draws the cards of one chest of the rarity (0 common to 3 legendary) into the owned cards,
+    /// levels them up when asked and saves them; the drawn cards in drawing order.
+    virtual std::vector<Card> buyChest(int chestRarityType, bool doLevelUp)
+    {
+        (void)chestRarityType;
+        (void)doLevelUp;
+        return {};
     }
 };

@@ -10,6 +10,7 @@
 #include "game/foundation/IGameSceneManager.h"
 #include "game/foundation/INameGenerator.h"
 #include "game/foundation/IPrestige.h"
+#include "game/foundation/IRewardCounter.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/ISecurePlayerPrefs.h"
 #include "game/foundation/ISkillTreeManager.h"
@@ -27,6 +28,9 @@
 
 namespace
 {
+/// The icons that fly to the boss-money counter for each boost level bought.
+constexpr double kBoostLevelFlight = 2.0;
+
 bool isCostType(IdleBase::IdleTypeIds type)
 {
     return type == IdleBase::IdleTypeIds::LEVEL_UP_COST || type == IdleBase::IdleTypeIds::UNLOCK_CASH;
@@ -530,7 +534,11 @@ IdleBase::BuyResult IdleBase::BuyLevel()
             props->idleLevel = level + amount;
             for (int l = level + 1; l <= level + amount; ++l)
                 if (isBoostLevel(l))
+                {
                     GameManager::addBossMoney(getBossMoney4Boost());
+                    IRewardCounter::flyTo(IRewardCounter::kPremiumCounter, kBoostLevelFlight, nullptr,
+                                          transform().position());
+                }
             result = BuyResult::Bought;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "game/progression/BossMoneyDeliveryController.h"
 #include "game/progression/BossMoneyDeliveryPanelController.h"
+#include "game/rewards/AnimateRewardsScript.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,14 @@ TEST_F(BossMoneyDeliveryTest, ThreeDaysOfOneDeliveryPayOnceWithTheDateMovedToTod
 
     const int before = GameManager::getBossMoney();
     collect();
+    // The boss money flies to its counter: 100 -> ten icons of 10 (some may be on their way).
+    {
+        auto* premium =
+            engine::GameObject::find("Game_UI/Top/SUPERCASH BACKGROUND")->getComponent<AnimateRewardsScript>();
+        ASSERT_NE(premium, nullptr);
+        EXPECT_GE(premium->prefabsLeftToSpawn(), 8);
+        EXPECT_EQ(premium->cashLeftToSpawn(), 10.0 * premium->prefabsLeftToSpawn());
+    }
     button(part(Panel::kCollectButtonObject))->onClick.invoke(); // a second tap, past no debounce
     gameSeconds(0.6);
     tap(part(Panel::kCollectButtonObject));

@@ -2,6 +2,7 @@
 
 #include "game/progression/CorvasoClubButton.h"
 #include "game/progression/CorvasoClubPanelController.h"
+#include "game/rewards/AnimateRewardsScript.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,14 @@ TEST_F(CorvasoClubTest, CollectingThreeDaysPaysOnceSavesAndClosesThePanelAfterTw
     ASSERT_TRUE(tap(part(Panel::kCollectButtonObject)).clicked());
     button(part(Panel::kCollectButtonObject))->onClick.invoke();
     EXPECT_EQ(GameManager::getBossMoney(), before + 300);
+    // The boss money flies to its counter: 100 -> ten icons of 10 (some may be on their way).
+    {
+        auto* premium =
+            engine::GameObject::find("Game_UI/Top/SUPERCASH BACKGROUND")->getComponent<AnimateRewardsScript>();
+        ASSERT_NE(premium, nullptr);
+        EXPECT_GE(premium->prefabsLeftToSpawn(), 8);
+        EXPECT_EQ(premium->cashLeftToSpawn(), 10.0 * premium->prefabsLeftToSpawn());
+    }
     EXPECT_EQ(shop().revolverTickets, 3);
     EXPECT_EQ(shop().timeSinceLastLoginCorvasoClub, now());
     EXPECT_FALSE(collectEnabled());

@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/ISaveLoadManager.h"
-#include "game/foundation/SecureVrax.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/rewards/BoostInventoryPanelController.h"
 #include "game/rewards/BoostInventoryScene.h"
@@ -16,9 +15,6 @@
 #include "support/ui/UiTestBed.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -90,14 +86,6 @@ protected:
         const int hits =
             shot.count(x0, y0, x1, y1, [&](engine::Color c) { return engine::test::near(c, expected, 0.03f); });
         return all == 0 ? 0.0 : static_cast<double>(hits) / all;
-    }
-    nlohmann::json gameSave() const
-    {
-        std::ifstream in(dataDir.path() / "Game_save.dat", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        platform::CryptoResult plain = SecureVrax::getInstance().DecryptString(text.str());
-        return nlohmann::json::parse(plain ? plain.value : std::string(), nullptr, false);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/SecureVrax.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/ElevatorController.h"
 #include "game/simulation/FloorIdle.h"
@@ -21,6 +22,10 @@
 #include "game/simulation/OfflineManager.h"
 #include "support/EngineFixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -138,6 +143,16 @@ protected:
         engine::GameObject* object = engine::GameObject::find(path);
         engine::Text* t = object ? object->getComponent<engine::Text>() : nullptr;
         return t ? t->text() : std::string("<no text at " + path + ">");
+    }
+
+    /// The game save as the file holds it now (null when it does not decipher or parse).
+    nlohmann::json gameSave() const
+    {
+        std::ifstream in(dataDir.path() / "Game_save.dat", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        platform::CryptoResult plain = SecureVrax::getInstance().DecryptString(text.str());
+        return nlohmann::json::parse(plain ? plain.value : std::string(), nullptr, false);
     }
 
     engine::InputModule* input = nullptr;
