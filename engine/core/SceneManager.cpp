@@ -13,11 +13,7 @@ namespace engine
 {
 namespace
 {
-struct Registered
-{
-    SceneManager::Builder builder;
-    int buildIndex;
-};
+using Registered = SceneManager::Registration;
 
 std::map<std::string, Registered>& registry()
 {
@@ -46,6 +42,22 @@ void SceneManager::registerScene(const std::string& name, Builder builder, int b
 void SceneManager::unregisterScene(const std::string& name)
 {
     registry().erase(name);
+}
+
+std::optional<SceneManager::Registration> SceneManager::registration(const std::string& name)
+{
+    auto it = registry().find(name);
+    if (it == registry().end())
+        return std::nullopt;
+    return it->second;
+}
+
+void SceneManager::restoreRegistration(const std::string& name, std::optional<Registration> previous)
+{
+    if (previous)
+        registry()[name] = std::move(*previous);
+    else
+        registry().erase(name);
 }
 
 bool SceneManager::isRegistered(const std::string& name)

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,15 @@ public:
     static bool isRegistered(const std::string& name);
     /// Takes a scene out of the registry (tests that stand in for a scene only while they run).
     static void unregisterScene(const std::string& name);
+    /// A scene's entry in the registry, for tests that stand in for it and put it back afterwards.
+    struct Registration
+    {
+        Builder builder;
+        int buildIndex = -1;
+    };
+    static std::optional<Registration> registration(const std::string& name);
+    /// Puts back what `registration` answered: the entry, or no entry at all.
+    static void restoreRegistration(const std::string& name, std::optional<Registration> previous);
     /// The names of the build list, in order.
     static std::vector<std::string> buildList();
     static std::vector<std::string> registeredScenes();

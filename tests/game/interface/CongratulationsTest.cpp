@@ -8,6 +8,7 @@
 #include "game/foundation/IRewardCounter.h"
 #include "game/interface/CongratulationPanelController.h"
 #include "game/progression/ProgressionFixture.h"
+#include "game/rewards/AnimateRewardsScript.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,16 @@ namespace
 {
 constexpr const char* kPanel = "CongratulationsCanvas/CongratulationPanel";
 
+/// No icon was queued, launched or received by the counter.
+bool nothingFlown(const AnimateRewardsScript& counter)
+{
+    return counter.prefabsLeftToSpawn() == 0 && counter.cashLeftToSpawn() == 0.0 && counter.receivedCash() == 0.0;
+}
+
 std::string panelPart(const std::string& below)
 {
     return std::string(kPanel) + "/" + below;
 }
-
-class RecordingCounter : public engine::Component, public IRewardCounter
-{
-public:
-    void Cash(double amount, engine::GameObject*, engine::Vec3) override { flights.push_back(amount); }
-    std::vector<double> flights;
-};
 
 class TestPosterOwner : public IPosterOwner
 {
@@ -44,8 +44,9 @@ protected:
     void SetUp() override
     {
         openBusiness();
-        cashCounter = &engine::GameObject::find(IRewardCounter::kCashCounter)->addComponent<RecordingCounter>();
-        bossCounter = &engine::GameObject::find(IRewardCounter::kPremiumCounter)->addComponent<RecordingCounter>();
+        cashCounter = engine::GameObject::find(IRewardCounter::kCashCounter)->getComponent<AnimateRewardsScript>();
+        bossCounter = engine::GameObject::find(IRewardCounter::kPremiumCounter)->getComponent<AnimateRewardsScript>();
+        ASSERT_TRUE(cashCounter && bossCounter) << "the HUD counters' fly-ins";
     }
     ~CongratulationsTest() override
     {
@@ -76,8 +77,8 @@ protected:
         return object && object->activeInHierarchy();
     }
 
-    RecordingCounter* cashCounter = nullptr;
-    RecordingCounter* bossCounter = nullptr;
+    AnimateRewardsScript* cashCounter = nullptr;
+    AnimateRewardsScript* bossCounter = nullptr;
     TestPosterOwner posters;
 };
 
@@ -128,14 +129,17 @@ TEST_F(CongratulationsTest, EveryRewardShowsItsPictureAndText)
 
 TEST_F(CongratulationsTest, CashAndBossMoneyFlyFixedAmountsWhateverTheirAmount)
 {
+    // The icons have all arrived after a few seconds; the counters add up what they carried.
     open("Cash", 1500.0);
-    EXPECT_EQ(cashCounter->flights, std::vector<double>{500.0});
-    EXPECT_TRUE(bossCounter->flights.empty());
+    gameSeconds(5.0);
+    EXPECT_EQ(cashCounter->receivedCash(), 500.0);
+    EXPECT_EQ(bossCounter->receivedCash(), 0.0);
     close();
     open("BossMoney", 25.0);
     EXPECT_EQ(text(panelPart("RewardText")), "You receive The Don gives you boss money!") << "no number";
-    EXPECT_EQ(bossCounter->flights, std::vector<double>{10.0});
-    EXPECT_EQ(cashCounter->flights, std::vector<double>{500.0});
+    gameSeconds(5.0);
+    EXPECT_EQ(bossCounter->receivedCash(), 10.0);
+    EXPECT_EQ(cashCounter->receivedCash(), 500.0);
 }
 
 TEST_F(CongratulationsTest, AnUnknownNameChangesNothing)
@@ -149,8 +153,8 @@ TEST_F(CongratulationsTest, AnUnknownNameChangesNothing)
         EXPECT_TRUE(shown(panelPart("RewardImage")));
         close();
     }
-    EXPECT_TRUE(cashCounter->flights.empty());
-    EXPECT_TRUE(bossCounter->flights.empty());
+    EXPECT_TRUE(nothingFlown(*cashCounter));
+    EXPECT_TRUE(nothingFlown(*bossCounter));
     EXPECT_TRUE(log.contains("no element to show"));
     EXPECT_TRUE(log.contains("no upgrade item to show"));
 }
@@ -160,7 +164,7 @@ TEST_F(CongratulationsTest, WithoutTheCountersNoFlightIsStartedAndThatIsLogged)
     engine::GameObject::find(IRewardCounter::kCashCounter)->setName("CASH (renamed)");
     open("Cash", 1500.0);
     EXPECT_EQ(text(panelPart("RewardText")), "You receive 1.5K instant cash!");
-    EXPECT_TRUE(cashCounter->flights.empty());
+    EXPECT_TRUE(nothingFlown(*cashCounter));
     EXPECT_TRUE(log.contains("no reward fly-in on CASH"));
 }
 

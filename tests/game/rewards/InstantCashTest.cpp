@@ -93,6 +93,8 @@ protected:
     {
         if (withRewardScreen)
             registerRewardScreen();
+        else
+            withoutRewardScreen();
         openBusiness();
         hireManagers();
     }

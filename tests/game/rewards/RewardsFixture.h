@@ -10,6 +10,7 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/simulation/BusinessSceneFixture.h"
 
+#include <optional>
 #include <vector>
 
 class RecordedRewards : public engine::Component, public IStartDialog<CongratulationsInfo>
@@ -26,10 +27,18 @@ public:
 class RewardsFixture : public BusinessSceneFixture
 {
 protected:
-    ~RewardsFixture() override { engine::SceneManager::unregisterScene(SceneChangeManager::kCongratulationsScene); }
+    /// The real reward screen comes back for later tests in the same process.
+    ~RewardsFixture() override
+    {
+        engine::SceneManager::restoreRegistration(SceneChangeManager::kCongratulationsScene,
+                                                  std::move(realRewardScreen));
+    }
+
+    /// Takes the reward screen out of the build while the test runs.
+    void withoutRewardScreen() { engine::SceneManager::unregisterScene(SceneChangeManager::kCongratulationsScene); }
 
     /// Stands in for the reward screen while the test runs.
-    static void registerRewardScreen()
+    void registerRewardScreen()
     {
         RecordedRewards::shown().clear();
         engine::SceneManager::registerScene(
@@ -49,6 +58,9 @@ protected:
     }
     /// Past the click debounce of the last accepted tap.
     void pastDebounce() { gameSeconds(0.6); }
+
+    std::optional<engine::SceneManager::Registration> realRewardScreen =
+        engine::SceneManager::registration(SceneChangeManager::kCongratulationsScene);
 
     void writeGameSave(const nlohmann::json& members) const
     {
