@@ -4,10 +4,60 @@
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace engine
 {
+namespace
+{
+using StoredValue = std::variant<int, float, std::string>;
+
+void logChange(const std::string& key, const std::string& was, const std::string& now)
+{
+    Log::warning("preferences: " + key + " was " + was + ", is now " + now);
+}
+
+/// An integer entry, brought into the range of int.
+int intValue(const std::string& key, const nlohmann::json& number)
+{
+    constexpr int64_t kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    const int64_t wide =
+        number.is_number_unsigned()
+            ? static_cast<int64_t>(std::min<uint64_t>(number.get<uint64_t>(), std::numeric_limits<int64_t>::max()))
+            : number.get<int64_t>();
+    const int64_t good = std::clamp(wide, kLowest, kHighest);
+    if (good != wide)
+        logChange(key, std::to_string(wide), std::to_string(good));
+    return static_cast<int>(good);
+}
+
+/// A float entry, brought into the finite range of float.
+float floatValue(const std::string& key, double number)
+{
+    constexpr double kMost = std::numeric_limits<float>::max();
+    const double good = std::clamp(number, -kMost, kMost);
+    if (good != number)
+        logChange(key, std::to_string(number), std::to_string(good));
+    return static_cast<float>(good);
+}
+
+/// The value of one entry of the file; none, logged, for an entry of no known kind.
+std::optional<StoredValue> entryValue(const std::string& key, const nlohmann::json& entry)
+{
+    if (entry.is_object() && entry.contains("i") && entry["i"].is_number_integer())
+        return intValue(key, entry["i"]);
+    if (entry.is_object() && entry.contains("f") && entry["f"].is_number())
+        return floatValue(key, entry["f"].get<double>());
+    if (entry.is_object() && entry.contains("s") && entry["s"].is_string())
+        return entry["s"].get<std::string>();
+    Log::warning("preferences: " + key + " holds no integer, float or text and is left out");
+    return std::nullopt;
+}
+} // namespace
 
 // File form: {"key": {"i": 5}} / {"f": 1.5} / {"s": "text"}, so the kind of each entry survives.
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file))
@@ -29,16 +79,8 @@ void PreferenceStore::load()
     if (!AtomicFile::readGenerations(_file, parse).loaded())
         return;
     for (auto& [key, entry] : doc.items())
-    {
-        if (!entry.is_object())
-            continue;
-        if (entry.contains("i") && entry["i"].is_number_integer())
-            _values[key] = entry["i"].get<int>();
-        else if (entry.contains("f") && entry["f"].is_number())
-            _values[key] = entry["f"].get<float>();
-        else if (entry.contains("s") && entry["s"].is_string())
-            _values[key] = entry["s"].get<std::string>();
-    }
+        if (std::optional<StoredValue> value = entryValue(key, entry))
+            _values[key] = std::move(*value);
 }
 
 bool PreferenceStore::save()

@@ -60,9 +60,9 @@ void GameSaveCheck::validate(RecordValidator& check, const std::string& member, 
     check.level(member + ".BlockadeStage", scene.BlockadeStage, kLastBlockadeStage);
 }
 
-int GameSaveCheck::validate(GameSaveData& data, int64_t now)
+int GameSaveCheck::validate(GameSaveData& data, int64_t now, bool quiet)
 {
-    RecordValidator check("Game_save");
+    RecordValidator check("Game_save", quiet);
     check.money("savedCashMoney", data.savedCashMoney);
     check.money("savedCashMoneyChicago", data.savedCashMoneyChicago);
     check.money("savedCashMoneyHollywood", data.savedCashMoneyHollywood);

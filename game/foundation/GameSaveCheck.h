@@ -24,8 +24,8 @@ public:
     /// Far above what a player reaches; keeps counters clear of overflow.
     static constexpr int32_t kMostCount = 1'000'000;
 
-    /// Returns how many members were changed (each logged).
-    static int validate(GameSaveData& data, int64_t now);
+    /// Returns how many members were changed (each logged unless `quiet`).
+    static int validate(GameSaveData& data, int64_t now, bool quiet = false);
     static void validate(RecordValidator& check, const std::string& member, BoostInfo& boost, int64_t now);
     static void validate(RecordValidator& check, const std::string& member, SceneInfo& scene, int64_t now);
 };

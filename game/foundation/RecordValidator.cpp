@@ -27,7 +27,8 @@ double goodMoney(double value)
 void RecordValidator::changed(const std::string& member, const std::string& was, const std::string& now)
 {
     ++_changes;
-    engine::Log::warning(_record + ": " + member + " was " + was + ", is now " + now);
+    if (!_quiet)
+        engine::Log::warning(_record + ": " + member + " was " + was + ", is now " + now);
 }
 
 template <class Int> void RecordValidator::clampInto(const std::string& member, Int& value, Int lowest, Int highest)

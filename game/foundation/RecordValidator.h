@@ -13,8 +13,9 @@
 class RecordValidator
 {
 public:
-    /// `record` names the record in the log lines ("Game_save", "Scene_A1_save").
-    explicit RecordValidator(std::string record) : _record(std::move(record)) {}
+    /// `record` names the record in the log lines ("Game_save", "Scene_A1_save"). A quiet
+    /// validator changes the same and logs nothing: for a text whose changes were said already.
+    explicit RecordValidator(std::string record, bool quiet = false) : _record(std::move(record)), _quiet(quiet) {}
 
     /// Within [lowest, highest].
     void range(const std::string& member, int32_t& value, int32_t lowest, int32_t highest);
@@ -55,5 +56,6 @@ private:
     template <class Int> void clampInto(const std::string& member, Int& value, Int lowest, Int highest);
 
     std::string _record;
+    bool _quiet = false;
     int _changes = 0;
 };

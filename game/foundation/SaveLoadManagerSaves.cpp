@@ -38,6 +38,13 @@ struct SceneLoadedFlag
     bool loaded = false;
 };
 
+/// The game save's text as last validated: every scene reads the file again until it is next
+/// written, and what its validation changed is said once.
+struct ValidatedGameSave
+{
+    std::string text;
+};
+
 constexpr const char* kActiveTutorialKey = "ActiveTutorial";
 
 bool textHasMember(const std::string& text, const char* member)
@@ -257,7 +264,11 @@ SaveLoadManager::LoadResult SaveLoadManager::loadSaves(bool initIdles)
     }
     GameSaveData& data = read.record;
     if (!fresh)
-        GameSaveCheck::validate(data, engine::DeviceClock::now());
+    {
+        std::string& validated = processState<ValidatedGameSave>().text;
+        GameSaveCheck::validate(data, engine::DeviceClock::now(), validated == lastJSonStringLoaded);
+        validated = lastJSonStringLoaded;
+    }
     const bool restartDialogShown = data.savedVersion == "1.0" && showRestartDialog();
     migrateGameSave(data);
     gameManager->setActiveSceneId(data.savedActiveSceneId.empty() ? kDefaultSceneId : data.savedActiveSceneId);

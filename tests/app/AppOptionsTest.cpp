@@ -29,6 +29,8 @@ TEST(AppOptionsTest, MistakesAreNamed)
     };
     const Case cases[] = {
         {{"--seconds"}, "--seconds takes"},           {{"--seconds", "-1"}, "--seconds takes"},
+        {{"--seconds", "inf"}, "--seconds takes"},    {{"--seconds", "-inf"}, "--seconds takes"},
+        {{"--seconds", "nan"}, "--seconds takes"},    {{"--seconds", "1e999"}, "--seconds takes"},
         {{"--frames", "2.5"}, "--frames takes"},      {{"--tap", "Canvas"}, "--tap takes"},
         {{"--tap", "x:Canvas"}, "--tap takes"},       {{"--tap", "3:"}, "--tap takes"},
         {{"--window"}, "unknown argument: --window"},
