@@ -477,12 +477,21 @@ std::vector<HostileCase> outOfRangeValues()
                                         for (const char* member :
                                              {"savedTimeTicks", "startWaitTimeForwardBoost", "timeSinceLastFreeSpin"})
                                             r[member] = ticks;
+                                        r["savedRunnableeBoostsList"] = {{{"name", "x2_1h"},
+                                                                          {"amount", 1},
+                                                                          {"factor", 2},
+                                                                          {"durationInSeconds", 3600.0},
+                                                                          {"startTimeTicksOfFirstBoost", ticks},
+                                                                          {"totalBoostTimeInSeconds", 3600.0}}};
+                                        for (json& scene : r["savedSceneInfos"])
+                                            scene["BlockadeStartTimeTicks"] = ticks;
                                     });
                              f.edit(kScene,
                                     [ticks](json& r)
                                     {
                                         r["savedDateTimeTicks"] = ticks;
                                         r["savedStartTimeTicksOfFastForwardBoost"] = ticks;
+                                        r[at("/savedBoostInfo/startTimeTicksOfFirstBoost")] = ticks;
                                     });
                          },
                          [](const SavesFolder& f, const GameRun&) { expectMarked(f); }});
