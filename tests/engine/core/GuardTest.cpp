@@ -59,6 +59,11 @@ struct GuardCase
     bool standard;
 };
 
+std::ostream& operator<<(std::ostream& out, const GuardCase& c)
+{
+    return out << c.name;
+}
+
 size_t count(const std::string& call)
 {
     return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
