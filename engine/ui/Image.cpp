@@ -167,17 +167,21 @@ void Image::drawSimple(Painter& painter, Color color)
 
 bool Image::showsTextOfItsOwn() const
 {
-    auto shows = [](const GameObject& o)
+    // Texts anywhere below count: a background's children (a building's floor, a panel's buttons)
+    // are drawn over its middle, where the label would lie.
+    auto shows = [](const GameObject& o, auto& self) -> bool
     {
-        const Text* t = o.activeInHierarchy() ? o.getComponent<Text>() : nullptr;
-        return t && t->enabled() && !t->text().empty();
-    };
-    if (shows(gameObject()))
-        return true;
-    for (const auto& child : gameObject().children())
-        if (shows(*child))
+        if (!o.activeInHierarchy())
+            return false;
+        const Text* t = o.getComponent<Text>();
+        if (t && t->enabled() && !t->text().empty())
             return true;
-    return false;
+        for (const auto& child : o.children())
+            if (self(*child, self))
+                return true;
+        return false;
+    };
+    return shows(gameObject(), shows);
 }
 
 void Image::drawSliced(Painter& painter, Color color, TextureInfo texture)

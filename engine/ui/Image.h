@@ -67,7 +67,7 @@ private:
     void drawFilled(Painter& painter, Color color);
     std::vector<Vec2> radialPolygon() const;
 
-    /// Whether this object or a child shows a text (then a placeholder draws no label under it).
+    /// Whether this object or one below it shows a text (then a placeholder draws no label under it).
     bool showsTextOfItsOwn() const;
 
     SpriteRef _sprite;

@@ -13,6 +13,7 @@ namespace
 using engine::UiFactory;
 
 constexpr engine::Vec2 kButtonSize{100.f, 90.f};
+constexpr int kLabelMinSize = 16;
 const engine::Color kHintColor{0.12f, 0.12f, 0.12f, 0.85f};
 
 /// Two rows over the sky, clear of the building's buttons in the opening view and of the top bar's
@@ -67,7 +68,13 @@ engine::TemplateRegistration g_unlockInformation(ExternGUIButtonController::kUnl
 void HudButtons::addTo(engine::GameObject& hud)
 {
     for (const Slot& slot : kSlots)
-        UiFactory::createButton(hud, slot.name, slot.label, slot.at, kButtonSize);
+    {
+        // The longer labels shrink to stay inside their button.
+        engine::GameObject& button = UiFactory::createButton(hud, slot.name, slot.label, slot.at, kButtonSize).gameObject();
+        engine::Text& label = *button.findChild("Text")->getComponent<engine::Text>();
+        label.setResizeTextRange(kLabelMinSize, label.fontSize());
+        label.setResizeTextForBestFit(true);
+    }
     for (const char* pack : {"ChicagoPack", "Hollywood Pack"})
         hud.findChild(pack)->setActive(false);
     engine::GameObject& social = *hud.findChild(kSocialButton);

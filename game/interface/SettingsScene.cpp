@@ -22,6 +22,7 @@ using Handler = std::function<void()>;
 
 constexpr float kEntryWidth = 420.f;
 constexpr float kEntryHeight = 100.f;
+constexpr int kLanguageMinSize = 20;
 
 engine::SpriteRef settingsSprite(const std::string& name)
 {
@@ -113,14 +114,20 @@ void buildLanguagePage(engine::GameObject& panel, Settings& page, MenuManager& m
     page.TopBarHolder2 = &top;
     engine::GameObject& languages =
         UiFactory::createStretched(panel, "LanguagePanel", {0.f, 0.f, 160.f, 0.f}).gameObject();
+    // Opaque, so that the main page's entries neither show through nor take taps meant for it.
+    languages.addComponent<engine::Image>().setColor(DialogLayout::kPanelColor);
     int i = 0;
     for (const MenuManager::Choice& choice : MenuManager::choices())
     {
         const std::string operation(choice.operation);
         const std::string name = platform::SystemLanguage::name(choice.language);
         const engine::Vec2 at{-300.f + static_cast<float>(i % 3) * 300.f, 600.f - static_cast<float>(i / 3) * 130.f};
-        UiFactory::createButton(languages, operation, name, at, {280.f, 110.f})
-            .onClick.addListener([&menu, operation] { menu.choose(operation); });
+        engine::Button& button = UiFactory::createButton(languages, operation, name, at, {280.f, 110.f});
+        button.onClick.addListener([&menu, operation] { menu.choose(operation); });
+        // The longer names ("ChineseTraditional") shrink to stay inside their button.
+        engine::Text& text = *button.gameObject().findChild("Text")->getComponent<engine::Text>();
+        text.setResizeTextRange(kLanguageMinSize, text.fontSize());
+        text.setResizeTextForBestFit(true);
         ++i;
     }
     page.LanguagePanel = &languages;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IdleCashProgressController.h"
@@ -10,6 +11,7 @@
 #include "platform/json/JsonRecord.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -17,13 +19,17 @@ struct CityTexts
 {
     const char* group;
     GameManager::Location city;
+    const char* titleKey;
 };
-constexpr CityTexts kCities[] = {{"NewYorkCash", GameManager::Location::Location1},
-                                 {"ChicagoCash", GameManager::Location::Location2},
-                                 {"HollywoodCash", GameManager::Location::Location3},
-                                 {"LasVegasCash", GameManager::Location::Location4}};
-constexpr const char* kCounterTexts[] = {"TotalLevelsNumberText", "TotalWorkersNumberText", "TotalManagersNumberText",
-                                         "TotalFloorsNumberText"};
+constexpr CityTexts kCities[] = {{"NewYorkCash", GameManager::Location::Location1, "Location1Money"},
+                                 {"ChicagoCash", GameManager::Location::Location2, "Location2Money"},
+                                 {"HollywoodCash", GameManager::Location::Location3, "Location3Money"},
+                                 {"LasVegasCash", GameManager::Location::Location4, "Location4Money"}};
+/// Each counter's text and the key of its caption.
+constexpr std::pair<const char*, const char*> kCounterTexts[] = {{"TotalLevelsNumberText", "TotalLevels"},
+                                                                 {"TotalWorkersNumberText", "TotalWorkers"},
+                                                                 {"TotalManagersNumberText", "TotalManagers"},
+                                                                 {"TotalFloorsNumberText", "TotalFloors"}};
 
 engine::Text& darkText(engine::GameObject& parent, const std::string& name, const std::string& text, engine::Vec2 at,
                        int fontSize)
@@ -31,6 +37,11 @@ engine::Text& darkText(engine::GameObject& parent, const std::string& name, cons
     engine::Text& t = engine::UiFactory::createText(parent, name, text, at, {400.f, 70.f}, fontSize);
     t.setColor(engine::Color{0.15f, 0.12f, 0.1f, 1.f});
     return t;
+}
+
+void caption(engine::GameObject& parent, const std::string& name, const char* key, engine::Vec2 at)
+{
+    darkText(parent, name, "", at, 40).gameObject().addComponent<engine::LocalizedText>(key);
 }
 } // namespace
 
@@ -47,7 +58,7 @@ void StatisticsPanelController::buildContent(engine::GameObject& panel)
     {
         engine::GameObject& group = UiFactory::createUiObject(list, city.group).gameObject();
         UiFactory::place(*group.getComponent<engine::RectTransform>(), {0.f, y}, {900.f, 220.f});
-        darkText(group, "Title", city.group, {-220.f, 60.f}, 40);
+        caption(group, "Title", city.titleKey, {-220.f, 60.f});
         darkText(group, "NetWorthNumberText", "", {-220.f, -20.f}, 40);
         darkText(group, "TotalIdleNumberText", "", {220.f, -20.f}, 40);
         y -= 240.f;
@@ -55,8 +66,9 @@ void StatisticsPanelController::buildContent(engine::GameObject& panel)
     engine::GameObject& general = UiFactory::createUiObject(list, "GeneralCash").gameObject();
     UiFactory::place(*general.getComponent<engine::RectTransform>(), {0.f, y - 40.f}, {900.f, 300.f});
     float row = 100.f;
-    for (const char* counter : kCounterTexts)
+    for (const auto& [counter, key] : kCounterTexts)
     {
+        caption(general, std::string(key) + "Label", key, {-220.f, row});
         darkText(general, counter, "", {220.f, row}, 40);
         row -= 70.f;
     }
@@ -221,5 +233,5 @@ void StatisticsPanelController::fillStatisticsPanel()
     const int counters[] = {calculateTotalLevesOfAllScenes(), getTotalWorkersForAllScenes(),
                             getTotalManagersForAllScenes(), getTotalFloorsForAllScenes()};
     for (size_t i = 0; i < std::size(counters); ++i)
-        setText(std::string("GeneralCash/") + kCounterTexts[i], std::to_string(counters[i]));
+        setText(std::string("GeneralCash/") + kCounterTexts[i].first, std::to_string(counters[i]));
 }

@@ -27,7 +27,8 @@ void addProgression(engine::Scene& scene, const std::string&)
     engine::UiFactory::createButton(hud, SkilltreeHudButton::kObjectName, "Skills", {0.f, -690.f}, {240.f, 110.f})
         .gameObject()
         .addComponent<SkilltreeHudButton>();
-    engine::UiFactory::createButton(hud, PrestigePanelController::kShortcutObject, "Prestige", {330.f, 590.f},
+    // Left of the HUD's upper row, below the idle cash: clear of the base's cash figure.
+    engine::UiFactory::createButton(hud, PrestigePanelController::kShortcutObject, "Prestige", {-150.f, 690.f},
                                     {180.f, 90.f})
         .onClick.addListener(&PrestigePanelController::openForTheOpenBusiness);
 }

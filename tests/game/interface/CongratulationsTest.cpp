@@ -9,6 +9,7 @@
 #include "game/interface/CongratulationPanelController.h"
 #include "game/progression/ProgressionFixture.h"
 #include "game/rewards/AnimateRewardsScript.h"
+#include "tests/game/interface/ScreenshotChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -230,9 +231,20 @@ TEST_F(CongratulationsTest, TheFanfarePlaysOnlyWithMusicOn)
         gameSeconds(0.5);
         auto* fanfare = engine::GameObject::find(panelPart("Fanfare"))->getComponent<engine::AudioSource>();
         EXPECT_EQ(fanfare->isPlaying(), music);
-        if (music)
-            snapshot("congratulations");
         close();
     }
+}
+
+TEST_F(CongratulationsTest, TheDrawnScreenShowsThePictureTheTextAndTheButtonInTheirRectangles)
+{
+    open("Cash", 1500.0);
+    gameSeconds(1.0); // past the pop-in
+    const interfacetest::Screenshot screen =
+        interfacetest::takeScreenshot(*engine, dataDir.path(), "congratulations.png");
+    EXPECT_EQ(screen.overlaps(), "");
+    EXPECT_GT(screen.fill(panelPart("RewardImage")), 0.8) << "the instant cash's picture";
+    EXPECT_EQ(screen.textIn(panelPart("RewardText")), "You receive 1.5K instant cash!");
+    EXPECT_GT(screen.fill(panelPart("ExitButton")), 0.9);
+    EXPECT_EQ(screen.textIn(panelPart("ExitButton")), "OK");
 }
 } // namespace

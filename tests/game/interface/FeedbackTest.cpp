@@ -9,6 +9,7 @@
 #include "platform/settings/Settings.h"
 
 #include "RecordingOpener.h"
+#include "ScreenshotChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,6 @@ TEST_F(FeedbackTest, RatingOpensTheStorePageStoresTheAnswerClosesAndSendsIt)
 {
     openBusiness();
     openRequest();
-    snapshot("feedback");
     ASSERT_TRUE(tap(std::string(kPanel) + "RateButton").clicked());
     settleScenes();
     EXPECT_EQ(opener.opened,
@@ -99,6 +99,23 @@ TEST_F(FeedbackTest, RatingOpensTheStorePageStoresTheAnswerClosesAndSendsIt)
     EXPECT_EQ(FeedbackPanelController::getRatedGameString(), "rated");
     EXPECT_FALSE(sceneLoaded(FeedbackPanelController::kSceneName));
     EXPECT_EQ(tracking.answers, std::vector<std::string>{"rated"});
+}
+
+TEST_F(FeedbackTest, TheDrawnRequestShowsTheQuestionAndTheThreeAnswersInTheirRectangles)
+{
+    openBusiness();
+    openRequest();
+    const interfacetest::Screenshot screen = interfacetest::takeScreenshot(*engine, dataDir.path(), "feedback.png");
+    EXPECT_EQ(screen.overlaps(), "");
+    const std::string panel(kPanel);
+    EXPECT_EQ(screen.textIn(panel + "QuestionText"), "Do you like Ravelwick? Rate us in the store!");
+    const std::pair<const char*, const char*> answers[] = {{"RateButton", "Rate"}, {"DiscordButton", "Discord"},
+                                                           {"CloseButton", "X"}};
+    for (const auto& [button, label] : answers)
+    {
+        EXPECT_GT(screen.fill(panel + button), 0.9) << button;
+        EXPECT_EQ(screen.textIn(panel + button), label);
+    }
 }
 
 TEST_F(FeedbackTest, DiscordStaysOpenUnansweredAndCloseDeclines)

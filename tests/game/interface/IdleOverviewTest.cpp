@@ -8,6 +8,7 @@
 #include "game/interface/IdleOverviewPanelController.h"
 #include "game/simulation/ICardManager.h"
 #include "tests/game/interface/HudFixture.h"
+#include "tests/game/interface/ScreenshotChecks.h"
 
 namespace
 {
@@ -134,6 +135,33 @@ TEST_F(IdleOverviewTest, TheTotalIsFiveTimesTheStoredIdleCashAndTheFloorsShareTh
     EXPECT_EQ(percent(2), "50.00%");
     EXPECT_TRUE(card(2).activeSelf());
     EXPECT_FALSE(card(3).activeSelf()) << "a locked floor's card is hidden";
+}
+
+TEST_F(IdleOverviewTest, TheDrawnOverviewShowsTheFiguresInTheirRowsAndCardsAndTheBottleneckInRed)
+{
+    openBusiness();
+    pinFloors({1.0, 1.0, 2.0});
+    openOverview();
+    frames(2);
+    const interfacetest::Screenshot screen =
+        interfacetest::takeScreenshot(*engine, dataDir.path(), "idle_overview.png");
+    EXPECT_EQ(screen.overlaps(), "");
+    EXPECT_GT(screen.fill(kPanel), 0.5) << "the panel, under its cards and rows";
+    EXPECT_TRUE(screen.shows(kTotals + "TotalValue", "4/s"));
+    EXPECT_TRUE(screen.shows(kTotals + "TotalValueLabel", "Total"));
+    // The floors are the bottleneck: their figure is drawn red, the base's is not.
+    EXPECT_GT(screen.pixels(kTotals + "FloorValue", IdleOverviewPanelController::kBottleneckColor), 20);
+    EXPECT_EQ(screen.pixels(kTotals + "BaseValue", IdleOverviewPanelController::kBottleneckColor), 0);
+    const char* shares[] = {"25.00%", "25.00%", "50.00%"};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const std::string cardPath = kPanel + "/FloorIdlePanel/Scroll View/Viewport/PanelGrid/" + card(i).name();
+        EXPECT_GT(screen.fill(cardPath), 0.6) << cardPath;
+        EXPECT_TRUE(screen.shows(cardPath + "/IdleValuePanel/IdlePercent", shares[i])) << cardPath;
+    }
+    const std::string activate = kPanel + "/ActivateManagerPanel/ActivateButton";
+    EXPECT_GT(screen.fill(activate), 0.9);
+    EXPECT_TRUE(screen.shows(activate, "Activate all"));
 }
 
 TEST_F(IdleOverviewTest, CardFactorsAndBoostsRaiseTheTotalsButNotTheShares)

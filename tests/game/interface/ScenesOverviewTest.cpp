@@ -7,6 +7,7 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/interface/ScenesOverviewPanelController.h"
 #include "tests/game/interface/HudFixture.h"
+#include "tests/game/interface/ScreenshotChecks.h"
 
 namespace
 {
@@ -119,6 +120,31 @@ TEST_F(ScenesOverviewTest, ChicagoMarksTheBusinessesItsOwnCashCanPrestige)
     EXPECT_FALSE(marked(0)) << "New York's cash pays no Chicago prestige";
     EXPECT_FALSE(marked(1));
     EXPECT_EQ(text(kPanel + "/TotalsPanel/TotalCashPanel/Value"), "10");
+}
+
+TEST_F(ScenesOverviewTest, TheDrawnOverviewShowsEachCardWithItsPictureFiguresAndMark)
+{
+    unlock("A2", 0.0);
+    unlock("B2", 250.5);
+    game().setCashMoney(City::Location2, IdleNumber(2e26));
+    openOverview(City::Location2);
+    ASSERT_EQ(shownCards(), 2);
+    const interfacetest::Screenshot screen =
+        interfacetest::takeScreenshot(*engine, dataDir.path(), "scenes_overview.png");
+    EXPECT_EQ(screen.overlaps(), "");
+    EXPECT_TRUE(screen.shows(kPanel + "/TotalsPanel/TotalIdleCashPanel/Value", "250.5/s"));
+    EXPECT_GT(screen.fill(kPanel + "/TotalsPanel/TotalCashPanel/CoinImage"), 0.8);
+    const char* names[] = {"Business A2", "Business B2"};
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const std::string c = card(i)->path();
+        EXPECT_GT(screen.fill(c), 0.5) << c;
+        EXPECT_GT(screen.fill(c + "/SceneImage"), 0.8) << c << ": the business's picture";
+        EXPECT_TRUE(screen.shows(c + "/Name", names[i])) << c;
+        EXPECT_TRUE(screen.shows(c + "/PrestigeButton", "Prestige")) << c;
+        EXPECT_GT(screen.fill(c + "/ExclamationMark"), 0.8) << c << ": the prestige mark";
+    }
+    EXPECT_TRUE(screen.shows(card(1)->path() + "/IdleCashValue", "250.5/s"));
 }
 
 TEST_F(ScenesOverviewTest, ACityWithoutAnUnlockedBusinessShowsNoCard)

@@ -21,6 +21,7 @@
 #include "platform/settings/SettingKey.h"
 
 #include "RecordingOpener.h"
+#include "ScreenshotChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,29 @@ protected:
         platform::Settings::current().setString(key, value);
     }
 
+    /// No text over another, and every entry button in the view drawn over its rectangle with its
+    /// own text (the sign-in holds its button one level down).
+    void expectEntriesDrawn(const interfacetest::Screenshot& screen)
+    {
+        EXPECT_EQ(screen.overlaps(), "");
+        const engine::Rect view = engine::test::screenRect(std::string(kPanel) + "/Settings_UI/Scroll View/Viewport");
+        int drawn = 0;
+        for (const auto& child : engine::GameObject::find(kContent)->children())
+        {
+            const std::string path = entry(child->name());
+            if (!child->activeInHierarchy() || !child->getComponent<engine::Button>())
+                continue;
+            const engine::Rect area = engine::test::screenRect(path);
+            ASSERT_EQ(engine::Rect::intersect(area, view), area) << path << " lies in the view";
+            EXPECT_GT(screen.fill(path), 0.9) << path;
+            EXPECT_EQ(screen.textIn(path), text(path + "/Text")) << path;
+            ++drawn;
+        }
+        // Sound, music, tutorial, language, statistics, two restores, nine links and the mail.
+        EXPECT_EQ(drawn, 16);
+        EXPECT_EQ(screen.textIn(std::string(kPanel) + "/Settings_UI/TopBarHolder1/CloseButton"), "X");
+    }
+
     RecordingOpener opener;
     RecordingTracking tracking;
     Offline offline;
@@ -127,7 +151,34 @@ TEST_F(SettingsTest, SoundTapsAreDebouncedMusicTapsAreNotAndEachIsSavedAtOnce)
     tap(entry("Music_Button"));
     EXPECT_TRUE(GameManager::statics().musicOn) << "toggled twice";
     EXPECT_TRUE(savedGame().savedMusicOn);
-    snapshot("settings");
+}
+
+TEST_F(SettingsTest, TheDrawnPagesShowEveryEntryInItsRectangleWithItsTextInEnglishAndGerman)
+{
+    openBusiness();
+    openSettings();
+    tap(entry("Sound_Button"));
+    expectEntriesDrawn(interfacetest::takeScreenshot(*engine, dataDir.path(), "settings.png"));
+
+    tap(entry("LanguageButton"));
+    const interfacetest::Screenshot languages =
+        interfacetest::takeScreenshot(*engine, dataDir.path(), "settings_languages.png");
+    EXPECT_EQ(languages.overlaps(), "");
+    for (const MenuManager::Choice& choice : MenuManager::choices())
+    {
+        const std::string button = std::string(kPanel) + "/LanguagePanel/" + std::string(choice.operation);
+        EXPECT_GT(languages.fill(button), 0.9) << button;
+        EXPECT_EQ(languages.textIn(button), platform::SystemLanguage::name(choice.language));
+    }
+    // The page covers the main page: a tap where the chat's entry lies below it opens nothing.
+    gameSeconds(0.6);
+    EXPECT_EQ(tap(entry("DiscordButton")).hitPath, std::string(kPanel) + "/LanguagePanel");
+    EXPECT_TRUE(opener.opened.empty());
+
+    tap(std::string(kPanel) + "/LanguagePanel/SetGerman");
+    tap(std::string(kPanel) + "/TopBarHolder2/BackButton");
+    ASSERT_EQ(text(std::string(kPanel) + "/Settings_UI/TopBarHolder1/Title"), "Einstellungen");
+    expectEntriesDrawn(interfacetest::takeScreenshot(*engine, dataDir.path(), "settings_german.png"));
 }
 
 TEST_F(SettingsTest, TutorialOffIsHiddenOnceFinishedAndEndsTheTutorial)

@@ -2,6 +2,7 @@
 // stages and the scene saves of the other unlocked businesses.
 #include "game/foundation/SaveLoadManager.h"
 #include "game/progression/ProgressionFixture.h"
+#include "tests/game/interface/ScreenshotChecks.h"
 
 #include <filesystem>
 #include <fstream>
@@ -77,7 +78,6 @@ TEST_F(StatisticsTest, TheOpenBusinessCountsItsLiveStages)
         EXPECT_EQ(idleText.substr(idleText.size() - 2), "/s") << city;
         EXPECT_EQ(text(std::string(kList) + city + "/NetWorthNumberText").find('/'), std::string::npos) << city;
     }
-    snapshot("statistics");
 
     // The button toggles the panel; a new opening counts again.
     const std::string panel = "SettingsCanvas/Settings/StatisticsPanel";
@@ -87,6 +87,33 @@ TEST_F(StatisticsTest, TheOpenBusinessCountsItsLiveStages)
     tap("SettingsCanvas/Settings/Settings_UI/Scroll View/Viewport/Content/StatisticsButton");
     EXPECT_NE(engine::GameObject::find(panel), nullptr);
     EXPECT_EQ(counters()[0], "85");
+}
+
+TEST_F(StatisticsTest, TheDrawnPanelShowsEveryFigureInItsRow)
+{
+    openBusiness();
+    shapeA1();
+    openStatistics();
+    const interfacetest::Screenshot screen = interfacetest::takeScreenshot(*engine, dataDir.path(), "statistics.png");
+    EXPECT_EQ(screen.overlaps(), "");
+    EXPECT_GT(screen.fill("SettingsCanvas/Settings/StatisticsPanel"), 0.9) << "over the settings' entries";
+    const std::pair<const char*, const char*> cities[] = {
+        {"NewYorkCash", "New York Cash"}, {"ChicagoCash", "Chicago Cash"}, {"LasVegasCash", "Las Vegas Cash"}};
+    for (const auto& [group, title] : cities)
+    {
+        const std::string row = std::string(kList) + group;
+        EXPECT_EQ(screen.textIn(row + "/Title"), title);
+        EXPECT_EQ(screen.textIn(row + "/NetWorthNumberText"), text(row + "/NetWorthNumberText"));
+        EXPECT_EQ(screen.textIn(row + "/TotalIdleNumberText"), text(row + "/TotalIdleNumberText"));
+    }
+    const std::pair<const char*, const char*> counters[] = {{"TotalLevels", "Levels 84"},
+                                                           {"TotalWorkers", "Workers 9"},
+                                                           {"TotalManagers", "Managers 2"},
+                                                           {"TotalFloors", "Floors 3"}};
+    for (const auto& [counter, row] : counters)
+        EXPECT_EQ(screen.textIn(std::string(kGeneral) + counter + "Label") + " " +
+                      screen.textIn(std::string(kGeneral) + counter + "NumberText"),
+                  row);
 }
 
 TEST_F(StatisticsTest, AnotherUnlockedBusinessCountsItsSave)
