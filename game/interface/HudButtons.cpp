@@ -70,7 +70,8 @@ void HudButtons::addTo(engine::GameObject& hud)
     for (const Slot& slot : kSlots)
     {
         // The longer labels shrink to stay inside their button.
-        engine::GameObject& button = UiFactory::createButton(hud, slot.name, slot.label, slot.at, kButtonSize).gameObject();
+        engine::GameObject& button =
+            UiFactory::createButton(hud, slot.name, slot.label, slot.at, kButtonSize).gameObject();
         engine::Text& label = *button.findChild("Text")->getComponent<engine::Text>();
         label.setResizeTextRange(kLabelMinSize, label.fontSize());
         label.setResizeTextForBestFit(true);

@@ -31,7 +31,8 @@ void buildCard(engine::GameObject& card)
         y -= 55.f;
     }
     UiFactory::createButton(card, "PrestigeButton", "Prestige", {350.f, -80.f}, {170.f, 90.f});
-    UiFactory::createImage(card, "ExclamationMark", {430.f, -30.f}, {50.f, 50.f}, engine::spriteFromPath("Icons/exclamation_mark"))
+    UiFactory::createImage(card, "ExclamationMark", {430.f, -30.f}, {50.f, 50.f},
+                           engine::spriteFromPath("Icons/exclamation_mark"))
         .gameObject()
         .setActive(false);
 }

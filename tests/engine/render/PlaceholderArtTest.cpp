@@ -2,6 +2,7 @@
 // PNG under assets/ draw the file.
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/UiFactory.h"
+#include "support/ui/DrawnTexts.h"
 #include "support/ui/UiTestBed.h"
 
 #include <SDL.h>
@@ -62,6 +63,34 @@ TEST_F(SpriteDrawingTest, MissingSpritesShowTheirPathColour)
     int inkPixels = png->count(first.x + 10, first.center().y - 20, first.xMax() - 10, first.center().y + 20,
                                [&](Color c) { return !test::near(c, a, 0.08f); });
     EXPECT_GT(inkPixels, 30);
+}
+
+TEST_F(SpriteDrawingTest, ALabelIsLeftOutWhereATextOfTheObjectOrOneBelowItShows)
+{
+    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
+    drawImage("Leaf", "Sprites/Cards/Worker", {-250.f, 300.f});
+    drawImage("Panel", "Sprites/Cards/Panel", {250.f, 300.f});
+    // The panel's text lies two levels down, at its top edge: away from where its label would be.
+    GameObject& holder = UiFactory::createUiObject(*GameObject::find("Canvas/Panel"), "Holder").gameObject();
+    UiFactory::place(*holder.getComponent<RectTransform>(), {0.f, 100.f}, {200.f, 60.f});
+    Text& caption = UiFactory::createText(holder, "Caption", "Price", {0.f, 0.f}, {200.f, 60.f}, 30);
+    drawImage("Emptied", "Sprites/Cards/Emptied", {-250.f, -300.f});
+    UiFactory::createText(*GameObject::find("Canvas/Emptied"), "Caption", "", {0.f, 0.f}, {200.f, 60.f}, 30);
+    bed.engine().runFrames(1);
+
+    auto texts = [&]
+    {
+        std::vector<std::string> drawn;
+        const Vec2 screen{static_cast<float>(bed.renderer().screenWidth()),
+                          static_cast<float>(bed.renderer().screenHeight())};
+        for (const test::DrawnText& t : test::drawnTexts(screen))
+            drawn.push_back(t.text);
+        return drawn;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Worker", "Price", "Emptied"}))
+        << "the leaf and the image with an empty text keep their labels, the panel shows only its text";
+    caption.gameObject().setActive(false);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Worker", "Panel", "Emptied"}));
 }
 
 TEST_F(SpriteDrawingTest, PngUnderAssetsIsDrawnInsteadOfPlaceholder)

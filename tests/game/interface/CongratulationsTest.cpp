@@ -238,7 +238,7 @@ TEST_F(CongratulationsTest, TheFanfarePlaysOnlyWithMusicOn)
 TEST_F(CongratulationsTest, TheDrawnScreenShowsThePictureTheTextAndTheButtonInTheirRectangles)
 {
     open("Cash", 1500.0);
-    gameSeconds(1.0); // past the pop-in
+    gameSeconds(5.0); // past the pop-in and the cash icons' flight
     const interfacetest::Screenshot screen =
         interfacetest::takeScreenshot(*engine, dataDir.path(), "congratulations.png");
     EXPECT_EQ(screen.overlaps(), "");

@@ -109,8 +109,8 @@ TEST_F(FeedbackTest, TheDrawnRequestShowsTheQuestionAndTheThreeAnswersInTheirRec
     EXPECT_EQ(screen.overlaps(), "");
     const std::string panel(kPanel);
     EXPECT_EQ(screen.textIn(panel + "QuestionText"), "Do you like Ravelwick? Rate us in the store!");
-    const std::pair<const char*, const char*> answers[] = {{"RateButton", "Rate"}, {"DiscordButton", "Discord"},
-                                                           {"CloseButton", "X"}};
+    const std::pair<const char*, const char*> answers[] = {
+        {"RateButton", "Rate"}, {"DiscordButton", "Discord"}, {"CloseButton", "X"}};
     for (const auto& [button, label] : answers)
     {
         EXPECT_GT(screen.fill(panel + button), 0.9) << button;

@@ -197,6 +197,7 @@ TEST_F(HudButtonsTest, DuringAFloorUnlockNoHudButtonWorksAndTheBoostButtonsTurnT
                             "Bottom/FastForwardBoostButton/Button",
                             "Bottom/IdleOverviewButton",
                             "Bottom/MapSymbol",
+                            "Top/SUPERCASH BACKGROUND",
                             "SocialButton"};
     buyFloor(2);
     for (const char* path : locked)

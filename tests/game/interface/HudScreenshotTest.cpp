@@ -22,16 +22,11 @@ TEST_F(HudScreenshotTest, TheOpeningViewShowsEveryHudButtonInItsRectangleAndNoTe
     openBusiness();
     const interfacetest::Screenshot screen = interfacetest::takeScreenshot(*engine, dataDir.path(), "hud.png");
     EXPECT_EQ(screen.overlaps(), "");
-    const LabelledButton buttons[] = {{"Game_UI/Roulette", "Spin"},
-                                      {"Game_UI/DailyRewardButton", "Daily"},
-                                      {"Game_UI/Settings Button", "Set"},
-                                      {"Game_UI/CardSceneButton", "Cards"},
-                                      {"Game_UI/CardCraftButton", "Craft"},
-                                      {"Game_UI/QuestButton", "Quest"},
-                                      {"Game_UI/SocialButton", "Social"},
-                                      {"Game_UI/TutorialExplanation", "?"},
-                                      {"Game_UI/Bottom/ShopSymbol", "Shop"},
-                                      {"Game_UI/Bottom/MapSymbol", "Map"}};
+    const LabelledButton buttons[] = {{"Game_UI/Roulette", "Spin"},          {"Game_UI/DailyRewardButton", "Daily"},
+                                      {"Game_UI/Settings Button", "Set"},    {"Game_UI/CardSceneButton", "Cards"},
+                                      {"Game_UI/CardCraftButton", "Craft"},  {"Game_UI/QuestButton", "Quest"},
+                                      {"Game_UI/SocialButton", "Social"},    {"Game_UI/TutorialExplanation", "?"},
+                                      {"Game_UI/Bottom/ShopSymbol", "Shop"}, {"Game_UI/Bottom/MapSymbol", "Map"}};
     for (const LabelledButton& b : buttons)
     {
         EXPECT_GT(screen.fill(b.path), 0.9) << b.path << " is drawn over its rectangle";

@@ -37,9 +37,7 @@ struct Screenshot
         const auto inside = engine::test::textsIn(texts, area);
         return std::any_of(inside.begin(), inside.end(),
                            [&](const engine::test::DrawnText& t)
-                           {
-                               return t.text == label && engine::Rect::intersect(t.ink, area) == t.ink;
-                           });
+                           { return t.text == label && engine::Rect::intersect(t.ink, area) == t.ink; });
     }
     /// The texts drawn wholly inside the object's rectangle, in drawing order, joined by blanks (a
     /// wrapped text's lines, a button's label).

@@ -107,9 +107,9 @@ TEST_F(StatisticsTest, TheDrawnPanelShowsEveryFigureInItsRow)
         EXPECT_EQ(screen.textIn(row + "/TotalIdleNumberText"), text(row + "/TotalIdleNumberText"));
     }
     const std::pair<const char*, const char*> counters[] = {{"TotalLevels", "Levels 84"},
-                                                           {"TotalWorkers", "Workers 9"},
-                                                           {"TotalManagers", "Managers 2"},
-                                                           {"TotalFloors", "Floors 3"}};
+                                                            {"TotalWorkers", "Workers 9"},
+                                                            {"TotalManagers", "Managers 2"},
+                                                            {"TotalFloors", "Floors 3"}};
     for (const auto& [counter, row] : counters)
         EXPECT_EQ(screen.textIn(std::string(kGeneral) + counter + "Label") + " " +
                       screen.textIn(std::string(kGeneral) + counter + "NumberText"),

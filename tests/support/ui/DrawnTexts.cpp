@@ -32,7 +32,8 @@ std::optional<Rect> inkOf(const std::string& text, int pixelSize)
     int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
     for (int y = 0; y < argb->h; ++y)
     {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
             if ((row[x] >> 24) > 64u)
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
@@ -56,9 +57,9 @@ class TextRecorder final : public Painter
 public:
     explicit TextRecorder(Vec2 screen) : _screen(screen)
     {
-        _surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(screen.x)),
-                                                  std::max(1, static_cast<int>(screen.y)), 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
+        _surface =
+            SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(screen.x)),
+                                           std::max(1, static_cast<int>(screen.y)), 32, SDL_PIXELFORMAT_ARGB8888);
         _renderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
         if (_renderer)
             _painter = std::make_unique<SdlPainter>(_renderer);
@@ -131,7 +132,8 @@ private:
     /// Panels and dimmers of at least half opacity put what lies under them behind.
     static bool opaque(const Mesh& mesh)
     {
-        return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const Vertex& v) { return v.color.a >= 0.5f; });
+        return std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                           [](const Vertex& v) { return v.color.a >= 0.5f; });
     }
     Rect visibleArea(const Rect& r) const
     {
@@ -142,8 +144,8 @@ private:
     /// A text quad: its ink mapped from texture coordinates (v down) onto the quad's screen bounds.
     void record(const Mesh& mesh, const Known& known)
     {
-        if (!known.ink || std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
-                                      [](const Vertex& v) { return v.color.a < 0.05f; }))
+        if (!known.ink ||
+            std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const Vertex& v) { return v.color.a < 0.05f; }))
             return;
         Vec2 uvLo = mesh.vertices[0].uv, uvHi = uvLo;
         for (const Vertex& v : mesh.vertices)
@@ -156,7 +158,8 @@ private:
         const Rect quad = bounds(mesh);
         auto x = [&](float u) { return quad.x + (u - uv.x) / uv.width * quad.width; };
         auto y = [&](float v) { return quad.yMax() - (v - uv.y) / uv.height * quad.height; };
-        const Rect onScreen = visibleArea(Rect::fromMinMax({x(ink.xMin()), y(ink.yMax())}, {x(ink.xMax()), y(ink.yMin())}));
+        const Rect onScreen =
+            visibleArea(Rect::fromMinMax({x(ink.xMin()), y(ink.yMax())}, {x(ink.xMax()), y(ink.yMin())}));
         if (!empty(onScreen))
             _recorded.push_back({{known.text, onScreen}, false});
     }

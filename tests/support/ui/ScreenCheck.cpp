@@ -68,8 +68,8 @@ double colourShare(const PngPixels& shot, const Rect& area, Color expected, cons
     for (float y = area.y + 2.5f; y < area.yMax() - 2.f; y += 1.f)
         for (float x = area.x + 2.5f; x < area.xMax() - 2.f; x += 1.f)
         {
-            const bool inCorner = (x < area.x + corner || x > area.xMax() - corner) &&
-                                  (y < area.y + corner || y > area.yMax() - corner);
+            const bool inCorner =
+                (x < area.x + corner || x > area.xMax() - corner) && (y < area.y + corner || y > area.yMax() - corner);
             if (inCorner || underInk(texts, {x, y}))
                 continue;
             ++sampled;
