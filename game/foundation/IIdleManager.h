@@ -38,6 +38,9 @@ public:
 
     /// The smallest stage production per second without any boost; 0 without a building.
     virtual IdleNumber calculateIdleCashWithoutBoosts() { return IdleNumber(0.0); }
+    /// Drops the floors' cached production figures, which otherwise follow only each floor's level:
+    /// callers that change another input of the stage values (a worker card) call it.
+    virtual void clearCachedFloorIdleCash() {}
     /// Fresh stage records for every floor of the grid, the elevator and the base.
     virtual void InitializeIdles() {}
     /// Builds fresh stage records and returns a new scene save of them (JSON text) carrying the

@@ -257,12 +257,19 @@ IdleNumber IdleBase::getCardFactor(IdleTypeIds type)
     return IdleNumber(card * Service<IPosterBoostHandler>::get().getOutfitBonusFactor());
 }
 
+// The tools factor speeds a stage up: the elevator's MOVE_TIME is a speed and is multiplied, the
+// floors' and the base's are walking times and are divided. The base's CAPACITY without an entry of
+// its own takes the LOAD_SPEED entry; its worker count and price do not (its LOAD_SPEED already
+// holds the worker count). LEVEL_UP_COST is the price times its factor.
 double IdleBase::getToolsFactorForIdleType(IdleTypeIds type)
 {
     const std::map<IdleTypeIds, double>& tools = Service<IPosterBoostHandler>::get().getFactorsForIdleTypeIds();
     if (auto it = tools.find(type); it != tools.end())
-        return it->second;
-    if (getIdleType() == IdleType::Base)
+    {
+        const bool timeOfAWalk = type == IdleTypeIds::MOVE_TIME && getIdleType() != IdleType::Elevator;
+        return timeOfAWalk && it->second > 0 ? 1.0 / it->second : it->second;
+    }
+    if (getIdleType() == IdleType::Base && type == IdleTypeIds::CAPACITY)
         if (auto load = tools.find(IdleTypeIds::LOAD_SPEED); load != tools.end())
             return load->second;
     return 1.0;

@@ -97,6 +97,9 @@ public:
     /// The cached production, computed first only when the floor has none.
     IdleNumber GetDirtyFloorIdleCashWithoutBoosts(int thisIdle);
     IdleNumber GetDirtyFloorIdleCash(int thisIdle, bool x2BoostActive);
+    /// Forgets every floor's cached production and the floors' sum: the next computation reads
+    /// the stage values afresh.
+    void clearCachedFloorIdleCash() override;
     IdleNumber CalculateElevatorIdleCashWithoutBoosts();
     IdleNumber CalculateBaseIdleCashWithoutBoosts();
     IdleNumber calculateFloorIdleCashWithoutBoosts();

@@ -116,7 +116,8 @@ IdleNumber IdleManager::CalculateFloorIdleCash(int thisIdle, bool x2BoostActive)
 }
 
 // The cache follows the floor's level only: other inputs of getIdleValue (a manager's effect,
-// cards, skills) reach this figure at the floor's next level change.
+// skills) reach this figure at the floor's next level change; a worker card's change clears the
+// cache (clearCachedFloorIdleCash).
 IdleNumber IdleManager::CalculateFloorIdleCashWithoutBoosts(int thisIdle)
 {
     const FloorIdleProps* record = floorIdleProps(thisIdle);
@@ -156,6 +157,12 @@ IdleNumber IdleManager::GetDirtyFloorIdleCash(int thisIdle, bool x2BoostActive)
         return IdleNumber(0.0);
     const double production = GetDirtyFloorIdleCashWithoutBoosts(thisIdle).getValue();
     return IdleNumber(x2BoostActive ? production * 2.0 : production);
+}
+
+void IdleManager::clearCachedFloorIdleCash()
+{
+    _calculateFloorIdleCash_DFC = DirtyFlagContainer();
+    CalculateFloorIdleCashWithoutBoosts4ThisIdle_DFC = DirtyFlagContainer();
 }
 
 IdleNumber IdleManager::calculateFloorIdleCashWithoutBoosts()

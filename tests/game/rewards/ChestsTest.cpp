@@ -268,6 +268,8 @@ TEST_F(ChestsTest, WithoutCardsToDrawTheChestStays)
 
 TEST_F(ChestsTest, ACardSetThatDrawsNothingStaysOwned)
 {
+    IPosterCardSets drawsNothing; // counts its grants, opens none
+    Service<IPosterCardSets>::install(drawsNothing);
     Service<IPosterCardSets>::get().addCardSet(IPosterCardSets::RARE);
     openInventory();
     ASSERT_TRUE(tap(std::string(kInventory) + "CardSetTab").clicked());
@@ -281,6 +283,7 @@ TEST_F(ChestsTest, ACardSetThatDrawsNothingStaysOwned)
     EXPECT_EQ(Service<IPosterCardSets>::get().getAllCardsetsForPosterType(IPosterCardSets::RARE), 1);
     EXPECT_EQ(text(std::string(kInventory) + "ChestCounter"), "x1");
     EXPECT_NE(engine::GameObject::find(std::string(kInventory) + "LeftButton"), nullptr);
+    Service<IPosterCardSets>::uninstall(drawsNothing);
 }
 
 } // namespace
