@@ -53,9 +53,11 @@ TEST_F(PosterFileTest, TheExampleFileIsReadAndWrittenBackWithItsMembersInOrder)
     EXPECT_EQ(Json::parse(fileText()), Json::parse(exampleFile())) << fileText();
     EXPECT_FALSE(std::filesystem::exists(plainFile().string() + ".bad"));
 
-    reopen(0.0);
+    openBusiness(); // a second scene load of the same run reads the file again
     EXPECT_EQ(PosterController::getCardPacksOpened(), 3) << "a second load sets the count, it does not add";
-    EXPECT_EQ(PosterController::getActivePosterElements().size(), 1u);
+    ASSERT_EQ(PosterController::getActivePosterElements().size(), 1u);
+    EXPECT_EQ(PosterController::getActivePosterElements()[0].get(), posters().getAllOwnedPosterElements()[0].get())
+        << "the active element is the new collection's own";
 }
 
 TEST_F(PosterFileTest, AStartWithoutAPosterFileEmptiesTheActiveElementsAndTheOpenedCount)
