@@ -57,9 +57,11 @@ const AdvertisingIdAnswer& AdvertisingIdService::answer()
         return _answer.emplace(std::move(made));
     }
     const auto file = _folder / kFileName;
-    if (const auto kept = engine::AtomicFile::read(file); kept && isUuid(*kept))
+    // A damaged id, or anything but a file in its place, is moved aside so the new id can be kept.
+    const auto check = [](const std::string& text) { return isUuid(text) ? std::string() : "not an id"; };
+    if (const engine::FileRead kept = engine::AtomicFile::readGenerations(file, check); kept.loaded())
     {
-        made.advertisingId = *kept;
+        made.advertisingId = kept.content;
         return _answer.emplace(std::move(made));
     }
     made.advertisingId = makeUuid();

@@ -1,9 +1,12 @@
 #include "platform/sdk/Attribution.h"
+#include "platform/sdk/StandInFile.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
 
 namespace platform
 {
@@ -22,7 +25,8 @@ void Attribution::loadTrackedTransactions()
 {
     if (_file.empty())
         return;
-    std::ifstream in(_file);
+    // A regular file only: a link, a pipe or a folder in its place reads as no transactions.
+    std::istringstream in(engine::AtomicFile::read(_file).value_or(std::string()));
     std::string line;
     while (std::getline(in, line))
     {
@@ -67,11 +71,10 @@ void Attribution::append(const std::string& line)
         engine::Log::debug("attribution: " + line);
         return;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(_file.parent_path(), ec);
-    std::ofstream out(_file, std::ios::app);
-    out << line << '\n';
-    if (!out.flush())
+    // Said once while appending keeps failing.
+    if (StandInFile::append(_file, line))
+        _appendFailing = false;
+    else if (!std::exchange(_appendFailing, true))
         engine::Log::error(std::string("attribution: could not write ") + kFileName);
 }
 

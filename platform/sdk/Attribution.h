@@ -66,6 +66,7 @@ private:
     void append(const std::string& line);
 
     std::filesystem::path _file;
+    bool _appendFailing = false;
     std::set<std::string> _transactions;
     std::optional<InstallAttribution> _attribution;
 };

@@ -1,7 +1,7 @@
 #include "platform/sdk/CrashReporter.h"
+#include "platform/sdk/StandInFile.h"
 
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace platform
@@ -86,10 +86,7 @@ void CrashReporter::report(engine::LogLevel level, const std::string& message)
                      {"level", levelName(level)},
                      {"message", masked(message, _key)},
                      {"userId", _userId}};
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::app);
-    out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    StandInFile::append(file, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     _reporting = false;
 }
 

@@ -93,8 +93,7 @@ void LocalNotifications::save() const
         root["channels"].push_back(toJson(channel));
     for (const auto& [id, entry] : _entries)
         root["notifications"].push_back(toJson(entry.notification, entry.status));
-    if (!engine::AtomicFile::write(_file, root.dump(2)) && !engine::AtomicFile::savingOff())
-        engine::Log::error(std::string("notifications: could not write ") + kFileName);
+    StandInFile::write(_file, root.dump(2), "notifications", _writeFailing);
 }
 
 void LocalNotifications::registerChannel(const NotificationChannel& channel)

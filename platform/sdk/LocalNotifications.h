@@ -82,6 +82,7 @@ private:
     void save() const;
 
     std::filesystem::path _file;
+    mutable bool _writeFailing = false;
     std::map<std::string, NotificationChannel> _channels;
     std::map<int, Entry> _entries;
 };

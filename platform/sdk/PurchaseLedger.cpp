@@ -67,8 +67,7 @@ void PurchaseLedger::save() const
         root["pending"].push_back(toJson(p));
     for (const auto& [id, p] : _owned)
         root["owned"].push_back(toJson(p));
-    if (!engine::AtomicFile::write(_file, root.dump(2)) && !engine::AtomicFile::savingOff())
-        engine::Log::error(std::string("purchase store: could not write ") + PurchaseLedger::kFileName);
+    StandInFile::write(_file, root.dump(2), "purchase store", _writeFailing);
 }
 
 Purchase PurchaseLedger::record(const std::string& productId, const Price& price, bool oneTime, int64_t utcTicks)

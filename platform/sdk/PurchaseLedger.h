@@ -37,6 +37,7 @@ private:
     void save() const;
 
     std::filesystem::path _file;
+    mutable bool _writeFailing = false;
     uint64_t _serial = 0;
     std::vector<Purchase> _pending;
     std::map<std::string, Purchase> _owned;

@@ -198,6 +198,26 @@ std::vector<HostileCase> misplacedFiles()
     return cases;
 }
 
+// The other files of the data folder (the shop, the skill tree, the stand-ins' notifications and
+// advertising id): something in their place is kept aside as well, and the player's saves are kept.
+std::vector<HostileCase> misplacedOtherFiles()
+{
+    const std::vector<std::pair<std::string, std::string>> files{{"ShopItems.dat", "ShopStore"},
+                                                                 {"Skilltree.dat", "SkillTree"},
+                                                                 {"sdk-notifications.json", "Notifications"},
+                                                                 {"advertising_id", "AdvertisingId"}};
+    std::vector<HostileCase> cases;
+    for (const auto& [name, what] : files)
+        for (Kind kind : {Kind::directory, Kind::fifo, Kind::symlink})
+            cases.push_back({what + "Is" + kindName(kind), [name, kind](SavesFolder& f) { plant(f, name, kind); },
+                             [name, kind](const SavesFolder& f, const GameRun&)
+                             {
+                                 EXPECT_EQ(kindAt(f.file(SavesFolder::damaged(name))), kind) << "kept aside";
+                                 expectMarked(f);
+                             }});
+    return cases;
+}
+
 // Something at the fixed temporary name: never opened; the file is written past it.
 std::vector<HostileCase> misplacedTemporaryFiles()
 {
@@ -220,7 +240,8 @@ std::vector<HostileCase> misplacedTemporaryFiles()
     return cases;
 }
 
-// A damaged file, or one of the wrong shape: kept aside, the previous generation read.
+// A damaged file, or one of the wrong shape or with a number its member cannot hold: kept aside,
+// the previous generation read.
 std::vector<HostileCase> refusedContents()
 {
     const std::vector<std::pair<std::string, std::function<void(SavesFolder&)>>> damages{
@@ -240,6 +261,24 @@ std::vector<HostileCase> refusedContents()
         {"SceneFloorLevelIsText",
          [](SavesFolder& f) { f.edit(kScene, [](json& r) { r[at("/savedHellIdles/0/idleLevel")] = "high"; }); }},
         {"SceneFloorsAreANumber", [](SavesFolder& f) { f.edit(kScene, [](json& r) { r["savedHellIdles"] = 3; }); }},
+        {"SceneFloorLevelOf1e308",
+         [](SavesFolder& f) { f.edit(kScene, [](json& r) { r[at("/savedHellIdles/0/idleLevel")] = 1e308; }); }},
+        {"GameSpinsPastTheirType",
+         [](SavesFolder& f) { f.edit(kGame, [](json& r) { r["spinsAvailable"] = 1'000'000'000'000; }); }},
+        {"GameBoostDurationOf1e308",
+         [](SavesFolder& f)
+         {
+             f.edit(kGame,
+                    [](json& r)
+                    {
+                        r["savedAvailableBoostsList"] = {{{"name", "x2_1h"},
+                                                          {"amount", 1},
+                                                          {"factor", 2},
+                                                          {"durationInSeconds", 1e308},
+                                                          {"startTimeTicksOfFirstBoost", 0},
+                                                          {"totalBoostTimeInSeconds", 0.0}}};
+                    });
+         }},
         {"TutorialStepIsText", [](SavesFolder& f) { f.edit(kTutorial, [](json& r) { r["A1"] = "done"; }); }},
     };
     std::vector<HostileCase> cases;
@@ -502,8 +541,8 @@ std::vector<HostileCase> outOfRangeValues()
 std::vector<HostileCase> allCases()
 {
     std::vector<HostileCase> cases;
-    for (auto group :
-         {misplacedFiles, misplacedTemporaryFiles, refusedContents, unreadableGenerations, outOfRangeValues})
+    for (auto group : {misplacedFiles, misplacedOtherFiles, misplacedTemporaryFiles, refusedContents,
+                       unreadableGenerations, outOfRangeValues})
         for (HostileCase& c : group())
             cases.push_back(std::move(c));
     return cases;

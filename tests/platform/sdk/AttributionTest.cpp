@@ -1,5 +1,7 @@
 #include "platform/sdk/Attribution.h"
 #include "SdkFixture.h"
+#include "support/LogCapture.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -49,6 +51,22 @@ TEST_F(AttributionTest, ARevenueTransactionIsCountedOnceAlsoAfterARestart)
     EXPECT_EQ(Attribution::instance().trackRevenue("purch1", 0.99, "EUR", "TX-7"), Result::Duplicate);
     EXPECT_EQ(Attribution::instance().trackRevenue("purch1", 0.99, "EUR", "TX-8"), Result::Tracked);
     EXPECT_THAT(records(), SizeIs(2));
+}
+
+TEST_F(AttributionTest, ALinkInPlaceOfTheFileIsNeitherReadNorAppendedThroughAndItsFailureSaidOnce)
+{
+    testsupport::ScratchFolder outside;
+    const std::string victim = "{\"token\":\"purch1\",\"transactionId\":\"TX-9\"}\n";
+    const std::filesystem::path target = outside.write("victim.jsonl", victim);
+    std::filesystem::create_symlink(target, dataDir() / Attribution::kFileName);
+    testsupport::LogCapture log;
+    restart();
+    EXPECT_EQ(Attribution::instance().trackRevenue("purch1", 0.99, "EUR", "TX-9"), Result::Tracked)
+        << "the transaction behind the link was not read";
+    EXPECT_EQ(Attribution::instance().trackEvent("fl0or1"), Result::Tracked);
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), victim) << "nothing was appended through the link";
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u) << "one line while appending keeps failing";
 }
 
 TEST_F(AttributionTest, RefusesEventsWithoutTokenOrWithBrokenRevenue)
