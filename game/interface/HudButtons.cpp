@@ -79,11 +79,10 @@ void HudButtons::addTo(engine::GameObject& hud)
     for (const char* pack : {"ChicagoPack", "Hollywood Pack"})
         hud.findChild(pack)->setActive(false);
     engine::GameObject& social = *hud.findChild(kSocialButton);
-    UiFactory::createImage(social, kTutorialArrow, {-80.f, 0.f}, {60.f, 60.f}).gameObject().setActive(false);
-    // The chest inventory's button, unless the rewards have placed it already.
-    if (!hud.findChild("ChestInventory"))
-        UiFactory::createButton(hud, "ChestInventory", "", {420.f, -480.f}, {180.f, 180.f},
-                                engine::spriteFromPath("Rewards/chest_inventory_button"));
+    // Above the invite button, clear of its neighbours' labels and of the club's button beside it.
+    UiFactory::createImage(social, kTutorialArrow, {15.f, 70.f}, {40.f, 40.f}, engine::spriteFromPath("Tutorial/arrow"))
+        .gameObject()
+        .setActive(false);
     hud.addComponent<ExternGUIButtonController>();
     hud.addComponent<SwitchCamera>();
 }

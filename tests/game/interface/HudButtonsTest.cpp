@@ -12,7 +12,6 @@ namespace
 using interfacetest::HudFixture;
 using Step = IQuestManager::StoryQuestStep;
 
-const std::string kGrid = "Canvas/ScrollView/ScrollContents/House/Hell/HellContent/HellFloorgrid";
 constexpr const char* kReachFloor = "Unlock seven floors of your first business to reach the quests!";
 constexpr const char* kFinishFirstQuest = "Finish your first quest to open this!";
 
@@ -27,15 +26,6 @@ protected:
         openScreen();
     }
     void settle() { gameSeconds(3.1); }
-    void buyFloor(int floor)
-    {
-        game().addCashMoney(IdleNumber(1e12));
-        ASSERT_TRUE(input
-                        ->tap(kGrid + "/Floor -" + std::to_string(floor) +
-                              "/FloorLockedSymbol/UnlockPanel/UnlockWithCashButton")
-                        .clicked());
-        frames(2);
-    }
 };
 
 TEST_F(HudButtonsTest, TheQuestButtonOpensTheQuestsPastSixFloorsOrWithAPrestigeElseShowsTheFloorHintForThreeSeconds)

@@ -18,6 +18,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace interfacetest
 {
@@ -32,6 +34,8 @@ public:
 class HudFixture : public BusinessSceneFixture
 {
 protected:
+    static constexpr const char* kFloorGrid = "Canvas/ScrollView/ScrollContents/House/Hell/HellContent/HellFloorgrid";
+
     inline static std::map<std::string, int> built;
     inline static std::optional<IdleBaseTypes::IdleType> startedWith;
 
@@ -47,6 +51,8 @@ protected:
         startedWith.reset();
         for (const char* name : {"RevolverScene", "ChestInventory", "DailyRewards", "SettingsScene", "ChestScene",
                                  "CardCraftScene", "QuestScene", "PlayerProfile", "TutorialExplanation", "ShopScene"})
+        {
+            _replaced.emplace_back(name, engine::SceneManager::registration(name));
             engine::SceneManager::registerScene(
                 name,
                 [name = std::string(name)](engine::Scene& scene)
@@ -54,9 +60,16 @@ protected:
                     ++built[name];
                     scene.createRoot("StandIn").createChild("Panel").addComponent<StageReceiver>();
                 });
+        }
         Service<IQuestManager>::install(quest);
     }
-    ~HudFixture() override { Service<IQuestManager>::uninstall(quest); }
+    /// The real screens come back for the tests that run after this one in the same process.
+    ~HudFixture() override
+    {
+        Service<IQuestManager>::uninstall(quest);
+        for (auto& [name, previous] : _replaced)
+            engine::SceneManager::restoreRegistration(name, std::move(previous));
+    }
 
     /// Opens "Scene_" + id as the first scene (after the first business, which a new game opens
     /// first) and runs past its start and the click debounce.
@@ -73,6 +86,17 @@ protected:
         SceneChangeManager::find()->UnloadScene();
         frames(engine::SceneManager::kPrepareFrames + 3);
     }
+    /// Pays floor `floor`'s unlock with cash as the player taps it (its unlock animation still to run).
+    void buyFloor(int floor)
+    {
+        game().addCashMoney(IdleNumber(1e12));
+        ASSERT_TRUE(input
+                        ->tap(std::string(kFloorGrid) + "/Floor -" + std::to_string(floor) +
+                              "/FloorLockedSymbol/UnlockPanel/UnlockWithCashButton")
+                        .clicked())
+            << "floor " << floor;
+        frames(2);
+    }
     bool shown(const std::string& path) const
     {
         engine::GameObject* object = engine::GameObject::find(path);
@@ -87,6 +111,9 @@ protected:
     }
 
     StoryQuestStandIn quest;
+
+private:
+    std::vector<std::pair<std::string, std::optional<engine::SceneManager::Registration>>> _replaced;
 };
 
 } // namespace interfacetest

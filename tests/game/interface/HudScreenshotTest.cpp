@@ -1,5 +1,6 @@
 // The drawn HUD of the first business: every button where its rectangle is, with its label, and no
 // text over another.
+#include "game/shop/ShopItemsManager.h"
 #include "tests/game/interface/HudFixture.h"
 #include "tests/game/interface/ScreenshotChecks.h"
 
@@ -33,5 +34,29 @@ TEST_F(HudScreenshotTest, TheOpeningViewShowsEveryHudButtonInItsRectangleAndNoTe
         EXPECT_TRUE(screen.shows(b.path, b.label)) << b.path << " shows \"" << b.label << "\"";
     }
     EXPECT_GT(screen.fill("Game_UI/ChestInventory"), 0.9);
+}
+
+TEST_F(HudScreenshotTest, PastTheTutorialWithSixFloorsTheGlideButtonsAndTheInviteHintShowClearOfEveryText)
+{
+    openBusiness();
+    TutorialSettings::getInstance().SetInt("A1", 23);
+    ShopItemsManager::state().blockadeRemover = true; // floor 6 without its blockade
+    for (int floor = 2; floor <= 6; ++floor)
+    {
+        buyFloor(floor);
+        gameSeconds(2.0);
+    }
+    ASSERT_TRUE(shown("Game_UI/SocialButton/TutorialArrow"));
+    // The fifth floor's cash-boost offer is turned down first.
+    gameSeconds(0.6);
+    ASSERT_TRUE(tap("MissOutButton").clicked());
+    gameSeconds(1.0);
+    ASSERT_FALSE(shown("MissOutButton"));
+    const interfacetest::Screenshot screen =
+        interfacetest::takeScreenshot(*engine, dataDir.path(), "hud_six_floors.png");
+    EXPECT_EQ(screen.overlaps(), "");
+    EXPECT_EQ(screen.textIn("Game_UI/ScrollUp"), "Up");
+    EXPECT_EQ(screen.textIn("Game_UI/ScrollDown"), "Down");
+    EXPECT_GT(screen.fill("Game_UI/SocialButton/TutorialArrow"), 0.6) << "the arrow, beside the invite button";
 }
 } // namespace

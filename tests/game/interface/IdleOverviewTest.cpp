@@ -17,7 +17,6 @@ using T = IdleBaseTypes::IdleTypeIds;
 
 const std::string kPanel = "IdleOverviewCanvas/SafeAreaPanel/IdleOverviewPanel";
 const std::string kTotals = kPanel + "/FloorIdlePanel/IdleTotalPanel/";
-const std::string kGrid = "Canvas/ScrollView/ScrollContents/House/Hell/HellContent/HellFloorgrid";
 
 class FloorCards : public ICardManager
 {
@@ -56,11 +55,7 @@ protected:
     {
         for (int n = 2; n <= static_cast<int>(perFloor.size()); ++n)
         {
-            game().addCashMoney(IdleNumber(1e12));
-            ASSERT_TRUE(input
-                            ->tap(kGrid + "/Floor -" + std::to_string(n) +
-                                  "/FloorLockedSymbol/UnlockPanel/UnlockWithCashButton")
-                            .clicked());
+            buyFloor(n);
             gameSeconds(2.0);
         }
         for (int n = 1; n <= static_cast<int>(perFloor.size()); ++n)
