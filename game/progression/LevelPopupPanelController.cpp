@@ -4,6 +4,7 @@
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GameSceneManager.h"
+#include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/foundation/ZylLogger.h"
@@ -202,6 +203,15 @@ void LevelPopupPanelController::OnUpgradeFactorSwitchButtonClicked(const std::st
     if (_audioSource)
         _audioSource->play();
     idleBase->setBuyAmount(buttonExtension == "Max" ? IdleBase::kBuyAmountMax : std::stoi(buttonExtension));
+}
+
+void LevelPopupPanelController::OnCallCardPanelButton()
+{
+    if (DoubleClickSuppressor::suppress() || !idleBase)
+        return;
+    if (SceneChangeManager* scenes = _SceneChangeManager.get())
+        scenes->startRoutine(
+            scenes->LoadSceneAndStartDialog<void, IdleBaseTypes::IdleType>(kCardPanelScene, idleBase->getIdleType()));
 }
 
 void LevelPopupPanelController::OnUpgradeButtonClicked()

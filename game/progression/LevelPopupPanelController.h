@@ -29,6 +29,7 @@ class LevelPopupPanelController : public PanelControllerBase, public IStartDialo
 {
 public:
     static constexpr const char* kSceneName = "LevelScene";
+    static constexpr const char* kCardPanelScene = "ChestScene";
     static constexpr const char* kNotEnoughCashTemplate = "Prefabs/LevelNotEnoughCash";
     static constexpr float kTickSeconds = 0.3f;
     static constexpr int kTutorialStepForFlyIn = 22;
@@ -41,8 +42,9 @@ public:
     void OnUpgradeFactorSwitchButtonClicked(const std::string& buttonExtension);
     void OnUpgradeButtonClicked();
     void OnCashMoneyChanged(const IdleNumber& newValue);
-    /// The worker-card panel of the stage; the chest scene comes later, nothing opens yet.
-    void OnCallCardPanelButton() {}
+    /// Unless the click debounce refuses it, opens the worker-card panel of the stage's kind in
+    /// the scene "ChestScene" (the button "CardButton").
+    void OnCallCardPanelButton();
     std::string getTitle();
 
     /// The worker pictures by name (scene id + "Floor"/"Elevator"/"Base" + "Sprite").

@@ -95,6 +95,7 @@ void buildLevelScene(engine::Scene& scene)
             .gameObject();
     DialogParts::darkText(panel, "Text", {0.f, 660.f}, {760.f, 100.f}, 60);
     engine::Button& exit = UiFactory::createButton(panel, "ExitButton", "X", {420.f, 670.f}, {110.f, 110.f});
+    engine::Button& cards = UiFactory::createButton(panel, "CardButton", "Cards", {-420.f, 670.f}, {110.f, 110.f});
     UiFactory::createImage(panel, "LeImage", {-300.f, 420.f}, {260.f, 260.f});
     buildNextBoost(panel);
     buildStats(panel);
@@ -109,6 +110,7 @@ void buildLevelScene(engine::Scene& scene)
             controller.workerPictures[name] = FloorBuilder::elementSprite(id, std::string("Workers/") + kind);
         }
     controller.bindExitClick(exit);
+    controller.bindClick(cards, [&controller] { controller.OnCallCardPanelButton(); });
 }
 
 /// The "NotEnoughMoney" hint under "PanelCanvas".

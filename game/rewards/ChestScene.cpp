@@ -1,14 +1,11 @@
 // The scene "ChestScene": the dialog "ChestPanel" with the counts per rarity, the scrolling grid of
-// drawn cards and the exit button, beside the (still empty) worker-card panel "CardPanel"; and the
-// card slot template the grid grows by.
+// drawn cards and the exit button, beside the worker-card panel "CardPanel" and its "NoChestPanel"
+// (templates of the worker cards); and the card slot template the grid grows by.
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
+#include "game/rewards/CardGrid.h"
 #include "game/rewards/ChestInventoryController.h"
 #include "game/rewards/ChestPanelController.h"
 
@@ -51,31 +48,14 @@ void buildCounts(engine::GameObject& panel)
 
 void buildGrid(engine::GameObject& panel)
 {
-    engine::RectTransform& view = UiFactory::createUiObject(panel, "CardScrollView");
-    UiFactory::place(view, {0.f, -120.f}, {1000.f, 1240.f});
-    engine::RectTransform& viewportRect = UiFactory::createStretched(view.gameObject(), "Viewport");
-    engine::GameObject& viewport = viewportRect.gameObject();
-    viewport.addComponent<engine::RectMask2D>();
-    // The grid hangs from the top of the viewport and is as tall as its rows.
-    engine::RectTransform& gridRect = UiFactory::createUiObject(viewport, "CardInventoryGrid");
-    gridRect.setAnchors({0.f, 1.f}, {1.f, 1.f});
-    gridRect.setPivot({0.5f, 1.f});
-    gridRect.setAnchoredPosition({0.f, 0.f});
-    gridRect.setSizeDelta({0.f, 0.f});
-    gridRect.gameObject().addComponent<engine::ContentSizeFitter>().verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    engine::ScrollRect& scroll = view.gameObject().addComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
-    scroll.setViewport(&viewportRect);
-    scroll.setContent(&gridRect);
-    engine::GridLayoutGroup& grid = gridRect.gameObject().addComponent<engine::GridLayoutGroup>();
-    grid.cellSize = kSlotSize;
-    grid.spacing = {10.f, 10.f};
-    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 4;
-    grid.childAlignment = engine::TextAnchor::UpperCenter;
-    engine::Resources::instantiate(CardPanelControllerBase::kSlotTemplate, &gridRect.gameObject())->setActive(false);
+    engine::GameObject& grid = CardGrid::build(panel, {{0.f, -120.f}, {1000.f, 1240.f}, kSlotSize, 10.f, 4});
+    engine::Resources::instantiate(CardPanelControllerBase::kSlotTemplate, &grid)->setActive(false);
+}
+
+void placePanel(engine::GameObject& safeArea, const char* path, const char* name)
+{
+    if (engine::GameObject* placed = engine::Resources::instantiate(path, &safeArea))
+        placed->setName(name);
 }
 
 void buildChestScene(engine::Scene& scene)
@@ -90,7 +70,10 @@ void buildChestScene(engine::Scene& scene)
     buildCounts(panel);
     buildGrid(panel);
     panel.addComponent<ChestPanelController>().bindExitClick(exit);
-    UiFactory::createStretched(safeArea, ChestPanelController::kCardPanelObject).gameObject().setActive(false);
+    // The worker-card panel and the panel that covers it when no card is owned, both hidden until
+    // the card panel is started.
+    placePanel(safeArea, CardPanelControllerBase::kCardPanelTemplate, ChestPanelController::kCardPanelObject);
+    placePanel(safeArea, CardPanelControllerBase::kNoChestPanelTemplate, "NoChestPanel");
 }
 
 const engine::SceneRegistration regChestScene(ChestInventoryController::kChestSceneName, &buildChestScene);

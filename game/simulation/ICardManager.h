@@ -1,7 +1,7 @@
 #pragma once
 // The worker cards: the factor of a stage kind and the chest draws; CardManager implements it
 // (installed through Service<ICardManager>). Neutral answer: no card is active, factor 1, no card
-// colour, and a chest draws no card.
+// colour (white cards), and a chest draws no card.
 #include "engine/core/Color.h"
 #include "game/simulation/Card.h"
 #include "game/simulation/IdleBaseTypes.h"
@@ -23,6 +23,12 @@ public:
     {
         (void)kind;
         return std::nullopt;
+    }
+    /// The colour of a card's worker overlay.
+    virtual engine::Color cardColor(const Card& card) const
+    {
+        (void)card;
+        return engine::Color::white();
     }
     /// Draws the cards of one chest of the rarity (0 common to 3 legendary) into the owned cards,
     /// levels them up when asked and saves them; the drawn cards in drawing order.

@@ -3,6 +3,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tintable.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/SpriteController.h"
 #include "game/simulation/ICardManager.h"
@@ -13,6 +15,15 @@ engine::Tintable* imageOf(engine::GameObject* object)
 {
     return object ? object->getComponent<engine::Tintable>() : nullptr;
 }
+
+/// The overlay over the whole figure; taps go through it to the worker.
+void buildColoring(engine::GameObject& root)
+{
+    engine::UiFactory::stretch(root.addComponent<engine::RectTransform>());
+    root.addComponent<engine::Image>().setRaycastTarget(false);
+}
+
+const engine::TemplateRegistration regColoring(WorkerColorer::kColoringTemplate, &buildColoring);
 } // namespace
 
 WorkerColorer::WorkerColorer(SpriteController* spriteController, engine::GameObject& worker,

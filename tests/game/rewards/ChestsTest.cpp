@@ -213,7 +213,7 @@ TEST_F(ChestOpeningTest, TappingTheChestShowsTheDrawnCardsOnceEachWithTheirCopie
         ASSERT_NE(engine::GameObject::find(slot), nullptr) << i;
         EXPECT_EQ(text(slot + "/RarityLevel"), "Common");
         floorTwos +=
-            text(slot + "/IdleType") == "Floor" && text(slot + "/NameOutfit").find("CommonCard3") != std::string::npos;
+            text(slot + "/IdleType") == "Floor" && text(slot + "/NameOutfit") == "Shirtsleeves"; // FWON_CommonCard3
         if (i > 0)
         {
             EXPECT_EQ(text(slot + "/NumCards/Text"), "1") << i;
@@ -254,6 +254,8 @@ TEST_F(ChestOpeningTest, WithNoneOwnedNoPathOpens)
 
 TEST_F(ChestsTest, WithoutCardsToDrawTheChestStays)
 {
+    ICardManager drawsNothing;
+    Service<ICardManager>::install(drawsNothing);
     chests().addCommonChest();
     openInventory();
     auto shot = screenshot("chest-inventory.png");
@@ -264,6 +266,7 @@ TEST_F(ChestsTest, WithoutCardsToDrawTheChestStays)
     EXPECT_EQ(chests().chestsOf(ChestInfo::Common), 1);
     EXPECT_FALSE(sceneLoaded(ChestInventoryController::kChestSceneName));
     EXPECT_EQ(text(std::string(kInventory) + "ChestCounter"), "x1");
+    Service<ICardManager>::uninstall(drawsNothing);
 }
 
 TEST_F(ChestsTest, ACardSetThatDrawsNothingStaysOwned)
