@@ -104,8 +104,11 @@ void CardPanelController::bindButtons()
         for (size_t i = 0; i < grid->childCount(); ++i)
             if (auto* button = grid->child(i)->getComponent<engine::Button>())
                 bindClick(*button, [this, i] { OnCardButtonClicked(static_cast<int>(i)); });
-    if (auto* shop = componentAt<engine::Button>(noChestPanelTransform.get(), "Button"))
-        bindClick(*shop, [this] { OnShopButtonClicked(); });
+    // The stage bar's shop button offers the same shop as the no-card panel.
+    for (engine::Button* shop : {componentAt<engine::Button>(noChestPanelTransform.get(), "Button"),
+                                 componentAt<engine::Button>(&gameObject(), "BottomBar/ShopButton")})
+        if (shop)
+            bindClick(*shop, [this] { OnShopButtonClicked(); });
 }
 
 void CardPanelController::playClick()

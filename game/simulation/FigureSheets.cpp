@@ -13,6 +13,12 @@ const std::vector<std::string>& FigureSheets::names()
         for (const char* custom :
              {"FloorWorker_earning", "MoneyCollector_animation", "TransportWorker_filled", "GetAwayCar_Idle_Full"})
             list.emplace_back(custom);
+        // The workers' tint overlays follow every frame with the "_color" variant of its sheet.
+        const size_t plain = list.size();
+        for (size_t i = 0; i < plain; ++i)
+            for (const char* worker : {"FloorWorker", "MoneyCollector", "TransportWorker"})
+                if (list[i].rfind(worker, 0) == 0)
+                    list.push_back(list[i] + "_color");
         return list;
     }();
     return all;

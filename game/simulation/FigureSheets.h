@@ -1,7 +1,8 @@
 #pragma once
-// The sprite sheets the building's figures animate with (workers, collector, lift man, car, doors):
-// each a sheet of placeholder frames under the name the figure asks for, until real art replaces
-// it. A sheet already registered (real art, or another caller) is kept.
+// The sprite sheets the building's figures animate with (workers, collector, lift man, car, doors),
+// and the "_color" variants of the workers' sheets that their card-tint overlays show: each a sheet
+// of placeholder frames under the name the figure asks for, until real art replaces it. A sheet
+// already registered (real art, or another caller) is kept.
 #include <string>
 #include <vector>
 

@@ -48,6 +48,15 @@ protected:
         frames(engine::SceneManager::kPrepareFrames + 3);
         ASSERT_TRUE(sceneLoaded("ChestScene"));
     }
+    /// Registers a stand-in "ShopScene" when the build has none; true when it did.
+    static bool standInShop()
+    {
+        if (engine::SceneManager::isRegistered(CardPanelController::kShopScene))
+            return false;
+        engine::SceneManager::registerScene(CardPanelController::kShopScene,
+                                            [](engine::Scene& scene) { scene.createRoot("ShopStandIn"); });
+        return true;
+    }
     /// A tap after the click debounce.
     engine::TapResult tapLater(const std::string& path)
     {
@@ -146,6 +155,11 @@ TEST_F(CardPanelTest, TappedCardsAreActivatedPerStage)
     EXPECT_FALSE(shown(kPanel + "ActiveCard")) << "a locked card shows no area";
     EXPECT_FALSE(shown(kPanel + "ActivateButton")) << "and cannot be activated";
 
+    ASSERT_TRUE(tapLater(kPanel + "BottomBar/BaseButton").clicked());
+    EXPECT_EQ(text(kPanel + "Top Nav/Text"), "Base");
+    EXPECT_FALSE(shown(kPanel + "ActiveCard")) << "no Base card is active and none is tapped";
+    EXPECT_FALSE(shown(kPanel + "ActivateButton"));
+
     ASSERT_TRUE(tapLater(kPanel + "BottomBar/ElevatorButton").clicked());
     EXPECT_EQ(text(kPanel + "Top Nav/Text"), "Elevator");
     EXPECT_EQ(panel().selectedCard, -1);
@@ -194,11 +208,7 @@ TEST_F(CardPanelTest, ACardWithoutSpareCopiesShowsItsNextLevel)
 
 TEST_F(CardPanelTest, WithoutCardsTheShopIsOffered)
 {
-    // The shop's own screen where the build has one, else a stand-in under its name.
-    const bool standIn = !engine::SceneManager::isRegistered(CardPanelController::kShopScene);
-    if (standIn)
-        engine::SceneManager::registerScene(CardPanelController::kShopScene,
-                                            [](engine::Scene& scene) { scene.createRoot("ShopStandIn"); });
+    const bool standIn = standInShop();
     openBusiness();
     openCards();
     EXPECT_TRUE(shown(kSafeArea + "NoChestPanel"));
@@ -210,6 +220,19 @@ TEST_F(CardPanelTest, WithoutCardsTheShopIsOffered)
     frames(3);
     EXPECT_TRUE(shown(kSafeArea + "NoChestPanel")) << "it stays until the scene closes";
     EXPECT_EQ(text(kPanel + "Top Nav/Text"), "") << "nothing is filled";
+    if (standIn)
+        engine::SceneManager::unregisterScene(CardPanelController::kShopScene);
+}
+
+TEST_F(CardPanelTest, TheStageBarsShopButtonOpensTheShop)
+{
+    const bool standIn = standInShop();
+    ownTheCards();
+    openBusiness();
+    openCards();
+    ASSERT_TRUE(tapLater(kPanel + "BottomBar/ShopButton").clicked());
+    frames(engine::SceneManager::kPrepareFrames + 3);
+    EXPECT_TRUE(sceneLoaded(CardPanelController::kShopScene));
     if (standIn)
         engine::SceneManager::unregisterScene(CardPanelController::kShopScene);
 }

@@ -80,8 +80,10 @@ TEST_F(CardsInBusinessTest, TheActiveCardsColourTintsItsStagesWorkers)
 {
     writeCardFile(dataDir.path(), {{"savedCardList", {entry(3, 1, 0)}}});
     openBusiness();
+    log.clear();
     cards().activate(Card(3, Kind::Floor, Rarity::Common));
     gameSeconds(0.6);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << "the overlay follows the worker's frames";
     const std::vector<Worker*> workers = floor(1).gameObject().getComponentsInChildren<Worker>();
     ASSERT_FALSE(workers.empty());
     const engine::Color expected = engine::Color::rgba8(0x9B, 0x4D, 0x4D); // FWC_CommonCard4
