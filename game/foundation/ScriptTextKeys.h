@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 109> kScriptTextKeys{
+inline constexpr std::array<std::string_view, 116> kScriptTextKeys{
     "NotEnoughMoney",
     "not_enough_boss_money_text",
     "needed_Available",
@@ -115,4 +115,11 @@ inline constexpr std::array<std::string_view, 109> kScriptTextKeys{
     "CommonChest",
     "CommonCardSet",
     "RareCardSet",
+    "IncomeFor",
+    "Common",
+    "Rare",
+    "Epic",
+    "Legendary",
+    "GameOver",
+    "BuyFor",
 };

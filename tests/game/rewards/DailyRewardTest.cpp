@@ -70,22 +70,6 @@ protected:
             ->findChild("Completed")
             ->activeSelf();
     }
-    /// The share of the screenshot's pixels inside the object's rectangle that have the colour.
-    double colourShare(const std::string& path, engine::Color colour)
-    {
-        const std::filesystem::path file = dataDir.path() / "calendar.png";
-        if (!engine->module<engine::Renderer>()->writePng(file).ok)
-            return 0.0;
-        engine::test::PngPixels shot(file);
-        const engine::Rect area =
-            engine::GameObject::find(path)->getComponent<engine::RectTransform>()->worldQuad().bounds();
-        const float x0 = area.x + 4.f, x1 = area.x + area.width - 4.f;
-        const float y0 = area.y + 4.f, y1 = area.y + area.height - 4.f;
-        const int all = shot.count(x0, y0, x1, y1, [](engine::Color) { return true; });
-        const int hits =
-            shot.count(x0, y0, x1, y1, [&](engine::Color c) { return engine::test::near(c, colour, 0.03f); });
-        return all == 0 ? 0.0 : static_cast<double>(hits) / all;
-    }
     int ownedBoosts(const std::string& name)
     {
         for (const BoostInfo& boost : Service<IBoostManager>::get().availableBoostsList())

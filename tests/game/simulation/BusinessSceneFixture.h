@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SecureVrax.h"
@@ -21,6 +22,7 @@
 #include "game/simulation/MoneyTransportController.h"
 #include "game/simulation/OfflineManager.h"
 #include "support/EngineFixture.h"
+#include "support/ui/UiTestBed.h"
 
 #include <nlohmann/json.hpp>
 
@@ -153,6 +155,23 @@ protected:
         text << in.rdbuf();
         platform::CryptoResult plain = SecureVrax::getInstance().DecryptString(text.str());
         return nlohmann::json::parse(plain ? plain.value : std::string(), nullptr, false);
+    }
+
+    /// The share of the screenshot's pixels inside the object's rectangle that have the colour.
+    double colourShare(const std::string& path, engine::Color colour)
+    {
+        const std::filesystem::path file = dataDir.path() / "screen.png";
+        if (!engine->module<engine::Renderer>()->writePng(file).ok)
+            return 0.0;
+        engine::test::PngPixels shot(file);
+        const engine::Rect area =
+            engine::GameObject::find(path)->getComponent<engine::RectTransform>()->worldQuad().bounds();
+        const float x0 = area.x + 4.f, x1 = area.x + area.width - 4.f;
+        const float y0 = area.y + 4.f, y1 = area.y + area.height - 4.f;
+        const int all = shot.count(x0, y0, x1, y1, [](engine::Color) { return true; });
+        const int hits =
+            shot.count(x0, y0, x1, y1, [&](engine::Color c) { return engine::test::near(c, colour, 0.03f); });
+        return all == 0 ? 0.0 : static_cast<double>(hits) / all;
     }
 
     engine::InputModule* input = nullptr;
