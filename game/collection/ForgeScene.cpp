@@ -17,14 +17,6 @@ using engine::UiFactory;
 using Forge = ForgePanelController;
 using CardList = AvailableCardsPanelControllerForgeScene;
 constexpr engine::Color kBackdrop{0.12f, 0.06f, 0.14f, 0.96f};
-constexpr engine::Color kPanelColor{0.24f, 0.12f, 0.28f, 1.f};
-
-engine::GameObject& box(engine::GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size)
-{
-    engine::Image& image = UiFactory::createImage(parent, name, position, size);
-    image.setColor(kPanelColor);
-    return image.gameObject();
-}
 
 engine::GameObject& templateAt(engine::GameObject& parent, const char* path, const char* name, engine::Vec2 position)
 {
@@ -54,18 +46,19 @@ void buildStage(engine::GameObject& content)
 
 void buildDialogs(engine::GameObject& content)
 {
-    engine::GameObject& confirm = box(content, Forge::kConfirmPanel, {0.f, 420.f}, {900.f, 900.f});
+    engine::GameObject& confirm = PosterCells::addPanel(content, Forge::kConfirmPanel, {0.f, 420.f}, {900.f, 900.f});
     templateAt(confirm, CraftingCardDisplay::kTemplate, "CraftingCard", {0.f, 160.f});
     UiFactory::createText(confirm, "DiamondsText", "", {0.f, -110.f}, {400.f, 90.f}, 56);
     UiFactory::createButton(confirm, "ForgeConfirmButton", "Forge", {0.f, -300.f}, {420.f, 150.f});
     UiFactory::createButton(confirm, "CloseButton", "X", {390.f, 390.f}, {110.f, 110.f});
     confirm.setActive(false);
-    engine::GameObject& notEnough = box(content, Forge::kInfoPanelRessources, {0.f, 160.f}, {800.f, 200.f});
+    engine::GameObject& notEnough =
+        PosterCells::addPanel(content, Forge::kInfoPanelRessources, {0.f, 160.f}, {800.f, 200.f});
     UiFactory::createText(notEnough, "Text", "Not enough cards", {0.f, 0.f}, {760.f, 120.f}, 48);
     notEnough.setActive(false);
     for (const char* name : {"ForgeInfo", "ForgeTutorial"})
     {
-        engine::GameObject& panel = box(content, name, {0.f, 300.f}, {920.f, 1100.f});
+        engine::GameObject& panel = PosterCells::addPanel(content, name, {0.f, 300.f}, {920.f, 1100.f});
         UiFactory::createText(panel, "Text", "Forge spare cards into upgrade items", {0.f, 100.f}, {860.f, 500.f}, 48);
         UiFactory::createButton(panel, "CloseButton", "OK", {0.f, -420.f}, {380.f, 140.f});
         panel.setActive(false);
@@ -76,7 +69,7 @@ void buildDialogs(engine::GameObject& content)
 
 void buildCardList(engine::GameObject& safeArea)
 {
-    engine::GameObject& list = box(safeArea, CardList::kObjectName, {0.f, -500.f}, {1060.f, 900.f});
+    engine::GameObject& list = PosterCells::addPanel(safeArea, CardList::kObjectName, {0.f, -500.f}, {1060.f, 900.f});
     const PosterCardBoostType kinds[] = {PosterCardBoostType::OUTFIT, PosterCardBoostType::LUCK,
                                          PosterCardBoostType::TOOLS, PosterCardBoostType::WEALTH};
     const char* labels[] = {"Outfit", "Luck", "Tools", "Wealth"};
@@ -84,7 +77,7 @@ void buildCardList(engine::GameObject& safeArea)
     {
         UiFactory::createButton(list, CardList::kindButtonName(kinds[i]), labels[i],
                                 {-390.f + 260.f * static_cast<float>(i), 380.f}, {250.f, 110.f});
-        PosterCells::addScrollGrid(list, CardList::scrollViewName(kinds[i]), "Content", {0.f, -60.f}, {1040.f, 760.f},
+        PosterCells::addScrollView(list, CardList::scrollViewName(kinds[i]), "Content", {0.f, -60.f}, {1040.f, 760.f},
                                    {240.f, 340.f}, 4);
     }
     list.addComponent<AvailableCardsPanelControllerForgeScene>();

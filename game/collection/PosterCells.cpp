@@ -1,11 +1,9 @@
 #include "game/collection/PosterCells.h"
 
 #include "engine/core/Resources.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
+#include "game/rewards/CardGrid.h"
 
 engine::GameObject* PosterCells::add(engine::GameObject* grid, const char* templatePath, const std::string& name)
 {
@@ -40,32 +38,21 @@ void PosterCells::clear(engine::GameObject* grid)
     }
 }
 
-engine::GameObject& PosterCells::addScrollGrid(engine::GameObject& parent, const std::string& name,
-                                               const std::string& gridName, engine::Vec2 position, engine::Vec2 size,
-                                               engine::Vec2 cellSize, int columns)
+engine::GameObject& PosterCells::addScrollView(engine::GameObject& parent, const char* viewName, const char* gridName,
+                                               engine::Vec2 position, engine::Vec2 size, engine::Vec2 cellSize,
+                                               int columns)
 {
-    using engine::UiFactory;
-    engine::RectTransform& view = UiFactory::createUiObject(parent, name);
-    UiFactory::place(view, position, size);
-    engine::RectTransform& viewportRect = UiFactory::createStretched(view.gameObject(), "Viewport");
-    viewportRect.gameObject().addComponent<engine::RectMask2D>();
-    engine::RectTransform& gridRect = UiFactory::createUiObject(viewportRect.gameObject(), gridName);
-    gridRect.setAnchors({0.f, 1.f}, {1.f, 1.f});
-    gridRect.setPivot({0.5f, 1.f});
-    gridRect.setAnchoredPosition({0.f, 0.f});
-    gridRect.setSizeDelta({0.f, 0.f});
-    gridRect.gameObject().addComponent<engine::ContentSizeFitter>().verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    engine::ScrollRect& scroll = view.gameObject().addComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
-    scroll.setViewport(&viewportRect);
-    scroll.setContent(&gridRect);
-    engine::GridLayoutGroup& grid = gridRect.gameObject().addComponent<engine::GridLayoutGroup>();
-    grid.cellSize = cellSize;
-    grid.spacing = {12.f, 12.f};
-    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = columns;
-    grid.childAlignment = engine::TextAnchor::UpperCenter;
-    return view.gameObject();
+    CardGrid::Shape shape{position, size, cellSize};
+    shape.columns = columns;
+    shape.viewName = viewName;
+    shape.gridName = gridName;
+    return *CardGrid::build(parent, shape).parent()->parent();
+}
+
+engine::GameObject& PosterCells::addPanel(engine::GameObject& parent, const char* name, engine::Vec2 position,
+                                          engine::Vec2 size)
+{
+    engine::Image& image = engine::UiFactory::createImage(parent, name, position, size);
+    image.setColor(engine::Color{0.22f, 0.14f, 0.26f, 1.f});
+    return image.gameObject();
 }

@@ -17,9 +17,12 @@ public:
     /// Removes every child of `grid`.
     static void clear(engine::GameObject* grid);
 
-    /// A vertical scroll view `name` at `position` with "Viewport" and, hanging from its top, the
-    /// grid `gridName` of `columns` cells of `cellSize`, as tall as its rows; returns the view.
-    static engine::GameObject& addScrollGrid(engine::GameObject& parent, const std::string& name,
-                                             const std::string& gridName, engine::Vec2 position, engine::Vec2 size,
-                                             engine::Vec2 cellSize, int columns);
+    /// A vertically scrolling view `viewName` whose "Viewport" holds the grid `gridName` of
+    /// `columns` cells of `cellSize` (the card dialogs' grid); returns the view.
+    static engine::GameObject& addScrollView(engine::GameObject& parent, const char* viewName, const char* gridName,
+                                             engine::Vec2 position, engine::Vec2 size, engine::Vec2 cellSize,
+                                             int columns);
+    /// A panel image `name` in the colour of the poster screens' panels.
+    static engine::GameObject& addPanel(engine::GameObject& parent, const char* name, engine::Vec2 position,
+                                        engine::Vec2 size);
 };

@@ -19,22 +19,16 @@ namespace
 using engine::UiFactory;
 using Scene = PosterSceneController;
 constexpr engine::Color kBackdrop{0.1f, 0.07f, 0.12f, 0.96f};
-constexpr engine::Color kPanelColor{0.2f, 0.15f, 0.24f, 1.f};
 
-engine::GameObject& panelObject(engine::GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size)
-{
-    engine::Image& image = UiFactory::createImage(parent, name, position, size);
-    image.setColor(kPanelColor);
-    return image.gameObject();
-}
-
+// The slot and its empty picture are plain colours, so that the caption is the only text on them.
 void buildSlot(engine::GameObject& panel, PosterElementType type, const char* caption, engine::Vec2 position)
 {
-    engine::Button& button = UiFactory::createButton(panel, Scene::slotButtonName(type), "", position, {460.f, 460.f},
-                                                     engine::spriteFromPath("Posters/SlotFrame"));
-    UiFactory::createImage(button.gameObject(), Scene::slotImageName(type), {0.f, 0.f}, {400.f, 400.f},
-                           engine::spriteFromPath("Posters/EmptySlot"))
-        .setRaycastTarget(false);
+    engine::Button& button = UiFactory::createButton(panel, Scene::slotButtonName(type), "", position, {460.f, 460.f});
+    button.gameObject().getComponent<engine::Image>()->setColor(engine::Color{0.55f, 0.45f, 0.3f, 1.f});
+    engine::Image& picture =
+        UiFactory::createImage(button.gameObject(), Scene::slotImageName(type), {0.f, 0.f}, {400.f, 400.f});
+    picture.setColor(engine::Color{0.3f, 0.25f, 0.2f, 1.f});
+    picture.setRaycastTarget(false);
     UiFactory::createText(button.gameObject(), "Text", caption, {0.f, 0.f}, {400.f, 100.f}, 56);
 }
 
@@ -68,7 +62,7 @@ void buildWall(engine::GameObject& safeArea)
 
 void buildInformationPanel(engine::GameObject& safeArea)
 {
-    engine::GameObject& panel = panelObject(safeArea, Scene::kInformationPanel, {0.f, 0.f}, {960.f, 1400.f});
+    engine::GameObject& panel = PosterCells::addPanel(safeArea, Scene::kInformationPanel, {0.f, 0.f}, {960.f, 1400.f});
     const char* rows[] = {"OutfitPanel",           "ToolsMoveSpeedPanel", "ToolsEarnSpeedPanel", "ToolsCapacityPanel",
                           "ToolsUpgradeCostPanel", "LuckPanel",           "WealthPanel"};
     const char* labels[] = {"Outfit", "Move speed", "Earn speed", "Capacity", "Upgrade cost", "Luck", "Wealth"};
@@ -94,10 +88,11 @@ void buildInformationPanel(engine::GameObject& safeArea)
 
 void buildElementList(engine::GameObject& safeArea)
 {
-    engine::GameObject& panel = panelObject(safeArea, Scene::kAvailableObjectsPanel, {0.f, 0.f}, {1040.f, 1700.f});
+    engine::GameObject& panel =
+        PosterCells::addPanel(safeArea, Scene::kAvailableObjectsPanel, {0.f, 0.f}, {1040.f, 1700.f});
     for (PosterElementType type :
          {PosterElementType::HOUSE, PosterElementType::CAR, PosterElementType::MOB, PosterElementType::BlingBling})
-        PosterCells::addScrollGrid(panel, AvailableObjectsPanelController::scrollViewName(type), "AvailableCardsGrid",
+        PosterCells::addScrollView(panel, AvailableObjectsPanelController::scrollViewName(type), "AvailableCardsGrid",
                                    {0.f, 80.f}, {1000.f, 1300.f}, {300.f, 420.f}, 3)
             .setActive(false);
     UiFactory::createButton(panel, "SelectButton", "Select", {-250.f, -740.f}, {420.f, 150.f});
@@ -123,7 +118,7 @@ void buildItemsView(engine::GameObject& panel)
 
 void buildUpgradePanel(engine::GameObject& safeArea)
 {
-    engine::GameObject& panel = panelObject(safeArea, Scene::kUpgradePanel, {0.f, 0.f}, {1040.f, 1700.f});
+    engine::GameObject& panel = PosterCells::addPanel(safeArea, Scene::kUpgradePanel, {0.f, 0.f}, {1040.f, 1700.f});
     engine::GameObject* card = engine::Resources::instantiate(PosterElementCardDisplay::kTemplate, &panel);
     card->setName(UpgradePosterElementsPanelController::kElementCard);
     card->getComponent<engine::RectTransform>()->setAnchoredPosition({0.f, 300.f});
@@ -133,7 +128,7 @@ void buildUpgradePanel(engine::GameObject& safeArea)
         .setActive(false);
     buildItemsView(panel);
     engine::GameObject& none =
-        panelObject(panel, UpgradePosterElementsPanelController::kNoItems, {0.f, -380.f}, {900.f, 320.f});
+        PosterCells::addPanel(panel, UpgradePosterElementsPanelController::kNoItems, {0.f, -380.f}, {900.f, 320.f});
     UiFactory::createText(none, "Text", "No upgrade items", {0.f, 70.f}, {860.f, 100.f}, 44);
     UiFactory::createButton(none, "Button", "Forge", {0.f, -70.f}, {380.f, 130.f});
     UiFactory::createButton(panel, "UpgradeButton", "Upgrade", {0.f, -700.f}, {420.f, 150.f});

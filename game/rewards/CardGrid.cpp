@@ -9,11 +9,11 @@
 engine::GameObject& CardGrid::build(engine::GameObject& panel, const Shape& shape)
 {
     using engine::UiFactory;
-    engine::RectTransform& view = UiFactory::createUiObject(panel, "CardScrollView");
+    engine::RectTransform& view = UiFactory::createUiObject(panel, shape.viewName);
     UiFactory::place(view, shape.position, shape.size);
     engine::RectTransform& viewportRect = UiFactory::createStretched(view.gameObject(), "Viewport");
     viewportRect.gameObject().addComponent<engine::RectMask2D>();
-    engine::RectTransform& gridRect = UiFactory::createUiObject(viewportRect.gameObject(), "CardInventoryGrid");
+    engine::RectTransform& gridRect = UiFactory::createUiObject(viewportRect.gameObject(), shape.gridName);
     gridRect.setAnchors({0.f, 1.f}, {1.f, 1.f});
     gridRect.setPivot({0.5f, 1.f});
     gridRect.setAnchoredPosition({0.f, 0.f});

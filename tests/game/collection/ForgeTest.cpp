@@ -246,10 +246,13 @@ TEST_F(ForgeTest, AScreenshotShowsTheChosenTypesPreview)
     own(C::Cigar, 4, 3);
     openForge();
     tapOn(std::string(kCards) + "OutfitScrollView/Viewport/Content/Card 0");
-    std::unique_ptr<engine::test::PngPixels> shot = screenshot("forge.png");
-    ASSERT_TRUE(shot);
+    const interfacetest::Screenshot screen = screenshot("forge.png");
+    EXPECT_EQ(screen.overlaps(), "");
     // Outfit is index 2 of the item pictures.
-    showsAt(*shot, std::string(kPreview) + "TypeImage", {-60.f, 60.f}, "Posters/UpgradeItem2");
-    showsAt(*shot, std::string(kPreview) + "Banner", {-100.f, 0.f}, "Posters/UpgradeBanner2");
+    EXPECT_EQ(spriteOf(std::string(kPreview) + "TypeImage"), "Posters/UpgradeItem2");
+    EXPECT_GT(screen.fill(std::string(kPreview) + "TypeImage"), 0.8);
+    EXPECT_GT(screen.fill(std::string(kPreview) + "Banner"), 0.8);
+    EXPECT_TRUE(screen.shows(std::string(kPreview) + "StatBox/Stat", "1"));
+    EXPECT_TRUE(screen.shows(std::string(kStage) + "ItemNeeded/AmountNeeded", "3/10"));
 }
 } // namespace

@@ -66,8 +66,7 @@ TEST_F(PosterSceneTest, TheSlotsShowTheActivePicturesOfAPreparedFileAndTheFrameT
     for (const char* slot : {"MobButton/", "WealthButton/"})
     {
         EXPECT_TRUE(shown(std::string(kWall) + slot + "Text")) << slot;
-        EXPECT_EQ(spriteOf(std::string(kWall) + slot + (slot[0] == 'M' ? "MobImage" : "WealthImage")),
-                  "Posters/EmptySlot");
+        EXPECT_EQ(spriteOf(std::string(kWall) + slot + (slot[0] == 'M' ? "MobImage" : "WealthImage")), "");
     }
     // Car01 and Home02 only: outfit 1 + 5, luck 2 + 6, tools 3 + 7, wealth 4 + 8.
     EXPECT_EQ(text(std::string(kFrame) + "OutfitNumber"), "+6");
@@ -226,10 +225,13 @@ TEST_F(PosterSceneTest, AScreenshotShowsTheFrameAndTheActivePictureInItsSlot)
 {
     craftAndActivate(Id::Car01, Type::CAR, statCards(1, 1, 1, 1));
     openPosters();
-    std::unique_ptr<engine::test::PngPixels> shot = screenshot("poster.png");
-    ASSERT_TRUE(shot);
-    showsAt(*shot, std::string(kWall) + "CarButton/CarImage", {-150.f, 150.f}, "Posters/Car01");
-    showsAt(*shot, std::string(kWall) + "MobButton/MobImage", {-150.f, 150.f}, "Posters/EmptySlot");
-    showsAt(*shot, std::string(kWall) + "InformationFrame", {-480.f, 100.f}, "Posters/Frame");
+    const interfacetest::Screenshot screen = screenshot("poster.png");
+    EXPECT_EQ(screen.overlaps(), "");
+    EXPECT_GT(screen.fill(std::string(kWall) + "CarButton/CarImage"), 0.8) << "the active car's picture";
+    EXPECT_GT(screen.fill(std::string(kWall) + "MobButton/MobImage"), 0.5) << "the empty slot under its caption";
+    EXPECT_EQ(screen.textIn(std::string(kWall) + "MobButton"), "Mob");
+    EXPECT_EQ(screen.textIn(std::string(kWall) + "CarButton"), "Car01") << "the picture's label, no caption";
+    EXPECT_GT(screen.fill(std::string(kFrame).substr(0, std::string(kFrame).size() - 1)), 0.5);
+    EXPECT_TRUE(screen.shows(std::string(kFrame) + "OutfitNumber", "+1"));
 }
 } // namespace

@@ -1,20 +1,14 @@
 #pragma once
 // The poster collection in the real business scene (PosterFixture) with the screens that show it:
 // secondary scenes opened as the crafting scene opens them (additively, through the scene's
-// SceneChangeManager), taps by path, and screenshots checked for the placeholder colour of a
-// sprite where an object's rectangle says.
+// SceneChangeManager), taps by path, and screenshots.
 #include "PosterFixture.h"
 
 #include "engine/core/PlayerPrefs.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteArt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/foundation/SceneChangeManager.h"
-#include "support/ui/UiTestBed.h"
-
-#include <memory>
+#include "tests/game/interface/ScreenshotChecks.h"
 
 class PosterScreensFixture : public PosterFixture
 {
@@ -74,26 +68,11 @@ protected:
         return names;
     }
 
-    std::unique_ptr<engine::test::PngPixels> screenshot(const std::string& name)
+    /// The frame as drawn now, with its texts.
+    interfacetest::Screenshot screenshot(const std::string& name)
     {
         frames(1);
-        const std::filesystem::path file = dataDir.path() / name;
-        if (!engine->module<engine::Renderer>()->writePng(file))
-            return nullptr;
-        return std::make_unique<engine::test::PngPixels>(file);
-    }
-    /// Whether the screenshot shows the sprite's placeholder colour at `offset` design units from
-    /// the centre of the object's rectangle.
-    static bool showsAt(const engine::test::PngPixels& shot, const std::string& path, engine::Vec2 offset,
-                        const std::string& sprite)
-    {
-        engine::RectTransform* rt = object(path)->getComponent<engine::RectTransform>();
-        const engine::Vec2 point = rt->localToScreen(rt->rect().center() + offset);
-        const engine::Color seen = shot.at(point.x, point.y), expected = engine::SpriteArt::placeholderColor(sprite);
-        const bool same = engine::test::near(seen, expected, 0.03f);
-        EXPECT_TRUE(same) << path << " at " << point.x << "," << point.y << ": " << seen.r << " " << seen.g << " "
-                          << seen.b << " instead of " << expected.r << " " << expected.g << " " << expected.b;
-        return same;
+        return interfacetest::takeScreenshot(*engine, dataDir.path(), name);
     }
 
     /// Sets the boss-money balance.
