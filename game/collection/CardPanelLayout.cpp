@@ -55,11 +55,15 @@ void buildCell(engine::GameObject& grid, int index)
     engine::Image& bar = picture(contents, "LevelBar", {0.f, -72.f}, {170.f, 36.f}, "ChestScene/card_level_bar");
     bar.setType(engine::Image::Type::Filled);
     bar.setFillMethod(engine::Image::FillMethod::Horizontal);
-    text(bar.gameObject(), "Text", {0.f, 0.f}, {170.f, 36.f}, 22);
+    // One line, also for the longer text of the highest level.
+    text(bar.gameObject(), "Text", {0.f, 0.f}, {170.f, 36.f}, 15)
+        .setHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
     engine::Image& boost = picture(contents, "Boost", {0.f, -112.f}, {130.f, 34.f}, "ChestScene/card_boost");
     text(boost.gameObject(), "Text", {0.f, 0.f}, {130.f, 34.f}, 24);
     picture(contents, "ActiveFlag", {68.f, 106.f}, {44.f, 44.f}, "ChestScene/card_active_flag");
     UiFactory::createUiObject(contents, "ActivateButton").setSizeDelta({170.f, 60.f});
+    // Until the panel fills it a cell shows its background only.
+    contents.setActive(false);
 }
 
 void buildGrid(engine::GameObject& panel)
@@ -81,6 +85,7 @@ void buildActiveCard(engine::GameObject& panel)
     text(a, "CoolText", {150.f, -40.f}, {640.f, 120.f}, 30);
     engine::Image& boost = picture(a, "Boost", {150.f, -150.f}, {240.f, 80.f}, "ChestScene/card_boost");
     text(boost.gameObject(), "Text", {0.f, 0.f}, {240.f, 80.f}, 44);
+    a.setActive(false);
 }
 
 void buildBottomBar(engine::GameObject& panel)
@@ -106,6 +111,7 @@ void buildCardPanel(engine::GameObject& root)
     buildGrid(root);
     engine::Button& activate = localizedButton(root, "ActivateButton", "Activate", {}, {170.f, 60.f});
     activate.gameObject().addComponent<engine::ParentConstraint>();
+    activate.gameObject().setActive(false);
     buildBottomBar(root);
     DialogParts::addSound(root, PanelControllerAndroidBackButtonHandler::kSoundObject);
     root.addComponent<CardPanelController>();
