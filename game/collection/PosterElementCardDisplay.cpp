@@ -7,7 +7,10 @@
 #include "engine/ui/UiFactory.h"
 #include "game/collection/GreyShade.h"
 #include "game/collection/PosterArt.h"
+#include "game/foundation/IPosterOwner.h"
 #include "game/foundation/ScriptTexts.h"
+
+#include <cmath>
 
 namespace
 {
@@ -65,6 +68,22 @@ template <class T> T* componentOf(engine::GameObject* object)
 void PosterElementCardDisplay::awake()
 {
     _animator = gameObject().getComponent<engine::Animator>();
+    answer(IPosterOwner::kShowElementMessage,
+           [this](const std::any& argument)
+           {
+               if (const auto* element = std::any_cast<PosterElementSummary>(&argument))
+                   showElement(*element);
+           });
+}
+
+void PosterElementCardDisplay::showElement(const PosterElementSummary& element)
+{
+    setCraftingCardToDisplay(static_cast<POSTERELEMENTID>(element.posterElementId));
+    setElementInfos();
+    std::vector<int> stats;
+    for (double value : element.bonusValues)
+        stats.push_back(static_cast<int>(std::lround(value)));
+    SetStats(stats);
 }
 
 void PosterElementCardDisplay::onEnable()

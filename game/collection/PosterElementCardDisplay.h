@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/collection/PosterCraftingDisplayData.h"
+#include "game/foundation/IPosterOwner.h"
 
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     void setSelected(bool selected);
     void SetGreyedOut(bool greyedOut);
     const std::vector<PosterElementCard>& getAllPosterElementCards() const;
+    /// The three steps for an element of the collection (the reward screen's card): the record of
+    /// its id, then its card values as stats.
+    void showElement(const PosterElementSummary& element);
 
     const PosterElementCard* shownRecord() const { return _posterElementCard; }
     bool isSelected() const { return _isSelected; }

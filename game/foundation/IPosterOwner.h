@@ -25,6 +25,11 @@ struct PosterUpgradeItemSummary
 class IPosterOwner
 {
 public:
+    /// The named message (argument: a PosterElementSummary) that a poster-element card answers by
+    /// showing the element; "Prefabs/PosterElementCard" is that card where the collection is built.
+    static constexpr const char* kShowElementMessage = "ShowPosterElement";
+    static constexpr const char* kElementCardTemplate = "Prefabs/PosterElementCard";
+
     virtual ~IPosterOwner() = default;
     virtual std::optional<PosterElementSummary> lastOwnedPosterElement() const { return std::nullopt; }
     virtual std::optional<PosterElementSummary> lastUpgradedPosterElement() const { return std::nullopt; }

@@ -163,6 +163,11 @@ void CongratulationPanelController::handleNewCraftedPosterElement()
     engine::GameObject* card = cardFrom(posterElementPrefab);
     if (!card)
         return;
+    if (card->sendMessage(IPosterOwner::kShowElementMessage, *element))
+    {
+        deactivateRewardImageAndText();
+        return;
+    }
     if (auto* name = componentAt<engine::Text>(card, "ElementName"))
         name->setText(element->name);
     std::string stats;

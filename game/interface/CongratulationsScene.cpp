@@ -112,7 +112,10 @@ void buildCongratulations(engine::Scene& scene)
     dialog.posterUpgradeItemSprites = sprites("UpgradeItem", 4);
     dialog.statIconSprites = sprites("StatIcon", 4);
     dialog.bannerSprites = sprites("Banner", 4);
-    dialog.posterElementPrefab = kElementCardTemplate;
+    // The collection's element card where it is built, otherwise the screen's own plain card.
+    dialog.posterElementPrefab = engine::Resources::hasTemplate(IPosterOwner::kElementCardTemplate)
+                                     ? IPosterOwner::kElementCardTemplate
+                                     : kElementCardTemplate;
     dialog.upgradeItemPrefab = kUpgradeItemTemplate;
 
     auto& screen = panel.addComponent<CongratulationsPanel>();

@@ -104,6 +104,7 @@ TEST_F(ForgeTest, TwoStacksOfOneTypeBothShowTheTypesCountAndForgingTakesTenCards
     EXPECT_FALSE(shown(std::string(kForge) + "ConfirmPanel"));
     EXPECT_TRUE(childNames(kLuck).empty()) << "both stacks are used up";
     EXPECT_FALSE(interactable(std::string(kStage) + "ForgeButton"));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << "a normal forge logs no error";
 }
 
 TEST_F(ForgeTest, ForgingUsesTheFirstCardsInOwnedOrderAndWaitsForANewTapAfterwards)

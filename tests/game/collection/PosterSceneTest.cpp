@@ -162,6 +162,7 @@ TEST_F(PosterSceneTest, SelectingAnotherCarReplacesTheActiveOneInTheSlotTheFileT
     EXPECT_DOUBLE_EQ(PosterBoostHandler::getInstance().getOutfitBonusFactor(), 1.1225);
     EXPECT_FALSE(shown(std::string(kList)));
     EXPECT_FALSE(interactable(std::string(kList) + "SelectButton"));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << "a normal selection logs no error";
 }
 
 struct InformationCase

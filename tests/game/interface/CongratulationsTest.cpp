@@ -6,6 +6,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IPosterOwner.h"
 #include "game/foundation/IRewardCounter.h"
+#include "game/foundation/ScriptTexts.h"
 #include "game/interface/CongratulationPanelController.h"
 #include "game/progression/ProgressionFixture.h"
 #include "game/rewards/AnimateRewardsScript.h"
@@ -207,15 +208,17 @@ TEST_F(CongratulationsTest, AnUpgradedElementIsShownOnceThenTheNewestAgain)
     posters.newest = PosterElementSummary{3, "Golden Gun", {2.0, 1.5}};
     posters.upgraded = PosterElementSummary{1, "Old Hat", {4.0}};
     engine::PlayerPrefs::SetInt("ItemUpgraded", 1);
-    const std::string card = panelPart("CongratulationsPosterElement(Clone)/");
+    // The collection's element card: the record of the id (1 Car02, 3 Car04) and the values.
+    const std::string card = panelPart("PosterElementCard(Clone)/");
     open("PosterElement", 1.0);
-    EXPECT_EQ(text(card + "ElementName"), "Old Hat");
-    EXPECT_EQ(text(card + "Stats"), "4");
+    EXPECT_EQ(text(card + "NameText"), ScriptTexts::Localize("PosterCar02"));
+    EXPECT_EQ(text(card + "Statbox/Stat01/Text"), "+ 4");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("ItemUpgraded"));
     close();
     open("PosterElement", 1.0);
-    EXPECT_EQ(text(card + "ElementName"), "Golden Gun");
-    EXPECT_EQ(text(card + "Stats"), "2 1.5");
+    EXPECT_EQ(text(card + "NameText"), ScriptTexts::Localize("PosterCar04"));
+    EXPECT_EQ(text(card + "Statbox/Stat01/Text"), "+ 2");
+    EXPECT_EQ(text(card + "Statbox/Stat02/Text"), "+ 2") << "1.5 rounds to 2";
     EXPECT_FALSE(shown(panelPart("RewardImage")));
 }
 
