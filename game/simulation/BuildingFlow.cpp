@@ -5,6 +5,7 @@
 #include "game/simulation/DoorController.h"
 #include "game/simulation/ElevatorController.h"
 #include "game/simulation/FigureSheets.h"
+#include "game/simulation/FloorController.h"
 #include "game/simulation/FloorIdle.h"
 #include "game/simulation/FloorWorkers.h"
 #include "game/simulation/GetAwayCar.h"
@@ -81,6 +82,8 @@ engine::GameObject* BuildingFlow::cloneFloorWorker(engine::GameObject& original)
         return nullptr;
     engine::GameObject& clone = makeFloorWorker(*floor, original.name(), {}, sizeOf(original));
     placeLike(clone, original);
+    // Beside the original in drawing order: under the floor's lock while the floor is locked.
+    clone.setSiblingIndex(original.siblingIndex() + 1);
     return &clone;
 }
 
@@ -106,7 +109,12 @@ void BuildingFlow::attachFloor(engine::GameObject& floor)
         hasWorker = true;
     }
     if (!hasWorker)
-        makeFloorWorker(floor, kWorkerName, {-r.width * 0.3f, 0.f}, kFigureSize);
+    {
+        engine::GameObject& worker = makeFloorWorker(floor, kWorkerName, {-r.width * 0.3f, 0.f}, kFigureSize);
+        // Under the floor's lock, which covers a locked floor's figures.
+        if (engine::GameObject* lock = floor.findChild(FloorController::kLockedSymbol))
+            worker.setSiblingIndex(lock->siblingIndex());
+    }
     ensure<FloorWorkers>(floor).cloneWorker = &BuildingFlow::cloneFloorWorker;
 }
 

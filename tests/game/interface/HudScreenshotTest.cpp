@@ -36,6 +36,21 @@ TEST_F(HudScreenshotTest, TheOpeningViewShowsEveryHudButtonInItsRectangleAndNoTe
     EXPECT_GT(screen.fill("Game_UI/ChestInventory"), 0.9);
 }
 
+TEST_F(HudScreenshotTest, AChicagoBusinessShowsItsPackAndItsLockedFloorsPriceClearOfEveryFigureAndText)
+{
+    TutorialSettings::getInstance().SetInt("ChicagoBought", 0);
+    openScene("A2");
+    ASSERT_TRUE(shown("Game_UI/ChicagoPack"));
+    const interfacetest::Screenshot screen = interfacetest::takeScreenshot(*engine, dataDir.path(), "hud_chicago.png");
+    EXPECT_EQ(screen.overlaps(), "");
+    EXPECT_GT(screen.fill("Game_UI/ChicagoPack"), 0.9);
+    EXPECT_EQ(screen.textIn("Game_UI/ChicagoPack"), "Pack");
+    // The locked second floor's lock lies over its figures: nothing covers its price.
+    const std::string price = std::string(kFloorGrid) + "/Floor -2/FloorLockedSymbol/UnlockPanel/UnlockWithCashButton";
+    EXPECT_GT(screen.fill(price), 0.9);
+    EXPECT_EQ(screen.textIn(price), text(price + "/Text"));
+}
+
 TEST_F(HudScreenshotTest, PastTheTutorialWithSixFloorsTheGlideButtonsAndTheInviteHintShowClearOfEveryText)
 {
     openBusiness();
