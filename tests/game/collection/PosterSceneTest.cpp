@@ -165,6 +165,21 @@ TEST_F(PosterSceneTest, SelectingAnotherCarReplacesTheActiveOneInTheSlotTheFileT
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << "a normal selection logs no error";
 }
 
+TEST_F(PosterSceneTest, SelectingAnElementNoLongerOwnedIsLoggedAndActivatesNothing)
+{
+    craftAndActivate(Id::Car01, Type::CAR, statCards(1, 1, 1, 1));
+    craft(Id::Car02, Type::CAR, statCards(2, 2, 2, 2));
+    openPosters();
+    tapOn(std::string(kWall) + "CarButton");
+    tapOn(grid("CarsScrollView") + "Car02");
+    // Car02 goes while the list is open.
+    posters().setAllOwnedPosterElements({*posters().getPosterElementBasedOnElementId(Id::Car01)});
+    tapOn(std::string(kList) + "SelectButton");
+    EXPECT_TRUE(log.contains("Didn't found poster element for card = Car02"));
+    EXPECT_EQ(PosterController::getActivePosterElementForPosterElementType(Type::CAR)->_posterElementId, Id::Car01);
+    EXPECT_EQ(spriteOf(std::string(kWall) + "CarButton/CarImage"), "Posters/Car01");
+}
+
 struct InformationCase
 {
     const char* name;
