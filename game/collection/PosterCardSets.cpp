@@ -1,5 +1,6 @@
 #include "game/collection/PosterCardSets.h"
 
+#include "game/collection/CardDeck.h"
 #include "game/collection/PosterCardSetManager.h"
 #include "game/collection/PosterController.h"
 #include "game/foundation/ProcessState.h"
@@ -69,12 +70,25 @@ int PosterCardSets::grantedCardSets(CardSetRarity rarity) const
     return pending[r];
 }
 
-int PosterCardSets::openCardSet(int rarity)
+std::vector<PosterCard> PosterCardSets::draw(int rarity)
 {
     PosterCardSetManager* catalogue = PosterCardSetManager::getInstance();
     if (!_collection.get() || !catalogue || !PosterTypes::isRarity(static_cast<PosterCardRarityType>(rarity)))
-        return 0;
-    return static_cast<int>(catalogue->openCardSet(static_cast<PosterCardRarityType>(rarity)).size());
+        return {};
+    return catalogue->openCardSet(static_cast<PosterCardRarityType>(rarity));
+}
+
+int PosterCardSets::openCardSet(int rarity)
+{
+    return static_cast<int>(draw(rarity).size());
+}
+
+int PosterCardSets::openCardSetIntoDeck(int rarity, engine::GameObject& deckParent)
+{
+    const std::vector<PosterCard> cards = draw(rarity);
+    if (!cards.empty())
+        CardDeck::create(deckParent, cards);
+    return static_cast<int>(cards.size());
 }
 
 int PosterCardSets::cardPacksOpened() const

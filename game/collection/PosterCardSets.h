@@ -4,10 +4,11 @@
 // granted while no collection lives (and those the neutral answer counted before) are kept and handed to the next
 // collection when it starts, which adds and saves them.
 #include "engine/core/Ref.h"
-#include "game/collection/PosterTypes.h"
+#include "game/collection/PosterCard.h"
 #include "game/foundation/IPosterCardSets.h"
 
 #include <array>
+#include <vector>
 
 class PosterController;
 
@@ -27,6 +28,8 @@ public:
     /// Opens one owned set of the poster rarity (1 to 4) as one change of the collection; the number
     /// of cards drawn (0 without a collection or without such a set: nothing changed).
     int openCardSet(int rarity) override;
+    /// As openCardSet; the drawn cards go into a new card deck under `deckParent` (none when nothing was drawn).
+    int openCardSetIntoDeck(int rarity, engine::GameObject& deckParent) override;
     int cardPacksOpened() const override;
 
     static PosterCardRarityType posterRarity(CardSetRarity rarity)
@@ -38,5 +41,7 @@ public:
     std::array<int, 4> pending{};
 
 private:
+    std::vector<PosterCard> draw(int rarity);
+
     engine::Ref<PosterController> _collection;
 };

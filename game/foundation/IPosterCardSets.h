@@ -4,6 +4,11 @@
 // and opens none: it has no poster cards to draw, so an opening yields nothing and consumes nothing.
 #include <array>
 
+namespace engine
+{
+class GameObject;
+}
+
 enum class CardSetRarity
 {
     COMMON = 0,
@@ -40,6 +45,12 @@ public:
     {
         (void)rarity;
         return 0;
+    }
+    /// As openCardSet, and lays the drawn cards out in a new card deck under `deckParent`.
+    virtual int openCardSetIntoDeck(int rarity, engine::GameObject& deckParent)
+    {
+        (void)deckParent;
+        return openCardSet(rarity);
     }
     /// Card packs opened, for the daily quests.
     virtual int cardPacksOpened() const { return 0; }

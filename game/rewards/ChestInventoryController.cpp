@@ -53,6 +53,7 @@ void ChestInventoryController::awake()
     cardPrefab = componentAt<CardPrefab>(&gameObject(), kCardSetModel);
     leftButton = componentAt<engine::Button>(&gameObject(), kLeftButton);
     rightButton = componentAt<engine::Button>(&gameObject(), kRightButton);
+    cardDeckParentTransform = gameObject().findChild(kCardDeckParent);
     bind(kLeftButton, &ChestInventoryController::onLeftButtonClicked);
     bind(kRightButton, &ChestInventoryController::onRightButtonClicked);
     bind(kChestTab, &ChestInventoryController::activateChestPrefab);
@@ -80,8 +81,9 @@ void ChestInventoryController::update()
     if (!cardDeckJustDestroyed)
         return;
     cardDeckJustDestroyed = false;
+    // "ReInitialize" is the models' flag (the end of an opening raises it too), never a trigger.
     if (engine::Animator* animator = animatorOf(cardPrefab.get()))
-        animator->setTrigger(InventoryItemModel::kReInitializeFlag);
+        animator->setBool(InventoryItemModel::kReInitializeFlag, true);
 }
 
 void ChestInventoryController::setNameText(const std::string& text)
@@ -203,5 +205,6 @@ bool ChestInventoryController::openCardSet(int posterRarity)
     IPosterCardSets& sets = Service<IPosterCardSets>::get();
     if (sets.getAllCardsetsForPosterType(posterRarity) <= 0)
         return false;
-    return sets.openCardSet(posterRarity) > 0;
+    engine::GameObject* deckParent = cardDeckParentTransform.get();
+    return (deckParent ? sets.openCardSetIntoDeck(posterRarity, *deckParent) : sets.openCardSet(posterRarity)) > 0;
 }

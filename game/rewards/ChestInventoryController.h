@@ -2,7 +2,8 @@
 // The chest inventory (scene "ChestInventory", on "ChestUICanvas/SafeAreaPanel"): browse the owned
 // chests or the owned card sets one rarity index (0 common to 3 legendary) at a time, each mode
 // keeping its own index, and open one. A chest draws its worker cards and shows them in
-// "ChestScene"; a card set is opened through the poster collection. Every opening path refuses a
+// "ChestScene"; a card set is opened through the poster collection, which lays its cards out in a
+// card deck under "CardDeckParent". Every opening path refuses a
 // rarity with none owned, and an opening that yields nothing consumes nothing.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -32,6 +33,8 @@ public:
     static constexpr const char* kShopButton = "ShopButton";
     static constexpr const char* kExitButton = "ExitButton";
     static constexpr const char* kOpenButton = "OpenButton";
+    /// Where the card deck of an opened set is placed (the last child, over the whole inventory).
+    static constexpr const char* kCardDeckParent = "CardDeckParent";
 
     /// Raised when a card deck closes; the inventory then re-initializes the card-set model.
     static inline bool cardDeckJustDestroyed = false;
@@ -49,7 +52,7 @@ public:
     void OpenShop();
     void onExitButtonClicked();
     void handleButtonActivationState(bool active);
-    /// Opens one card set of the poster rarity (1 to 4); false when nothing was drawn.
+    /// Opens one card set of the poster rarity (1 to 4) into a new card deck; false when nothing was drawn.
     bool openCardSet(int posterRarity);
     std::string getChestNameByCounter() const { return chestName(activeChest); }
     std::string getCardSetNameByCounter() const { return cardSetName(activeCardSet); }
@@ -79,5 +82,6 @@ private:
     engine::Ref<CardPrefab> cardPrefab;
     engine::Ref<engine::Button> leftButton;
     engine::Ref<engine::Button> rightButton;
+    engine::Ref<engine::GameObject> cardDeckParentTransform;
     engine::Ref<SceneChangeManager> _sceneChangeManager;
 };

@@ -1,6 +1,7 @@
 // The scene "ChestInventory": over a dimmed screen the rarity name, the chest model and the card-set
 // model (one shown at a time, each a button with one picture per rarity), the owned count, the
-// browse buttons, the two mode tabs, the shop button and the exit button.
+// browse buttons, the two mode tabs, the shop button and the exit button; over them the place of the
+// card decks.
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/SceneChangeManager.h"
@@ -46,6 +47,7 @@ void buildChestInventory(engine::Scene& scene)
     UiFactory::createButton(safeArea, Inventory::kCardSetTab, "Card sets", {230.f, 800.f}, {420.f, 130.f});
     UiFactory::createButton(safeArea, Inventory::kShopButton, "Shop", {0.f, -560.f}, {420.f, 140.f});
     UiFactory::createButton(safeArea, Inventory::kExitButton, "X", {440.f, -800.f}, {140.f, 140.f});
+    UiFactory::createStretched(safeArea, Inventory::kCardDeckParent);
     safeArea.addComponent<ChestInventoryController>();
 }
 
