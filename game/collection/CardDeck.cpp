@@ -138,8 +138,7 @@ engine::GameObject* CardDeck::instantiateCard(engine::GameObject* parent, const 
 {
     if (!parent)
         return nullptr;
-    engine::GameObject* object =
-        engine::Resources::instantiate(_cardPrefabs[static_cast<size_t>(_decktype)], parent);
+    engine::GameObject* object = engine::Resources::instantiate(_cardPrefabs[static_cast<size_t>(_decktype)], parent);
     if (object)
         setNewCraftingcardDisplayElements(*object, card, amount);
     return object;

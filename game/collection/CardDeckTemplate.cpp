@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "game/collection/CardDeck.h"
-#include "game/foundation/DialogLayout.h"
+#include "game/rewards/CardGrid.h"
 
 namespace
 {
@@ -22,10 +22,8 @@ void buildCardDeck(engine::GameObject& root)
         .addComponent<engine::Image>()
         .setColor(engine::Color{0.f, 0.f, 0.f, 0.75f});
     UiFactory::createText(root, CardDeck::kTapText, "Tap to draw", {0.f, -850.f}, {800.f, 90.f}, 48);
-    DialogLayout::scrollGrid(root, CardDeck::kScrollView, "CardInventoryGrid", {0.f, 480.f}, {1010.f, 690.f},
-                             kCardSize, 4)
-        .addComponent<engine::Image>()
-        .setColor(engine::Color{0.12f, 0.1f, 0.16f, 1.f});
+    engine::GameObject& grid = CardGrid::build(root, {{0.f, 480.f}, {1010.f, 690.f}, kCardSize, 10.f, 4});
+    grid.parent()->parent()->addComponent<engine::Image>().setColor(engine::Color{0.12f, 0.1f, 0.16f, 1.f});
     UiFactory::place(UiFactory::createUiObject(root, CardDeck::kAnimatedDeckParent), kDrawSpot, {0.f, 0.f});
     UiFactory::place(UiFactory::createUiObject(root, CardDeck::kAnimatedCardParent), kDrawSpot, {0.f, 0.f});
     engine::RectTransform& tapTarget = UiFactory::createStretched(root, CardDeck::kNextCardButton);

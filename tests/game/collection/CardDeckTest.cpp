@@ -131,8 +131,9 @@ TEST_F(CardDeckTest, TheFirstCommonSetIsFannedOutAndDrawnCardByCardIntoTheGrid)
     EXPECT_NEAR(fan[3]->transform().rotation(), 0.f, 0.01f);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_NEAR(placeOf(*fan[i]).second, laidOut[i].second + 3.75f, 0.01f) << i;
-    EXPECT_NEAR(object(kDeck + CardDeck::kAnimatedDeckParent)->getComponent<engine::RectTransform>()->anchoredPosition().x,
-                -75.f, 0.01f);
+    EXPECT_NEAR(
+        object(kDeck + CardDeck::kAnimatedDeckParent)->getComponent<engine::RectTransform>()->anchoredPosition().x,
+        -75.f, 0.01f);
     EXPECT_TRUE(gridCards().empty());
 
     // Second tap: the card goes into the grid; a tap in the gap that follows does nothing.
@@ -325,8 +326,8 @@ TEST_F(CardDeckTest, TheScreenshotShowsTheDrawnCardAtItsSpotAndTheEndButtons)
     EXPECT_TRUE(shot.shows(kDeck + CardDeck::kCollectButton, "Collect"));
     EXPECT_TRUE(shot.shows(kDeck + CardDeck::kCardCraftButton, "Craft"));
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(shot.shows(kDeck + CardDeck::kGridPath + "/Card " + std::to_string(i) + "/Stat",
-                               i == 1 ? "+ 4" : "+ 3"))
+        EXPECT_TRUE(
+            shot.shows(kDeck + CardDeck::kGridPath + "/Card " + std::to_string(i) + "/Stat", i == 1 ? "+ 4" : "+ 3"))
             << i;
     EXPECT_GT(shot.fill(kDeck + CardDeck::kScrollView), 0.1) << "the grid's panel covers the inventory";
 }
