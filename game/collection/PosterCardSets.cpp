@@ -95,3 +95,8 @@ int PosterCardSets::cardPacksOpened() const
 {
     return PosterController::getCardPacksOpened();
 }
+
+void PosterCardSets::setCardPacksOpened(int opened)
+{
+    PosterController::setCardPacksOpened(opened);
+}

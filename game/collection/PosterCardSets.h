@@ -31,6 +31,8 @@ public:
     /// As openCardSet; the drawn cards go into a new card deck under `deckParent` (none when nothing was drawn).
     int openCardSetIntoDeck(int rarity, engine::GameObject& deckParent) override;
     int cardPacksOpened() const override;
+    /// The daily quests' reset of the opened-sets count.
+    void setCardPacksOpened(int opened) override;
 
     static PosterCardRarityType posterRarity(CardSetRarity rarity)
     {

@@ -4,6 +4,7 @@
 // arguments and its session state. Neutral answer: nothing is sent or saved.
 #include "game/foundation/BossMoneyPurchase.h"
 #include "game/foundation/GameProgressDataForm.h"
+#include "game/foundation/QuestDataForm.h"
 #include "game/foundation/RouletteDataForm.h"
 #include "game/foundation/TutorialStep.h"
 #include "game/foundation/VideoRequestors.h"
@@ -58,6 +59,8 @@ public:
         (void)epicBonus;
         (void)reactionTime;
     }
+    /// One finished-quest record (a collected story or daily quest).
+    virtual void startQuestFinsihedEventRequest(const QuestDataForm& record) { (void)record; }
     /// One rate-game record with the player's answer: "rated", "declined" or "JoinDiscord".
     virtual void startRateGameEventRequest(const std::string& rateValue) { (void)rateValue; }
     /// One revolver-spin record: the rounds played, the outcome and the earned rewards' labels.

@@ -54,6 +54,8 @@ public:
     }
     /// Card packs opened, for the daily quests.
     virtual int cardPacksOpened() const { return 0; }
+    /// 0 resets the count (the daily quests' day reset), any other value adds to it.
+    virtual void setCardPacksOpened(int opened) { (void)opened; }
     bool anyCardSet() const
     {
         for (int r = COMMON; r <= LEGENDARY; ++r)

@@ -43,6 +43,8 @@ public:
     virtual int blockadeBashers() const { return 0; }
     /// Takes one basher (no lower bound: the caller tests the count first).
     virtual void removeBlockadeBasher() {}
+    /// Adds bashers (the daily quests' track pays them).
+    virtual void addBlockadeBasher(int amount) { (void)amount; }
     /// The welcome pack was bought.
     virtual bool welcomepackage() const { return false; }
 

@@ -39,6 +39,7 @@ public:
     bool blockadeRemover() const override { return state().blockadeRemover; }
     int blockadeBashers() const override { return state().blockadeBashers; }
     void removeBlockadeBasher() override { --state().blockadeBashers; }
+    void addBlockadeBasher(int amount) override { state().blockadeBashers += amount; }
     bool welcomepackage() const override { return state().welcomePackage; }
     void SaveShopItemsToJSON() override;
 

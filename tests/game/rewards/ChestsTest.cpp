@@ -129,6 +129,8 @@ TEST_F(ChestsTest, OpeningsCountForAnActiveOpenChestsQuest)
 
 TEST_F(ChestsTest, WithoutAQuestTheListStaysEmpty)
 {
+    quest.active = false; // the game's own daily quests always include one
+    Service<IDailyQuestManager>::install(quest);
     chests().addRareChest();
     chests().removeRareChest();
     EXPECT_TRUE(questList().empty());

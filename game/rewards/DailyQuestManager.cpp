@@ -1,0 +1,408 @@
+#include "game/rewards/DailyQuestManager.h"
+
+#include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/DoubleClickSuppressor.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/IChestManager.h"
+#include "game/foundation/IEventTrackingBase.h"
+#include "game/foundation/IPosterCardSets.h"
+#include "game/foundation/IRewardCounter.h"
+#include "game/foundation/ISaveLoadManager.h"
+#include "game/foundation/IShopItemsManager.h"
+#include "game/foundation/LocalDate.h"
+#include "game/foundation/Service.h"
+#include "game/progression/DonBonus.h"
+#include "game/rewards/DailyReward.h"
+#include "game/rewards/QuestManager.h"
+#include "game/simulation/IdleManager.h"
+
+#include <algorithm>
+
+namespace
+{
+using T = TaskType;
+using D = DifficultyLevel;
+
+QuestTask poolTask(const char* description, TaskType type, int needed, DifficultyLevel difficulty, int indicator,
+                   const char* scene, int rewardType, int amount)
+{
+    return QuestTask(IdleNumber(static_cast<double>(needed)), IdleNumber(0.0), false, description, difficulty, type,
+                     indicator, scene, rewardType, amount);
+}
+
+} // namespace
+
+DailyQuestManager* DailyQuestManager::find()
+{
+    engine::GameObject* scripts = engine::GameObject::find(GameManager::kScriptsObject);
+    return scripts ? scripts->getComponent<DailyQuestManager>() : nullptr;
+}
+
+const std::vector<QuestTask>& DailyQuestManager::allRandomTasks()
+{
+    static const std::vector<QuestTask> pool{
+        poolTask("BoostProduction", T::SPECIAL_BOOST_PRODUCTION, 5, D::NORMAL, 0, "AllScenes", 2, 25),
+        poolTask("OpenChest", T::SPECIAL_OPEN_CHESTS, 1, D::HARD, 0, "AllScenes", 1, 1350),
+        poolTask("OpenCardPack", T::SPECIAL_OPEN_CARDPACK, 1, D::HARD, 0, "AllScenes", 1, 1800),
+        poolTask("GetDonBoost", T::SPECIAL_WATCH_MAOI_BOOST, 5, D::NORMAL, 0, "Production", 2, 25),
+        poolTask("UseManagerBoost", T::SPECIAL_ACTIVATE_MANAGER_BOOST, 25, D::EASY, 4, "Production", 1, 1350),
+        poolTask("SpendDiamonds", T::SPECIAL_BUY_FOR_GEMS, 100, D::EASY, 0, "AllScenes", 1, 1350),
+        poolTask("CollectDailyReward", T::SPECIAL_COLLECT_DAILY_REWARD, 1, D::NORMAL, 0, "AllScenes", 1, 900),
+    };
+    return pool;
+}
+
+std::vector<QuestTask> DailyQuestManager::shuffledPool()
+{
+    std::vector<QuestTask> pool = allRandomTasks();
+    for (int i = static_cast<int>(pool.size()) - 1; i > 0; --i)
+        std::swap(pool[static_cast<size_t>(i)], pool[static_cast<size_t>(engine::Random::range(0, i + 1))]);
+    return pool;
+}
+
+QuestTask DailyQuestManager::fillerTask()
+{
+    return poolTask("DoubleOfflineTime", T::NO_RANDOM_QUEST, 10, D::NORMAL, kFillerIndicator, "AllScenes", 0, 0);
+}
+
+void DailyQuestManager::setOrAddSavedCashMoney(const IdleNumber& value)
+{
+    IdleNumber& total = statics().savedCashmoneyWhenUpgrading;
+    total = value.getValue() > 0.0 ? IdleNumber(total.getValue() + value.getValue()) : IdleNumber(0.0);
+}
+
+std::vector<int> DailyQuestManager::getTaskTypesOfRandomQuest() const
+{
+    if (statics().allActiveRandomQuests.size() != static_cast<size_t>(kQuests))
+        return {};
+    return allActiveRandomQuestTasks();
+}
+
+std::vector<int> DailyQuestManager::specialIndicatorsOfActiveTasks(int taskType) const
+{
+    std::vector<int> indicators;
+    for (const Quest& quest : statics().allActiveRandomQuests)
+        if (static_cast<int>(quest.questTask.taskType) == taskType)
+            indicators.push_back(quest.questTask.specialIndicator);
+    return indicators;
+}
+
+std::vector<int> DailyQuestManager::allActiveRandomQuestTasks() const
+{
+    std::vector<int> types;
+    for (const Quest& quest : statics().allActiveRandomQuests)
+        types.push_back(static_cast<int>(quest.questTask.taskType));
+    return types;
+}
+
+// Start-up.
+
+void DailyQuestManager::awake()
+{
+    // As the quest manager: a test's stand-in or the leaving scene's manager keeps the answer.
+    if (!Service<IDailyQuestManager>::isInstalled())
+        Service<IDailyQuestManager>::install(*this);
+    DailyQuestState& s = statics();
+    if (s.dailyRandomQuests.empty())
+        s.dailyRandomQuests = shuffledPool();
+    if (s.allActiveRandomQuests.empty())
+        initializeQuests();
+    resetDailyQuests();
+}
+
+void DailyQuestManager::start()
+{
+    if (engine::GameObject* button = engine::GameObject::find(QuestManager::kQuestButtonPath))
+        exclamationMark = button->findChild(QuestManager::kExclamationMark);
+    if (engine::GameObject::find(kDailyQuestsPath))
+        openQuestScene();
+}
+
+void DailyQuestManager::onDestroy()
+{
+    Service<IDailyQuestManager>::uninstall(*this);
+    DailyQuestManager* next = find();
+    if (next && next != this && !Service<IDailyQuestManager>::isInstalled())
+        Service<IDailyQuestManager>::install(*next);
+}
+
+// The day.
+
+bool DailyQuestManager::resetDailyQuests()
+{
+    const int64_t saved = GameManager::statics().dailyQuestDate;
+    const int64_t now = engine::DeviceClock::now();
+    if (LocalDate::daysBetween(saved, now) < 1 && LocalDate::MonthDifference(saved, now) < 1)
+        return false;
+    DailyQuestState& s = statics();
+    for (const QuestTask& task : s.dailyRandomQuests)
+        resetCounter(task);
+    s.randomQuestStage = 0;
+    if (s.questFulFilledLastDay < kQuests)
+    {
+        // The streak breaks: the basher slots it opened and that were not claimed are paid at the
+        // next opening (the gift slot is no basher).
+        const int unclaimed = std::min(s.daysWithAllQuestsFinished, kGiftSlot) - s.rewardsCollected;
+        if (unclaimed > 0)
+            engine::PlayerPrefs::SetInt(kBasherFlagKey, unclaimed);
+        s.daysWithAllQuestsFinished = 0;
+        s.rewardsCollected = 0;
+        s.daysCollected.clear();
+    }
+    s.questFulFilledLastDay = 0;
+    s.allActiveRandomQuests.clear();
+    s.dailyRandomQuests = shuffledPool();
+    GameManager::setDailyQuestDate(now);
+    saveFiles(false);
+    engine::PlayerPrefs::Save();
+    return true;
+}
+
+void DailyQuestManager::resetCounter(const QuestTask& task)
+{
+    switch (task.taskType)
+    {
+    case T::SPECIAL_ACTIVATE_MANAGER_BOOST:
+        IdleManager::setActivatedManagerCounter(0);
+        break;
+    case T::SPECIAL_WATCH_MAOI_BOOST:
+        DonBonus::resetDonBoostCounter();
+        break;
+    case T::SPECIAL_BOOST_PRODUCTION:
+        if (std::vector<int>& counters = IdleManager::getBoostCounterForProduction(); !counters.empty())
+            counters[0] = 0;
+        break;
+    case T::SPECIAL_SAVE_MONEY_WITH_MANAGER:
+        statics().savedCashmoneyWhenUpgrading = IdleNumber(0.0);
+        break;
+    case T::SPECIAL_BUY_FOR_GEMS:
+        GameManager::setRecentlySpentDiamonds(IdleNumber(0.0));
+        statics().randomQuestRequiresDiamondsSpent = false;
+        break;
+    case T::SPECIAL_OPEN_CHESTS:
+        Service<IChestManager>::get().resetOpenedChestsForQuest();
+        break;
+    case T::SPECIAL_OPEN_CARDPACK:
+        Service<IPosterCardSets>::get().setCardPacksOpened(0);
+        break;
+    case T::SPECIAL_DOUBLE_OFFLINE_TIME:
+        GameManager::setOrAddWelcomeBackBoostCounter(0);
+        break;
+    case T::SPECIAL_COLLECT_DAILY_REWARD:
+        DailyReward::dailyRewardCollect = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+// Dealing.
+
+void DailyQuestManager::initializeQuests()
+{
+    DailyQuestState& s = statics();
+    if (s.allActiveRandomQuests.size() == static_cast<size_t>(kQuests))
+        for (const Quest& quest : std::vector<Quest>(s.allActiveRandomQuests))
+            showQuest(quest);
+    else
+    {
+        s.allActiveRandomQuests.clear();
+        for (int position = 1; position <= kQuests; ++position)
+            createNewRandomQuest(position);
+    }
+    for (const Quest& quest : s.allActiveRandomQuests)
+        if (quest.questTask.taskType == T::SPECIAL_BUY_FOR_GEMS)
+            s.randomQuestRequiresDiamondsSpent = true;
+}
+
+void DailyQuestManager::createNewRandomQuest(int position, bool)
+{
+    DailyQuestState& s = statics();
+    const bool poolLeft =
+        s.randomQuestStage < kQuests && static_cast<size_t>(s.randomQuestStage) < s.dailyRandomQuests.size();
+    QuestTask task = poolLeft ? s.dailyRandomQuests[static_cast<size_t>(s.randomQuestStage)] : fillerTask();
+    task.currentAmount = IdleNumber(0.0);
+    task.fulfilled = false;
+    const Quest quest(poolLeft ? kPoolQuestId : kFillerQuestId, "Random", position, false, task);
+    if (s.allActiveRandomQuests.size() == static_cast<size_t>(kQuests))
+        s.allActiveRandomQuests[static_cast<size_t>(position - 1)] = quest;
+    else
+        s.allActiveRandomQuests.push_back(quest);
+    if (questSceneOpen)
+        updateThisContentBox(_boxes[static_cast<size_t>(position - 1)], task);
+    if (task.taskType == T::SPECIAL_BUY_FOR_GEMS)
+        s.randomQuestRequiresDiamondsSpent = true;
+    ++s.randomQuestStage;
+}
+
+Quest* DailyQuestManager::questAt(int position)
+{
+    for (Quest& quest : statics().allActiveRandomQuests)
+        if (quest.positionInActiveQuests == position)
+            return &quest;
+    return nullptr;
+}
+
+// Measuring.
+
+IdleNumber DailyQuestManager::getValueForTask(const QuestTask& task)
+{
+    switch (task.taskType)
+    {
+    case T::SPECIAL_ACTIVATE_MANAGER_BOOST:
+        return IdleNumber(static_cast<double>(IdleManager::getActivtedManagerCounter()));
+    case T::SPECIAL_WATCH_MAOI_BOOST:
+        return IdleNumber(static_cast<double>(DonBonus::getDonBoostCounter()));
+    case T::SPECIAL_BOOST_PRODUCTION:
+    {
+        const std::vector<int>& counters = IdleManager::getBoostCounterForProduction();
+        return IdleNumber(counters.empty() ? 0.0 : static_cast<double>(counters[0]));
+    }
+    case T::SPECIAL_SAVE_MONEY_WITH_MANAGER:
+        return statics().savedCashmoneyWhenUpgrading;
+    case T::SPECIAL_BUY_FOR_GEMS:
+        return GameManager::statics().recentlySpentDiamonds;
+    case T::SPECIAL_OPEN_CHESTS:
+        return IdleNumber(static_cast<double>(
+            Service<IChestManager>::get().getListOfCountersForOpeningChestsAtIndex(task.specialIndicator)));
+    case T::SPECIAL_OPEN_CARDPACK:
+        return IdleNumber(static_cast<double>(Service<IPosterCardSets>::get().cardPacksOpened()));
+    case T::SPECIAL_DOUBLE_OFFLINE_TIME:
+        return IdleNumber(static_cast<double>(GameManager::statics().welcomeBackBoostCouner));
+    case T::SPECIAL_COLLECT_DAILY_REWARD:
+        return IdleNumber(static_cast<double>(DailyReward::dailyRewardCollect));
+    default:
+        return IdleNumber(0.0);
+    }
+}
+
+bool DailyQuestManager::getFulfilledStatusOfThisTask(QuestTask& task) const
+{
+    const std::string& active = GameManager::statics().activeSceneId;
+    if (task.scene == "AllScenes" || task.scene == "Production" || task.scene == active)
+        task.currentAmount = getValueForTask(task);
+    if (task.currentAmount.getValue() >= task.amountNeeded.getValue())
+        task.fulfilled = true;
+    return task.fulfilled;
+}
+
+void DailyQuestManager::checkIfQuestWasFulfilled()
+{
+    for (const Quest& copy : std::vector<Quest>(statics().allActiveRandomQuests))
+    {
+        Quest* quest = questAt(copy.positionInActiveQuests);
+        if (!quest)
+            continue;
+        if (getFulfilledStatusOfThisTask(quest->questTask))
+        {
+            // A collected quest makes room for the next one and offers nothing more.
+            if (quest->rewardCollected)
+                createNewRandomQuest(quest->positionInActiveQuests);
+            else if (questSceneOpen)
+                offerReward(*quest);
+            else
+                showExclamationMark(true);
+        }
+        else if (questSceneOpen)
+            updateThisContentBox(_boxes[static_cast<size_t>(quest->positionInActiveQuests - 1)], quest->questTask);
+    }
+}
+
+// Collecting and claiming.
+
+IdleNumber DailyQuestManager::rewardCash(const QuestTask& task) const
+{
+    return IdleNumber(currentIdleCash.getValue() * static_cast<double>(task.amount));
+}
+
+void DailyQuestManager::collectReward(int position)
+{
+    if (DoubleClickSuppressor::suppress())
+        return;
+    Quest* quest = questAt(position);
+    if (!quest || quest->rewardCollected || !quest->questTask.fulfilled)
+        return;
+    const QuestBox& box = _boxes[static_cast<size_t>(position - 1)];
+    box.showRunning(false);
+    showExclamationMark(false);
+    payReward(*quest, box);
+    quest->rewardCollected = true;
+    DailyQuestState& s = statics();
+    if (++s.questFulFilledLastDay == kQuests)
+        ++s.daysWithAllQuestsFinished;
+    const QuestTask& task = quest->questTask;
+    Service<IEventTrackingBase>::get().startQuestFinsihedEventRequest(
+        {quest->questId, quest->questType, quest->positionInActiveQuests, static_cast<int>(task.taskType),
+         task.description, task.scene, "DailyQuest"});
+    saveFiles(true);
+}
+
+void DailyQuestManager::payReward(const Quest& quest, const QuestBox& box)
+{
+    const QuestTask& task = quest.questTask;
+    const engine::Vec3 from = box.rewardPosition();
+    if (task.rewardType == 1)
+    {
+        if (GameManager* game = GameManager::find())
+            game->addCashMoney(rewardCash(task));
+        IRewardCounter::flyTo(IRewardCounter::kCashCounter, 10.0, _questPanel.get(), from);
+    }
+    else if (task.rewardType == 2)
+    {
+        GameManager::addBossMoney(IdleNumber(static_cast<double>(task.amount)));
+        IRewardCounter::flyTo(IRewardCounter::kPremiumCounter, 10.0, _questPanel.get(), from);
+    }
+}
+
+void DailyQuestManager::onBlockadeBasherButtonClicked(int buttonNumber)
+{
+    if (DoubleClickSuppressor::suppress())
+        return;
+    DailyQuestState& s = statics();
+    const bool claimed =
+        std::find(s.daysCollected.begin(), s.daysCollected.end(), buttonNumber) != s.daysCollected.end();
+    if (claimed || buttonNumber < s.rewardsCollected || buttonNumber >= s.daysWithAllQuestsFinished ||
+        buttonNumber < 0 || buttonNumber >= kGiftSlot)
+        return;
+    s.daysCollected.push_back(buttonNumber);
+    ++s.rewardsCollected;
+    Service<IShopItemsManager>::get().addBlockadeBasher(1);
+    for (Slot& slot : rewardItems)
+        if (engine::Button* button = slot.button.get(); button && slot.number == buttonNumber)
+            button->setInteractable(false);
+    initBasherCongratsPanel(1);
+    saveFiles(false);
+    Service<IShopItemsManager>::get().SaveShopItemsToJSON();
+}
+
+void DailyQuestManager::saveFiles(bool gameSave)
+{
+    if (QuestManager* quests = gameObject().getComponent<QuestManager>())
+        quests->saveQuestsToJson();
+    if (gameSave)
+        Service<ISaveLoadManager>::get().Save(true, false);
+}
+
+// Every frame.
+
+void DailyQuestManager::update()
+{
+    DailyQuestState& s = statics();
+    if (s.justOpenedQuestScene)
+    {
+        s.justOpenedQuestScene = false;
+        resetDailyQuests();
+        openQuestScene();
+        payBasherFlag();
+    }
+    if (!_tick.tick())
+        return;
+    if (questSceneOpen)
+        refreshScreen();
+    checkIfQuestWasFulfilled();
+}

@@ -1,0 +1,136 @@
+#pragma once
+// The seven daily quests and the seven-day track, on "Scripts" of every business scene. Each day
+// (local calendar; a stored day in a later month than today also starts a new one) the seven pool
+// tasks are shuffled and dealt to the positions 1 to 7; each counts one kind of game action from
+// the day's start. A finished quest shows the HUD's exclamation mark (under "QuestButton") or, in
+// the open "QuestScene", its collect button; collecting pays seconds of the city's idle cash or boss
+// money, and the next check deals the filler (never finished, shown as done) into its place. Seven
+// collections in a day make a finished day; finished days in a row (F) open the track's slots 0 to 5,
+// each a blockade basher once, and slot 6, the mystery gift. A day with fewer breaks the streak: the
+// unclaimed bashers are paid at the next opening and the track starts again.
+//
+// Start-up runs in awake, after the scene's QuestManager has read the quest file. The screen work
+// runs on a 0.3 s tick. Every collect and claim writes the files it changed at once.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/foundation/IDailyQuestManager.h"
+#include "game/foundation/TickTimer.h"
+#include "game/rewards/DailyQuestState.h"
+#include "game/rewards/QuestBox.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Animator;
+} // namespace engine
+
+class DailyQuestManager : public engine::Component, public IDailyQuestManager
+{
+public:
+    static constexpr int kQuests = 7;
+    static constexpr int kTrackSlots = 7;
+    /// The slot of the mystery gift; the others pay a blockade basher.
+    static constexpr int kGiftSlot = 6;
+    static constexpr int kFillerIndicator = 99;
+    static constexpr int kPoolQuestId = 99999;
+    static constexpr int kFillerQuestId = 999;
+    static constexpr const char* kBasherFlagKey = "BasherFlag";
+    static constexpr const char* kDailyQuestsPath = "DailyQuests";
+
+    static DailyQuestState& statics() { return dailyQuestState(); }
+    /// The DailyQuestManager on the active object "Scripts", or nullptr.
+    static DailyQuestManager* find();
+    /// The pool of seven tasks, in its table order.
+    static const std::vector<QuestTask>& allRandomTasks();
+    /// A new random order of the pool.
+    static std::vector<QuestTask> shuffledPool();
+    /// The filler dealt once the seven pool tasks are out.
+    static QuestTask fillerTask();
+
+    // IDailyQuestManager.
+    bool randomQuestRequiresDiamondsSpent() const override { return statics().randomQuestRequiresDiamondsSpent; }
+    void setJustOpenedQuestScene() override { statics().justOpenedQuestScene = true; }
+    std::vector<int> getTaskTypesOfRandomQuest() const override;
+    std::vector<int> allActiveRandomQuestTasks() const override;
+    std::vector<int> specialIndicatorsOfActiveTasks(int taskType) const override;
+
+    static std::vector<Quest>& getActiveRandomQuests() { return statics().allActiveRandomQuests; }
+    static bool getStatusOfTask(const QuestTask& task) { return task.fulfilled; }
+    static IdleNumber getSavedCashMoney() { return statics().savedCashmoneyWhenUpgrading; }
+    /// A positive value adds; zero or less resets it to 0.
+    static void setOrAddSavedCashMoney(const IdleNumber& value);
+
+    /// The day reset when the stored day is over (or lies in a later month); true when it ran.
+    bool resetDailyQuests();
+    /// Seven active quests are shown (or offered); any other list is dealt anew at 1 to 7.
+    void initializeQuests();
+    /// Deals the next pool task (or, from the seventh on, the filler) to the position.
+    void createNewRandomQuest(int position, bool rerolled = false);
+    /// Re-reads the task's value where it counts; sets `fulfilled` once it reaches the target.
+    bool getFulfilledStatusOfThisTask(QuestTask& task) const;
+    /// The value the task counts, from the game's counters.
+    static IdleNumber getValueForTask(const QuestTask& task);
+    /// The check of every active quest (on the tick).
+    void checkIfQuestWasFulfilled();
+    /// Pays the quest at the position once and marks it collected (the collect button).
+    void collectReward(int position);
+    /// A basher slot's claim: once, debounced, for R <= n < F, n unclaimed.
+    void onBlockadeBasherButtonClicked(int buttonNumber);
+    /// Opens the screen where the task is done (a tap on a running box).
+    void goToQuest(int taskType);
+    static std::string localizeDescription(const QuestTask& task);
+    /// "{h}h:{mm}m:{ss}s" below a day, "{d}d:{h}h:{mm}m" from a day on.
+    static std::string timeTillResetText(int64_t seconds);
+
+    /// The city's idle cash per second, taken when the quest screen opens.
+    IdleNumber currentIdleCash{0.0};
+    bool questSceneOpen = false;
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    struct Slot
+    {
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Animator> animator;
+        int number = 0;
+    };
+
+    Quest* questAt(int position);
+    void openQuestScene();
+    void resetCounter(const QuestTask& task);
+    void payReward(const Quest& quest, const QuestBox& box);
+    std::string rewardText(const QuestTask& task) const;
+    IdleNumber rewardCash(const QuestTask& task) const;
+    void saveFiles(bool gameSave);
+
+    // The screen (DailyQuestManagerScreen.cpp).
+    void initializeQuestScene();
+    void takeBox(int position, engine::GameObject& content);
+    void updateThisContentBox(const QuestBox& box, const QuestTask& task);
+    void setRewardIcon(const QuestBox& box, int rewardType) const;
+    void offerReward(const Quest& quest);
+    void showQuest(const Quest& quest);
+    void setQuestStageProgress();
+    void setTimeTillReset();
+    void initButtons();
+    void activateRewardItems();
+    void initBasherCongratsPanel(int amount);
+    void payBasherFlag();
+    void showExclamationMark(bool shown) const;
+    void refreshScreen();
+
+    TickTimer _tick{0.3f};
+    std::array<QuestBox, kQuests> _boxes;
+    std::vector<Slot> rewardItems;
+    engine::Ref<engine::GameObject> _dailyQuests;
+    engine::Ref<engine::GameObject> _questPanel;
+    engine::Ref<engine::GameObject> exclamationMark;
+};

@@ -1,0 +1,296 @@
+#include "game/rewards/QuestManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/DoubleClickSuppressor.h"
+#include "game/foundation/IEventTrackingBase.h"
+#include "game/foundation/IIdleManager.h"
+#include "game/foundation/IPosterCardSets.h"
+#include "game/foundation/ProcessState.h"
+#include "game/foundation/Service.h"
+#include "game/foundation/ZylLogger.h"
+#include "game/rewards/AnimateRewardsScript.h"
+#include "game/rewards/QuestTaskManager.h"
+#include "game/rewards/RewardsHud.h"
+
+namespace
+{
+using Location = GameManager::Location;
+
+/// The city of a business id, without the log line of an id of no city.
+Location cityOf(const std::string& sceneId)
+{
+    if (QuestTaskManager::indexOfScene(sceneId) < 0)
+        return Location::UnknownLocation;
+    return static_cast<Location>(sceneId[1] - '0');
+}
+
+size_t cityIndex(Location city)
+{
+    const int n = static_cast<int>(city);
+    return n >= 2 && n <= 4 ? static_cast<size_t>(n - 1) : 0;
+}
+
+bool firstSceneIsMap()
+{
+    engine::Scene* first = engine::SceneManager::instance().sceneAt(0);
+    return first && first->name() == QuestManager::kMapScene;
+}
+
+CardSetRarity rarityOf(DifficultyLevel difficulty)
+{
+    switch (difficulty)
+    {
+    case DifficultyLevel::NORMAL:
+        return CardSetRarity::RARE;
+    case DifficultyLevel::HARD:
+        return CardSetRarity::EPIC;
+    case DifficultyLevel::CHAMPION:
+        return CardSetRarity::LEGENDARY;
+    default:
+        return CardSetRarity::COMMON;
+    }
+}
+
+} // namespace
+
+QuestManager::Statics& QuestManager::statics()
+{
+    return processState<Statics>();
+}
+
+QuestManager* QuestManager::find()
+{
+    engine::GameObject* scripts = engine::GameObject::find(GameManager::kScriptsObject);
+    return scripts ? scripts->getComponent<QuestManager>() : nullptr;
+}
+
+int32_t& QuestManager::storyQuestCounter(Location city)
+{
+    return statics().storyQuestCounters[cityIndex(city)];
+}
+
+void QuestManager::setOrAddSavedCashMoney(const IdleNumber& value)
+{
+    IdleNumber& total = statics().savedCashmoneyWhenUpgrading;
+    total = value.getValue() > 0.0 ? IdleNumber(total.getValue() + value.getValue()) : IdleNumber(0.0);
+}
+
+void QuestManager::awake()
+{
+    // An answer installed already (the leaving scene's manager, a test's stand-in) is kept;
+    // onDestroy hands over to the next scene's manager.
+    if (!Service<IQuestManager>::isInstalled())
+        Service<IQuestManager>::install(*this);
+    SaveFileOwners::add(SaveStep::QuestCounter, *this);
+    currentSceneId = GameManager::statics().activeSceneId;
+    loadJSON();
+}
+
+void QuestManager::start()
+{
+    if (engine::GameObject* button = engine::GameObject::find(kQuestButtonPath))
+        _checkMark = button->findChild(kCheckMark);
+}
+
+void QuestManager::onDestroy()
+{
+    SaveFileOwners::remove(SaveStep::QuestCounter, *this);
+    Service<IQuestManager>::uninstall(*this);
+    statics().questSceneOpen = false;
+    QuestManager* next = find();
+    if (next && next != this && !Service<IQuestManager>::isInstalled())
+        Service<IQuestManager>::install(*next);
+}
+
+void QuestManager::saveFile(SaveLoadManager&, bool)
+{
+    saveQuestsToJson();
+}
+
+// Answers to the game state.
+
+Location QuestManager::city() const
+{
+    return cityOf(GameManager::statics().activeSceneId);
+}
+
+Quest& QuestManager::storyQuestSlot(Location c)
+{
+    return _storyQuests[cityIndex(c)];
+}
+
+const Quest* QuestManager::storyQuest(Location c) const
+{
+    const Quest& quest = _storyQuests[cityIndex(c)];
+    return quest.exists() ? &quest : nullptr;
+}
+
+std::optional<IQuestManager::StoryQuestStep> QuestManager::activeStoryQuestNewYork() const
+{
+    const Quest* quest = getNewYorkQuest();
+    if (!quest)
+        return std::nullopt;
+    return StoryQuestStep{quest->questId, static_cast<int>(quest->questTask.taskType)};
+}
+
+TaskType QuestManager::activeQuestTask() const
+{
+    const Location c = city();
+    if (c == Location::UnknownLocation)
+    {
+        // Asked on every cash gain: said once.
+        static bool said = false;
+        if (!said)
+            ZylLogger::Error("didnt find quest for filetype UnknownLocation");
+        said = true;
+    }
+    const Quest* quest = storyQuest(c);
+    return quest ? quest->questTask.taskType : TaskType::NO_RANDOM_QUEST;
+}
+
+// The story check.
+
+IdleNumber QuestManager::getCurrentValueForTask(TaskType taskType, int specialIndicator)
+{
+    if (taskType == TaskType::EARN_CASH)
+        return GameManager::statics().receneltyEarnedCashMoney;
+    GameManager* game = GameManager::find();
+    const SceneInfo* info =
+        game ? game->getSceneInfo(QuestTaskManager::sceneOfIndex(specialIndicator), false) : nullptr;
+    if (!info)
+        return IdleNumber(0.0);
+    switch (taskType)
+    {
+    case TaskType::UNLOCK_FLOOR:
+        return IdleNumber(static_cast<double>(info->NumUnlockedFloors));
+    case TaskType::UPGRADE_LOCATION:
+        return IdleNumber(static_cast<double>(info->PrestigeCounter));
+    case TaskType::UNLOCK_NEW_LOCATION:
+    case TaskType::UNLOCK_NEW_CITY:
+        return IdleNumber(1.0);
+    default:
+        return IdleNumber(0.0);
+    }
+}
+
+void QuestManager::measure(QuestTask& task) const
+{
+    task.currentAmount = getCurrentValueForTask(task.taskType, task.specialIndicator);
+    if (task.currentAmount.getValue() >= task.amountNeeded.getValue())
+        task.fulfilled = true;
+}
+
+void QuestManager::update()
+{
+    currentSceneId = GameManager::statics().activeSceneId;
+    Statics& s = statics();
+    if (s.justOpenedQuestScene)
+    {
+        initializeStoryQuestPanel();
+        s.justOpenedQuestScene = false;
+        s.questSceneOpen = true;
+    }
+    // A screen closed by any way (back key, a replacing screen) has no box left.
+    if (s.questSceneOpen && !_box.exists())
+        s.questSceneOpen = false;
+    if (!firstSceneIsMap())
+        checkIfQuestWasFulfilled();
+}
+
+void QuestManager::checkIfQuestWasFulfilled()
+{
+    Quest& quest = storyQuestSlot(city());
+    if (!quest.exists() || quest.questTask.taskType == TaskType::EARN_CASH)
+        return;
+    measure(quest.questTask);
+    if (quest.questTask.fulfilled)
+    {
+        if (quest.rewardCollected)
+            createAndDisplayStoryQuest(false);
+        else if (statics().questSceneOpen)
+            offerReward(quest);
+        else
+            showCheckMark(true);
+    }
+    else if (statics().questSceneOpen)
+        updateThisContentBox(quest.questTask);
+}
+
+void QuestManager::createAndDisplayStoryQuest(bool isInitializing, bool fakingFromOldQuests)
+{
+    const Location c = city();
+    int32_t& counter = storyQuestCounter(c);
+    const int32_t rows = static_cast<int32_t>(QuestTaskManager::storyTable(c).size());
+    if (!isInitializing)
+        counter = std::min(counter + 1, rows);
+    const std::optional<QuestTask> task = QuestTaskManager::getStoryQuestTaskAtIndex(counter, c);
+    if (!task)
+    {
+        // The city's story is told: no quest, the box shows finished.
+        storyQuestSlot(c) = Quest();
+        showFinishedStory();
+        return;
+    }
+    storyQuestSlot(c) = Quest(isInitializing ? 0 : counter, "Story", -1, false, *task);
+    if (fakingFromOldQuests)
+        return;
+    updateThisContentBox(*task);
+    if (task->taskType != TaskType::EARN_CASH)
+        if (GameManager* game = GameManager::find())
+            game->setCurrentlyEarnedCash(IdleNumber(0.0));
+}
+
+// Collecting.
+
+void QuestManager::OnCollectButtonClicked()
+{
+    if (DoubleClickSuppressor::suppress())
+        return;
+    Quest& quest = storyQuestSlot(city());
+    if (!quest.exists() || quest.rewardCollected || !quest.questTask.fulfilled)
+        return;
+    grantReward(quest.questTask);
+    quest.rewardCollected = true;
+    GameManager* game = GameManager::find();
+    if (quest.questId == 0 && game && game->getCurrentLocation() == Location::Location1)
+        engine::PlayerPrefs::SetInt(kFirstQuestFinishedKey, 1);
+    _box.hideCollect();
+    _box.showProgress(true);
+    showCheckMark(false);
+    const QuestTask& task = quest.questTask;
+    Service<IEventTrackingBase>::get().startQuestFinsihedEventRequest(
+        {quest.questId, quest.questType, quest.positionInActiveQuests, static_cast<int>(task.taskType),
+         task.description, task.scene, "StoryQuest"});
+    saveQuestsToJson();
+    engine::PlayerPrefs::Save();
+}
+
+void QuestManager::grantReward(const QuestTask& task)
+{
+    if (task.difficultyLevel == DifficultyLevel::CASH)
+    {
+        const IdleNumber perSecond = Service<IIdleManager>::get().CalculateIdleCash();
+        if (GameManager* game = GameManager::find())
+            game->addCashMoney(IdleNumber(perSecond.getValue() * task.amount));
+        return;
+    }
+    const CardSetRarity rarity = rarityOf(task.difficultyLevel);
+    Service<IPosterCardSets>::get().addNewPosterCardSet(rarity);
+    // A card-set icon of the rarity flies from the reward icon to the HUD's chest counter.
+    engine::GameObject* counter = engine::GameObject::find(RewardsHud::kChestButton);
+    auto* flyIn = counter ? counter->getComponent<AnimateRewardsScript>() : nullptr;
+    if (flyIn && _box.exists())
+        flyIn->SpawnItemFlyer(static_cast<int>(rarity) + 1, engine::GameObject::find(kQuestPanel),
+                              _box.rewardPosition(), AnimateRewardsScript::TARGETTYPE::CardPack);
+}
+
+void QuestManager::showCheckMark(bool shown) const
+{
+    if (shown && firstSceneIsMap())
+        return;
+    QuestBox::setActive(_checkMark.get(), shown);
+}
