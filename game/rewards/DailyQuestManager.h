@@ -16,6 +16,7 @@
 #include "game/foundation/IDailyQuestManager.h"
 #include "game/foundation/TickTimer.h"
 #include "game/rewards/DailyQuestState.h"
+#include "game/rewards/DailyRewardMysteryBoost.h"
 #include "game/rewards/QuestBox.h"
 
 #include <array>
@@ -39,6 +40,9 @@ public:
     static constexpr int kFillerQuestId = 999;
     static constexpr const char* kBasherFlagKey = "BasherFlag";
     static constexpr const char* kDailyQuestsPath = "DailyQuests";
+    /// The gift's panel in the quest screen's window.
+    static constexpr const char* kGiftPanelPath = "CongratulationsPanel";
+    using Rarity = DailyRewardMysteryBoost::Rarity;
 
     static DailyQuestState& statics() { return dailyQuestState(); }
     /// The DailyQuestManager on the active object "Scripts", or nullptr.
@@ -82,6 +86,27 @@ public:
     /// Opens the screen where the task is done (a tap on a running box).
     void goToQuest(int taskType);
     static std::string localizeDescription(const QuestTask& task);
+
+    // The mystery gift of slot 6 (DailyQuestManagerGift.cpp): four rewards at once, a chest, a card set,
+    // a power-up and instant cash in this order, whose rarities are the four rarities in random order.
+    /// Slot 6 can be claimed: seven finished days in a row and the gift not claimed in this streak.
+    static bool mysteryGiftReady();
+    /// The click of slot "6": once per streak (debounced, disabled at once); shows the gift, grants it and
+    /// writes the quest file and the game save.
+    void getMysteryBoost();
+    /// A new gift: one entry per kind, each with a rarity still left in the list.
+    std::vector<DailyRewardMysteryBoost> drawMysteryGift();
+    /// The i-th entry of the gift being drawn.
+    DailyRewardMysteryBoost getDailyRewardMysteryBoost(int i);
+    static void getRewards(const std::vector<DailyRewardMysteryBoost>& gift);
+    static void getSingleReward(Rarity rarity, RewardType kind);
+    static void getChestReward(Rarity rarity);
+    /// The poster rarity of the same rank: COMMON for Common ... LEGENDARY for Legendary.
+    static void getCardSetReward(Rarity rarity);
+    static void getPowerUpReward(Rarity rarity);
+    static void getInstantCashReward(Rarity rarity);
+    /// i for 1 to 3, 0 for any other value.
+    static int getRarityType(int i);
     /// "{h}h:{mm}m:{ss}s" below a day, "{d}d:{h}h:{mm}m" from a day on.
     static std::string timeTillResetText(int64_t seconds);
 
@@ -127,6 +152,10 @@ private:
     void showExclamationMark(bool shown) const;
     void refreshScreen();
 
+    std::vector<int> rewardIndexList{0, 1, 2, 3};
+    static constexpr std::array<RewardType, 4> _rewardTypes{RewardType::Chest, RewardType::CardSet, RewardType::PowerUp,
+                                                            RewardType::InstantCash};
+    std::vector<DailyRewardMysteryBoost> _dailyRewardMysteryBoosts;
     TickTimer _tick{0.3f};
     std::array<QuestBox, kQuests> _boxes;
     std::vector<Slot> rewardItems;

@@ -250,11 +250,13 @@ void DailyQuestManager::initButtons()
         {
             continue;
         }
-        // Slot "6" is the mystery gift's, bound by the gift itself.
-        if (engine::Button* button = slot.button.get(); button && child->name().find('6') == std::string::npos)
+        if (engine::Button* button = slot.button.get())
         {
             button->onClick.removeAllListeners();
-            button->onClick.addListener([this, n = slot.number] { onBlockadeBasherButtonClicked(n); });
+            if (slot.number == kGiftSlot)
+                button->onClick.addListener([this] { getMysteryBoost(); });
+            else
+                button->onClick.addListener([this, n = slot.number] { onBlockadeBasherButtonClicked(n); });
         }
         rewardItems.push_back(slot);
     }
@@ -270,11 +272,12 @@ void DailyQuestManager::activateRewardItems()
         const int i = slot.number;
         const bool collected = std::find(s.daysCollected.begin(), s.daysCollected.end(), i) != s.daysCollected.end();
         engine::Button* button = slot.button.get();
-        // The gift slot waits for the mystery gift; it is never offered here.
         if (button && i != kGiftSlot && claimed <= i && i < finished)
             button->setInteractable(!collected);
-        if (button && (claimed >= finished || i == kGiftSlot))
+        if (button && i != kGiftSlot && claimed >= finished)
             button->setInteractable(false);
+        if (button && i == kGiftSlot)
+            button->setInteractable(mysteryGiftReady());
         if (engine::Animator* animator = slot.animator.get(); animator && i <= finished)
         {
             animator->setBool("isActive", true);

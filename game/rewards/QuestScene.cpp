@@ -4,14 +4,19 @@
 // "ContentBox02" to "ContentBox08", the daily quests of positions 1 to 7), the "BottomBar" (the
 // seven-day track "RewardsPanel" with its slots "0" to "6", the reset countdown
 // "DailyResetNumberText" and the day's bar "QuestStageProgressBar") and the hidden basher notice
-// "BlockadeBasherCongrats". Every box fits on the screen, so the list does not scroll. The quest
+// "BlockadeBasherCongrats", and the mystery gift's hidden panel "CongratulationsPanel" (its four tiles in
+// "Grid", "CloseButton"). Every box fits on the screen, so the list does not scroll. The quest
 // managers on the business scene's "Scripts" fill it.
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
+#include "game/rewards/DailyQuestCongratulationsPanelController.h"
+#include "game/rewards/DailyQuestManager.h"
 #include "game/rewards/DailyQuestTaskManager.h"
 #include "game/rewards/QuestPanelController.h"
 #include "game/rewards/QuestTaskManager.h"
@@ -135,6 +140,57 @@ void buildBasherCongrats(engine::GameObject& dailyQuests)
     panel.gameObject().setActive(false);
 }
 
+constexpr const char* kGiftTile = "Prefabs/Quests/GiftTile";
+
+void buildGiftTile(engine::GameObject& root)
+{
+    UiFactory::place(root.addComponent<engine::RectTransform>(), {0.f, 0.f}, {200.f, 200.f});
+    root.addComponent<engine::Image>();
+    UiFactory::createText(root, RewardTilesPanel::kRewardText, "", {0.f, -150.f}, {220.f, 90.f}, 30);
+}
+
+engine::TemplateRegistration g_giftTile(kGiftTile, &buildGiftTile);
+
+std::array<engine::SpriteRef, 4> raritySprites(const std::string& name)
+{
+    std::array<engine::SpriteRef, 4> list;
+    for (size_t rarity = 0; rarity < list.size(); ++rarity)
+        list[rarity] = engine::spriteFromPath("Rewards/Gift" + name + std::to_string(rarity));
+    return list;
+}
+
+void buildGiftPanel(engine::GameObject& window)
+{
+    engine::Image& panel = UiFactory::createImage(window, DailyQuestManager::kGiftPanelPath, {0.f, 0.f}, {980.f, 760.f},
+                                                  nullptr, DialogLayout::kPanelColor);
+    engine::GameObject& object = panel.gameObject();
+    UiFactory::createText(object, "Title", "Mystery gift", {0.f, 300.f}, {900.f, 100.f}, 56);
+    engine::RectTransform& gridRect = UiFactory::createUiObject(object, "Grid");
+    UiFactory::place(gridRect, {0.f, 40.f}, {920.f, 340.f});
+    auto& grid = gridRect.gameObject().addComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {200.f, 200.f};
+    grid.spacing = {30.f, 0.f};
+    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 4;
+    grid.childAlignment = engine::TextAnchor::UpperCenter;
+    engine::Button& close = UiFactory::createButton(object, "CloseButton", "OK", {0.f, -290.f}, {320.f, 110.f});
+    auto& gift = object.addComponent<DailyQuestCongratulationsPanelController>();
+    gift.congratulationsPanel = &object;
+    gift.congratulationsPanelGrid = &gridRect.gameObject();
+    gift.tileTemplate = kGiftTile;
+    gift.chestSprites = raritySprites("Chest");
+    gift.cardSetSprites = raritySprites("CardSet");
+    gift.powerUpSprites = raritySprites("PowerUp");
+    gift.instantCashSprite = engine::spriteFromPath("Rewards/GiftInstantCash");
+    close.onClick.addListener(
+        [owner = engine::Ref<DailyQuestCongratulationsPanelController>(&gift)]
+        {
+            if (DailyQuestCongratulationsPanelController* g = owner.get())
+                g->closeCongratulationsPanel();
+        });
+    object.setActive(false);
+}
+
 void buildQuestScene(engine::Scene& scene)
 {
     engine::GameObject& window = DialogLayout::panel(scene, "QuestCanvas", "QuestPanel", kWindowSize);
@@ -151,6 +207,7 @@ void buildQuestScene(engine::Scene& scene)
         buildBox(content, number);
     buildBottomBar(dailyQuests);
     buildBasherCongrats(dailyQuests);
+    buildGiftPanel(window);
 
     QuestTaskManager& tasks = window.addComponent<QuestTaskManager>();
     for (const char* icon : {"Rewards/CardSetCommon", "Rewards/CardSetRare", "Rewards/CardSetEpic",
