@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/TesterTools.h"
+
 #include "engine/audio/AudioModule.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Guard.h"
@@ -8,6 +10,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Renderer.h"
+#include "game/foundation/GameManager.h"
 #include "platform/device/DataFolder.h"
 #include "platform/net/HttpClient.h"
 #include "platform/settings/Settings.h"
@@ -17,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <thread>
 
 namespace app
@@ -100,12 +104,7 @@ void App::runFrame(double frameSeconds)
     _engine->step(frameSeconds);
     // Scheduled taps go through the same hit test as a player's tap.
     while (_nextTap < _options.taps.size() && _engine->time().time + 1e-9 >= _options.taps[_nextTap].atSeconds)
-    {
-        const ScheduledTap& tap = _options.taps[_nextTap++];
-        engine::TapResult result = _input->tap(tap.path);
-        engine::Log::info("tap " + tap.path +
-                          (result.clicked() ? ": clicked" : ": not clicked (hit " + result.hitPath + ")"));
-    }
+        TesterTools::tap(*_input, _options.taps[_nextTap++].path);
 }
 
 bool App::stopRequested() const
@@ -130,6 +129,39 @@ void App::checkDataFolder()
     }
 }
 
+std::string App::playerSummary() const
+{
+    engine::Scene* scene = _engine->scenes().activeScene();
+    return "scene " + (scene ? scene->name() : std::string("none")) + ", cash " +
+           GameManager::statics().cashMoney.ToString() + ", boss money " + std::to_string(GameManager::getBossMoney());
+}
+
+bool App::openRenderer()
+{
+    engine::RenderStatus opened = _renderer->open();
+    if (opened || _options.headless)
+    {
+        if (!opened)
+            std::fprintf(stderr, "ravelwick: %s\n", opened.message.c_str());
+        return opened.ok;
+    }
+    engine::RenderStatus surface = _renderer->openHeadless();
+    if (!surface)
+    {
+        std::fprintf(stderr, "ravelwick: no window (%s) and no drawing surface: %s\n", opened.message.c_str(),
+                     surface.message.c_str());
+        return false;
+    }
+    engine::Log::info("no window: " + opened.message);
+    _noDisplay = true;
+    _options.headless = true;
+    if (!_options.seconds && !_options.frames)
+        _options.seconds = kNoDisplaySeconds;
+    if (!_options.screenshot)
+        _options.screenshot = platform::DataFolder::path() / kNoDisplayScreenshot;
+    return true;
+}
+
 int App::run()
 {
     if (!_dataFolderProblem.empty())
@@ -137,14 +169,8 @@ int App::run()
         std::fprintf(stderr, "ravelwick: %s\n", _dataFolderProblem.c_str());
         return 2;
     }
-    engine::RenderStatus opened = _renderer->open();
-    if (!opened)
-    {
-        std::fprintf(stderr,
-                     "ravelwick: no window: %s\n  for example: ravelwick --headless --seconds 5 --screenshot out.png\n",
-                     opened.message.c_str());
+    if (!openRenderer())
         return 1;
-    }
     installAudio();
     _engine->scenes().loadScene(firstScene());
     using Clock = std::chrono::steady_clock;
@@ -168,8 +194,17 @@ int App::run()
         if (!_options.headless)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    return finish(code);
+}
+
+// The end of every run that started: the tree and the last frame while the scenes still stand,
+// then the pause and the quit that save.
+int App::finish(int code)
+{
     if (stopRequested())
         engine::Log::info("asked to end: pausing and quitting");
+    if (_options.printTree)
+        TesterTools::printTree(std::cout);
     if (_options.screenshot)
     {
         engine::RenderStatus written = _renderer->writePng(*_options.screenshot);
@@ -186,6 +221,9 @@ int App::run()
                              _engine->quit();
                          }))
         code = 1;
+    if (_noDisplay)
+        std::printf("ravelwick: no display, so the game ran %g s without a window; the last frame is %s; %s\n",
+                    _engine->time().time, _options.screenshot->string().c_str(), playerSummary().c_str());
     return code;
 }
 

@@ -32,13 +32,16 @@ bool parseTap(const std::string& text, ScheduledTap& tap)
 const char* AppOptions::usage()
 {
     return "usage: ravelwick [--headless] [--seconds S | --frames N] [--data-dir DIR] [--screenshot FILE]\n"
-           "                 [--tap SECONDS:PATH ...]\n"
+           "                 [--tap SECONDS:PATH ...] [--print-tree]\n"
            "  --headless         run without a window at a fixed frame time of 1/60 s\n"
            "  --seconds S        stop after S seconds of game time\n"
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep preferences and save files in DIR\n"
            "  --screenshot FILE  write the last frame as PNG\n"
-           "  --tap SECONDS:PATH tap the object at the scene path PATH after SECONDS of game time\n";
+           "  --tap SECONDS:PATH tap the object at the scene path PATH after SECONDS of game time\n"
+           "  --print-tree       when the run ends, print every object path of the loaded scenes with its\n"
+           "                     marks: A active (or .), I interactable widget (or .)\n"
+           "  Without a display a window run plays 30 s headless and writes its last frame to the data folder.\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error)
@@ -57,6 +60,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         std::string v;
         if (arg == "--headless")
             options.headless = true;
+        else if (arg == "--print-tree")
+            options.printTree = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else if (arg == "--seconds")

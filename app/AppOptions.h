@@ -22,6 +22,8 @@ struct AppOptions
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> screenshot;
     std::vector<ScheduledTap> taps;
+    /// Print the loaded scenes' object paths when the run ends.
+    bool printTree = false;
     bool help = false;
 
     /// Parses the arguments; on a mistake returns nothing and sets `error`.

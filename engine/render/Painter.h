@@ -27,8 +27,20 @@ public:
     virtual TextureInfo texture(const std::string& path) = 0;
     /// White text in the DejaVu font at that pixel size, for tinting through vertex colours.
     virtual TextureInfo textTexture(const std::string& text, int pixelSize) = 0;
+    /// A white rounded rectangle of that size in pixels, with corners of that radius, for tinting
+    /// through vertex colours; empty when the painter keeps no such shapes (the caller then draws
+    /// the shape as triangles).
+    virtual TextureInfo roundedRectTexture(int width, int height, int radius)
+    {
+        (void)width, (void)height, (void)radius;
+        return {};
+    }
     /// Draws the mesh, textured when `texture` is set (vertex colours multiply the texture).
     virtual void draw(const Mesh& mesh, TextureInfo texture) = 0;
+    /// Draws the textured mesh of a placeholder's label. A painter may hold it back to the end of
+    /// the frame and leave it out where anything drawn after it covers it, so that no text is
+    /// drawn over another and no label is half hidden; by default it is drawn at once.
+    virtual void drawLabel(const Mesh& mesh, TextureInfo texture) { draw(mesh, texture); }
     /// Restricts drawing to the rectangle (screen points); nullopt draws everywhere.
     virtual void setClip(const std::optional<Rect>& clip) = 0;
 };

@@ -74,12 +74,8 @@ Renderer::Renderer(RendererOptions options)
 
 Renderer::~Renderer()
 {
-    _painter.reset();
     closeSurface();
-    if (_windowRenderer)
-        SDL_DestroyRenderer(_windowRenderer);
-    if (_window)
-        SDL_DestroyWindow(_window);
+    closeWindow();
     if (_videoStarted)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -90,6 +86,19 @@ RenderStatus Renderer::open()
         return {};
     if (_options.mode == RenderMode::Window)
         return openWindow();
+    RenderStatus status = openSurface(_width, _height);
+    _opened = status.ok;
+    return status;
+}
+
+RenderStatus Renderer::openHeadless()
+{
+    if (isOpen() && _options.mode != RenderMode::Window)
+        return {};
+    closeWindow();
+    _options.mode = RenderMode::Headless;
+    _width = _options.width;
+    _height = _options.height;
     RenderStatus status = openSurface(_width, _height);
     _opened = status.ok;
     return status;
@@ -143,6 +152,17 @@ RenderStatus Renderer::openSurface(int width, int height)
     return {};
 }
 
+void Renderer::closeWindow()
+{
+    _painter.reset();
+    if (_windowRenderer)
+        SDL_DestroyRenderer(_windowRenderer);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    _windowRenderer = nullptr;
+    _window = nullptr;
+}
+
 void Renderer::closeSurface()
 {
     _surfacePainter.reset();
@@ -180,6 +200,7 @@ void Renderer::drawInto(SdlPainter& painter)
 {
     painter.beginFrame(SceneDrawer::clearColor());
     SceneDrawer::draw(painter);
+    painter.endFrame();
     ++_framesDrawn;
 }
 

@@ -56,6 +56,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     RenderStatus open();
+    /// Gives up a window that did not open and opens the surface of a headless renderer instead.
+    RenderStatus openHeadless();
     bool isOpen() const { return _opened; }
     RenderMode mode() const { return _options.mode; }
 
@@ -81,6 +83,7 @@ private:
     RenderStatus openWindow();
     RenderStatus openSurface(int width, int height);
     void closeSurface();
+    void closeWindow();
     void drawInto(SdlPainter& painter);
     void updateWindowSize();
 

@@ -19,6 +19,8 @@ namespace
 {
 constexpr size_t kTextCacheLimit = 768;
 constexpr int64_t kTextKeepFrames = 120;
+constexpr size_t kShapeCacheLimit = 256;
+constexpr int kLargestShape = 4096;
 
 Uint8 channel(float v)
 {
@@ -40,11 +42,15 @@ SdlPainter::~SdlPainter()
 void SdlPainter::beginFrame(Color clear)
 {
     ++_frame;
+    _labels.clear();
     setClip(std::nullopt);
     SDL_SetRenderDrawColor(_renderer, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
     SDL_RenderClear(_renderer);
     if (_texts.size() > kTextCacheLimit)
-        evictTexts();
+        evictUnused(_texts, kTextCacheLimit * 2);
+    if (_shapes.size() > kShapeCacheLimit)
+        evictUnused(_shapes, kShapeCacheLimit * 2);
+    _newShapes = 0;
 }
 
 Vec2 SdlPainter::screenSize() const
@@ -117,25 +123,68 @@ TextureInfo SdlPainter::textTexture(const std::string& text, int pixelSize)
     return remember(it->second, texture);
 }
 
-void SdlPainter::evictTexts()
+// White inside the rounded rectangle, with a one-pixel soft edge along the corner arcs.
+TextureInfo SdlPainter::roundedRectTexture(int width, int height, int radius)
 {
-    for (auto it = _texts.begin(); it != _texts.end();)
+    if (width <= 0 || height <= 0 || width > kLargestShape || height > kLargestShape)
+        return {};
+    radius = std::clamp(radius, 0, std::min(width, height) / 2);
+    const uint64_t key =
+        (static_cast<uint64_t>(width) << 40) | (static_cast<uint64_t>(height) << 20) | static_cast<uint64_t>(radius);
+    auto found = _shapes.find(key);
+    if (found != _shapes.end())
     {
-        if (_frame - it->second.lastUsed > kTextKeepFrames || _texts.size() > kTextCacheLimit * 2)
+        found->second.lastUsed = _frame;
+        return found->second.info;
+    }
+    if (_newShapes >= kNewShapesPerFrame)
+        return {};
+    ++_newShapes;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+        return {};
+    const float r = static_cast<float>(radius);
+    for (int y = 0; y < height; ++y)
+    {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        // The distance into the corner square along each axis (0 outside the corners).
+        const float dy = std::max({0.f, r - (static_cast<float>(y) + 0.5f),
+                                   (static_cast<float>(y) + 0.5f) - (static_cast<float>(height) - r)});
+        for (int x = 0; x < width; ++x)
+        {
+            const float dx = std::max({0.f, r - (static_cast<float>(x) + 0.5f),
+                                       (static_cast<float>(x) + 0.5f) - (static_cast<float>(width) - r)});
+            const float coverage = std::clamp(r + 0.5f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+            row[x] = (static_cast<Uint32>(channel(dx > 0.f && dy > 0.f ? coverage : 1.f)) << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    Entry& entry = _shapes[key];
+    entry.lastUsed = _frame;
+    return remember(entry, texture);
+}
+
+// Drops entries unused for a while, and every entry once the cache holds far too many.
+template <class Map> void SdlPainter::evictUnused(Map& entries, size_t hardLimit)
+{
+    for (auto it = entries.begin(); it != entries.end();)
+    {
+        if (_frame - it->second.lastUsed > kTextKeepFrames || entries.size() > hardLimit)
         {
             if (it->second.texture)
             {
                 _byId.erase(it->second.info.id);
                 SDL_DestroyTexture(it->second.texture);
             }
-            it = _texts.erase(it);
+            it = entries.erase(it);
         }
         else
             ++it;
     }
 }
 
-bool SdlPainter::visible(const Mesh& mesh) const
+std::optional<Rect> SdlPainter::drawnArea(const Mesh& mesh) const
 {
     Vec2 screen = screenSize();
     float x0 = 0.f, y0 = 0.f, x1 = screen.x, y1 = screen.y;
@@ -152,14 +201,30 @@ bool SdlPainter::visible(const Mesh& mesh) const
         lo[0] = std::min(lo[0], v.position.x), hi[0] = std::max(hi[0], v.position.x);
         lo[1] = std::min(lo[1], v.position.y), hi[1] = std::max(hi[1], v.position.y);
     }
-    return hi[0] >= x0 && lo[0] <= x1 && hi[1] >= y0 && lo[1] <= y1;
+    x0 = std::max(x0, lo[0]), y0 = std::max(y0, lo[1]);
+    x1 = std::min(x1, hi[0]), y1 = std::min(y1, hi[1]);
+    if (x1 < x0 || y1 < y0)
+        return std::nullopt;
+    return Rect::fromMinMax({x0, y0}, {x1, y1});
+}
+
+void SdlPainter::cover(const Rect& area)
+{
+    for (HeldLabel& label : _labels)
+        if (!label.covered && area.xMin() < label.area.xMax() && label.area.xMin() < area.xMax() &&
+            area.yMin() < label.area.yMax() && label.area.yMin() < area.yMax())
+            label.covered = true;
 }
 
 void SdlPainter::draw(const Mesh& mesh, TextureInfo texture)
 {
     // What lies wholly outside the screen or the clip costs the rasteriser nothing.
-    if (mesh.empty() || !visible(mesh))
+    if (mesh.empty())
         return;
+    std::optional<Rect> area = drawnArea(mesh);
+    if (!area)
+        return;
+    cover(*area);
     float height = screenSize().y;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(mesh.vertices.size());
@@ -176,6 +241,30 @@ void SdlPainter::draw(const Mesh& mesh, TextureInfo texture)
     }
     SDL_RenderGeometry(_renderer, sdlTexture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
                        static_cast<int>(mesh.indices.size()));
+}
+
+void SdlPainter::drawLabel(const Mesh& mesh, TextureInfo texture)
+{
+    if (mesh.empty())
+        return;
+    if (std::optional<Rect> area = drawnArea(mesh))
+    {
+        cover(*area);
+        _labels.push_back({mesh, texture, _clip, *area});
+    }
+}
+
+void SdlPainter::endFrame()
+{
+    std::vector<HeldLabel> labels = std::move(_labels);
+    _labels.clear();
+    for (const HeldLabel& label : labels)
+        if (!label.covered)
+        {
+            setClip(label.clip);
+            draw(label.mesh, label.texture);
+        }
+    setClip(std::nullopt);
 }
 
 void SdlPainter::setClip(const std::optional<Rect>& clip)

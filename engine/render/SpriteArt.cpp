@@ -114,8 +114,40 @@ void SpriteArt::drawPlaceholder(Painter& painter, const std::string& path, const
     float w = quad.width(), h = quad.height();
     if (w <= 0.f || h <= 0.f)
         return;
-    // A rounded rectangle as a fan around the centre, corner arcs in the quad's own (s, t) space.
     float radius = std::min(w, h) * 0.18f;
+    if (!drawRoundedCopy(painter, quad, radius, color))
+        drawRoundedFan(painter, quad, radius, color);
+    if (!labelled)
+        return;
+    Color labelColor = luminance(color) > 0.55f ? Color{0.1f, 0.1f, 0.12f, color.a} : Color{1.f, 1.f, 1.f, color.a};
+    drawLabel(painter, placeholderLabel(path), quad, labelColor);
+}
+
+// An upright quad takes the painter's kept shape texture of its pixel size, drawn as one tinted quad.
+bool SpriteArt::drawRoundedCopy(Painter& painter, const Quad& quad, float radius, Color color)
+{
+    const Vec2* c = quad.corners;
+    constexpr float kSlack = 0.01f;
+    const bool upright = std::fabs(c[0].x - c[1].x) < kSlack && std::fabs(c[2].x - c[3].x) < kSlack &&
+                         std::fabs(c[0].y - c[3].y) < kSlack && std::fabs(c[1].y - c[2].y) < kSlack &&
+                         c[3].x > c[0].x && c[1].y > c[0].y;
+    if (!upright)
+        return false;
+    TextureInfo shape =
+        painter.roundedRectTexture(static_cast<int>(std::lround(quad.width())),
+                                   static_cast<int>(std::lround(quad.height())), static_cast<int>(std::lround(radius)));
+    if (!shape)
+        return false;
+    Mesh mesh;
+    mesh.quad(quad, color);
+    painter.draw(mesh, shape);
+    return true;
+}
+
+// A rounded rectangle as a fan around the centre, corner arcs in the quad's own (s, t) space.
+void SpriteArt::drawRoundedFan(Painter& painter, const Quad& quad, float radius, Color color)
+{
+    float w = quad.width(), h = quad.height();
     float rs = radius / w, rt = radius / h;
     Mesh mesh;
     int centre = mesh.add(quad.at(0.5f, 0.5f), color);
@@ -136,10 +168,6 @@ void SpriteArt::drawPlaceholder(Painter& painter, const std::string& path, const
         }
     mesh.triangle(centre, previous, first);
     painter.draw(mesh, {});
-    if (!labelled)
-        return;
-    Color labelColor = luminance(color) > 0.55f ? Color{0.1f, 0.1f, 0.12f, color.a} : Color{1.f, 1.f, 1.f, color.a};
-    drawLabel(painter, placeholderLabel(path), quad, labelColor);
 }
 
 void SpriteArt::drawLabel(Painter& painter, const std::string& label, const Quad& quad, Color color)
@@ -164,7 +192,7 @@ void SpriteArt::drawLabel(Painter& painter, const std::string& label, const Quad
             quad.at(0.5f + tw / 2, 0.5f + th / 2), quad.at(0.5f + tw / 2, 0.5f - th / 2)}};
     Mesh mesh;
     mesh.quad(q, color, {cutU, cutV}, {1.f - cutU, 1.f - cutV});
-    painter.draw(mesh, text);
+    painter.drawLabel(mesh, text);
 }
 
 } // namespace engine

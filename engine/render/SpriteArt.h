@@ -33,6 +33,12 @@ public:
     /// The label centred in the quad, at most kLabelHeightShare of its height and cut to its width;
     /// nothing when the quad is too small to read it.
     static void drawLabel(Painter& painter, const std::string& label, const Quad& quad, Color color);
+
+private:
+    /// The rounded shape from the painter's kept texture; false when it cannot (a turned quad, a
+    /// painter without shape textures).
+    static bool drawRoundedCopy(Painter& painter, const Quad& quad, float radius, Color color);
+    static void drawRoundedFan(Painter& painter, const Quad& quad, float radius, Color color);
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -51,8 +52,12 @@ void BeginAnimation::startPlatformServices()
 {
     const std::string key = platform::Settings::current().getString(platform::SettingKey::kCrashReporterApiKey);
     platform::SdkResult started = platform::CrashReporter::instance().start(key);
+    // A build without a key (every developer build) runs without crash reports: worth a warning,
+    // not an error. A key that is set but refused is a fault of the build's settings.
     if (started.ok)
         platform::CrashReporter::instance().reportErrorsOnly();
+    else if (key.empty())
+        engine::Log::warning("BeginAnimation: no crash reporter API key is set: crash reports are off");
     else
         ZylLogger::Error("BeginAnimation: starting the crash reporter failed: " + started.reason);
     // Expansion files exist only on Android; this platform has no expansion folder.

@@ -3,28 +3,37 @@
 namespace platform::jsoncodec
 {
 
+// The paths are joined by appending, not with operator+ on a literal: GCC 12's optimiser warns
+// falsely (-Wrestrict) about the insert that operator+ makes of it.
 void ReadError::prependMember(std::string_view name)
 {
-    if (path.empty() || path.front() == '[')
-        path = std::string(name) + path;
-    else
-        path = std::string(name) + "." + path;
+    std::string joined(name);
+    if (!path.empty() && path.front() != '[')
+        joined += '.';
+    joined += path;
+    path = std::move(joined);
 }
 
 void ReadError::prependIndex(size_t index)
 {
-    const std::string step = "[" + std::to_string(index) + "]";
-    if (path.empty() || path.front() == '[')
-        path = step + path;
-    else
-        path = step + "." + path;
+    std::string joined = "[";
+    joined += std::to_string(index);
+    joined += ']';
+    if (!path.empty() && path.front() != '[')
+        joined += '.';
+    joined += path;
+    path = std::move(joined);
 }
 
 std::string ReadError::describe() const
 {
     if (path.empty())
         return problem;
-    return "member '" + path + "': " + problem;
+    std::string text = "member '";
+    text += path;
+    text += "': ";
+    text += problem;
+    return text;
 }
 
 std::string kindOf(const nlohmann::json& j)
@@ -59,7 +68,11 @@ bool fail(ReadError& error, std::string problem)
 
 bool failExpected(ReadError& error, std::string_view expected, const nlohmann::json& found)
 {
-    return fail(error, "expected " + std::string(expected) + ", found " + kindOf(found));
+    std::string problem = "expected ";
+    problem += expected;
+    problem += ", found ";
+    problem += kindOf(found);
+    return fail(error, std::move(problem));
 }
 
 std::optional<float> toFloat(double number)

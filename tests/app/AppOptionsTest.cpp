@@ -8,7 +8,7 @@ TEST(AppOptionsTest, AHeadlessAcceptanceRunIsUnderstood)
 {
     std::string error;
     auto o = AppOptions::parse({"--headless", "--seconds", "3", "--data-dir", "/tmp/x", "--screenshot", "out.png",
-                                "--tap", "2.5:Canvas/SafeAreaPanel/StartButton", "--tap", "4:Scripts"},
+                                "--tap", "2.5:Canvas/SafeAreaPanel/StartButton", "--tap", "4:Scripts", "--print-tree"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -18,6 +18,8 @@ TEST(AppOptionsTest, AHeadlessAcceptanceRunIsUnderstood)
     ASSERT_EQ(o->taps.size(), 2u);
     EXPECT_EQ(o->taps[0].atSeconds, 2.5);
     EXPECT_EQ(o->taps[0].path, "Canvas/SafeAreaPanel/StartButton");
+    EXPECT_TRUE(o->printTree);
+    EXPECT_FALSE(AppOptions::parse({"--headless"}, error)->printTree);
 }
 
 TEST(AppOptionsTest, MistakesAreNamed)

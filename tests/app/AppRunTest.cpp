@@ -1,12 +1,20 @@
 #include "app/App.h"
+#include "engine/core/EngineModule.h"
 #include "engine/core/Scene.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/SecureVrax.h"
+#include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 #include "support/ui/UiTestBed.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
+#include <iterator>
 
 namespace
 {
@@ -53,21 +61,70 @@ TEST(AppRunTest, AHeadlessFirstRunEndsInA1WithTheFirstStartSaves)
     EXPECT_GT(differingPixels(intro, business), samples / 2) << "the business scene, not the intro, is shown";
 }
 
-TEST(AppRunTest, SigtermEndsTheRunWithAPauseAndAQuitThatSave)
+// On the first frame of the business after a second there, the cash becomes a figure the game
+// never reaches by itself, and in the same frame the process is asked to end as `kill` would: only
+// the save of the pause and quit can carry that figure.
+class CashThenSigterm : public engine::EngineModule
+{
+public:
+    static constexpr double kCash = 123456.0;
+    void afterUpdate() override
+    {
+        engine::Scene* scene = engine::Engine::current().scenes().activeScene();
+        GameManager* game = GameManager::find();
+        if (raised || !scene || scene->name() != "Scene_A1" || !game || engine::Engine::current().time().time < 1.0)
+            return;
+        game->setCashMoney(game->getCurrentLocation(), IdleNumber(kCash));
+        raised = true;
+        std::raise(SIGTERM);
+    }
+    bool raised = false;
+};
+
+TEST(AppRunTest, SigtermEndsTheRunWithAPauseAndAQuitThatSaveTheCash)
 {
     testsupport::ScratchFolder data;
     app::App game(headless(data.path(), 100000.0, data / "last.png"));
-    std::thread signaller(
-        []
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            std::raise(SIGTERM);
-        });
-    int code = game.run();
-    signaller.join();
-    EXPECT_EQ(code, 0);
+    CashThenSigterm& killer = game.engine().addModule<CashThenSigterm>();
+    EXPECT_EQ(game.run(), 0);
+    ASSERT_TRUE(killer.raised) << "the business never opened";
     EXPECT_LT(game.engine().time().time, 100000.0);
     EXPECT_TRUE(game.engine().hasQuit());
-    EXPECT_TRUE(std::filesystem::exists(data / "Game_save.dat"));
     EXPECT_TRUE(std::filesystem::exists(data / "last.png"));
+
+    std::ifstream in(data / "Game_save.dat", std::ios::binary);
+    const std::string enciphered((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::CryptoResult plain = SecureVrax::getInstance().DecryptString(enciphered);
+    ASSERT_TRUE(plain) << "the game save deciphers";
+    const nlohmann::json save = nlohmann::json::parse(plain.value, nullptr, false);
+    ASSERT_TRUE(save.is_object());
+    EXPECT_EQ(save["savedCashMoney"]["value"], CashThenSigterm::kCash);
+}
+
+// `make run` on a machine without a display: the window cannot open (the tests' video driver is
+// SDL's offscreen one), so the new game plays 30 s headless, logs no error, leaves its last frame in
+// the data folder and says in one line where it is and what the player has.
+TEST(AppRunTest, WithoutADisplayANewGamePlaysThirtySecondsHeadlessWithoutAnErrorLine)
+{
+    testsupport::ScratchFolder data;
+    testsupport::LogCapture log;
+    app::AppOptions options;
+    options.dataDir = data.path();
+    app::App game(options);
+    ::testing::internal::CaptureStdout();
+    const int code = game.run();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_NEAR(game.engine().time().time, app::App::kNoDisplaySeconds, 1e-6);
+    EXPECT_EQ(log.errors(), std::vector<std::string>{});
+
+    const std::filesystem::path shot = data / app::App::kNoDisplayScreenshot;
+    engine::test::PngPixels last(shot);
+    ASSERT_TRUE(last.loaded()) << shot;
+    EXPECT_EQ(last.width(), 540);
+    ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_NE(out.find("no display"), std::string::npos) << out;
+    EXPECT_NE(out.find("the last frame is " + shot.string()), std::string::npos) << out;
+    EXPECT_NE(out.find("scene Scene_A1, cash "), std::string::npos) << out;
+    EXPECT_NE(out.find(", boss money "), std::string::npos) << out;
 }

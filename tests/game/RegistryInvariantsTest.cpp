@@ -1,15 +1,21 @@
 // Invariants over the game's registries: every registered scene builds and runs for a few seconds
-// headless (a smoke test of each screen), and every object template instantiates.
+// headless on a fresh engine without logging an error (a smoke test of each screen), and every
+// object template instantiates.
 #include "engine/audio/AudioModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -34,23 +40,50 @@ protected:
         options.mode = engine::RenderMode::Headless;
         engine->addModule<engine::Renderer>(options).open();
     }
+    bool loaded(const std::string& name)
+    {
+        engine::SceneManager& scenes = engine->scenes();
+        for (size_t i = 0; i < scenes.sceneCount(); ++i)
+            if (scenes.sceneAt(i)->isLoaded() && scenes.sceneAt(i)->name() == name)
+                return true;
+        return false;
+    }
+};
+
+class EveryScene : public SceneSmoke, public ::testing::WithParamInterface<std::string>
+{
 };
 } // namespace
 
-TEST_F(SceneSmoke, EverySceneOfTheGameBuildsAndRunsForThreeSeconds)
+// Each scene on a fresh engine and data folder: the start and the business scenes alone, as a
+// first start opens them, every other scene (a dialog, a screen) over the first business, as the
+// game opens them.
+TEST_P(EveryScene, BuildsRunsForThreeSecondsAndLogsNoError)
 {
-    const std::vector<std::string> scenes = gameScenes();
-    ASSERT_FALSE(scenes.empty());
-    for (const std::string& name : scenes)
+    const std::string& name = GetParam();
+    const bool standsAlone = name.rfind("Scene_", 0) == 0 || name == "StartScene" || name == "EmptyScene";
+    if (!standsAlone)
     {
-        SCOPED_TRACE(name);
-        engine->scenes().loadScene(name);
-        frames(1);
-        ASSERT_NE(engine->scenes().activeScene(), nullptr);
-        gameSeconds(3.0);
-        EXPECT_GT(engine->scenes().sceneCount(), 0u);
+        engine->scenes().loadScene("Scene_A1");
+        frames(engine::SceneManager::kPrepareFrames + 2);
     }
+    engine->scenes().loadScene(name, standsAlone ? engine::LoadSceneMode::Single : engine::LoadSceneMode::Additive);
+    frames(engine::SceneManager::kPrepareFrames + 1);
+    ASSERT_TRUE(loaded(name)) << "the scene was not built";
+    EXPECT_GT(engine->scenes().sceneByName(name)->rootCount(), 0u);
+    gameSeconds(3.0);
+    EXPECT_GT(engine->scenes().sceneCount(), 0u);
+    EXPECT_EQ(log.errors(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Game, EveryScene, ::testing::ValuesIn(gameScenes()),
+                         [](const ::testing::TestParamInfo<std::string>& scene)
+                         {
+                             std::string name = scene.param;
+                             for (char& c : name)
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 TEST_F(SceneSmoke, EveryTemplateInstantiates)
 {

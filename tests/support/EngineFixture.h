@@ -1,6 +1,7 @@
 #pragma once
 // A test fixture with a running engine on a fresh data folder, a fixed random seed and a device
-// clock the test moves. Frames run at a fixed frame time.
+// clock the test moves. Frames run at a fixed frame time. An error line that no check of the test
+// reads fails the test (see LogCapture).
 #include "engine/core/Engine.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
@@ -35,7 +36,7 @@ protected:
 
     ScratchFolder dataDir;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    LogCapture log;
+    LogCapture log{ErrorLines::FailTheTest};
     std::unique_ptr<engine::Engine> engine;
 };
 

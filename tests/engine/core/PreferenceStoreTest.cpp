@@ -61,6 +61,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileGivesWayToItsPreviousGeneration)
     std::ofstream(file) << "{\"level\": {\"i\": 9";
     restartEngine(false);
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
+    EXPECT_TRUE(log.contains("prefs.json cannot be read", LogLevel::Error));
     EXPECT_TRUE(log.contains("the previous generation prefs.json.prev is read instead", LogLevel::Warning));
 }
 

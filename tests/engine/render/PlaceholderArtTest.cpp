@@ -93,6 +93,37 @@ TEST_F(SpriteDrawingTest, ALabelIsLeftOutWhereATextOfTheObjectOrOneBelowItShows)
     EXPECT_EQ(texts(), (std::vector<std::string>{"Worker", "Panel", "Emptied"}));
 }
 
+// A label that anything drawn after it covers is left out (no text over another, no label half
+// hidden); a label nothing covers stays.
+TEST_F(SpriteDrawingTest, ALabelThatSomethingDrawnLaterCoversIsLeftOut)
+{
+    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
+    const std::string path = "Sprites/Test/Background";
+    Rect under = drawImage("Under", path, {0.f, 0.f});
+    const Color shape = SpriteArt::placeholderColor(path);
+    // The label's left part, left of where the covering button will stand.
+    auto inkLeftOfTheMiddle = [&](const test::PngPixels& png)
+    {
+        return png.count(under.x + 6, under.center().y - 12, under.center().x - under.width / 5, under.center().y + 12,
+                         [&](Color c) { return !test::near(c, shape, 0.08f); });
+    };
+    auto alone = bed.screenshot("alone.png");
+    ASSERT_TRUE(alone && alone->loaded());
+    ASSERT_GT(inkLeftOfTheMiddle(*alone), 10) << "the label shows while nothing covers it";
+
+    Image& over = UiFactory::createImage(*GameObject::find("Canvas"), "Over", {0.f, 0.f}, {120.f, 120.f},
+                                         spriteFromPath("Sprites/Test/Coin"));
+    Rect button = over.rectTransform()->worldQuad().bounds();
+    auto covered = bed.screenshot("covered.png");
+    ASSERT_TRUE(covered && covered->loaded());
+    EXPECT_EQ(inkLeftOfTheMiddle(*covered), 0) << "the covered label is left out, also where it would show";
+    const Color coin = SpriteArt::placeholderColor("Sprites/Test/Coin");
+    EXPECT_GT(covered->count(button.x + 4, button.center().y - 8, button.xMax() - 4, button.center().y + 8,
+                             [&](Color c) { return !test::near(c, coin, 0.08f); }),
+              5)
+        << "the label on top stays";
+}
+
 TEST_F(SpriteDrawingTest, PngUnderAssetsIsDrawnInsteadOfPlaceholder)
 {
     std::filesystem::path dir = bed.engine().options().assetsDir / "Sprites";

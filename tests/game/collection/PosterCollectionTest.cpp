@@ -213,7 +213,10 @@ TEST_F(PosterCollectionTest, ARefusedCraftLeavesTheCollectionAndTheFileAsTheyWer
         {"an id out of range", static_cast<Id>(20), {cigar, dice, slingshot, bills}}};
     for (const auto& [why, id, cards] : refused)
     {
+        log.clear();
         EXPECT_FALSE(posters().createNewPosterElement(id, Type::CAR, cards)) << why;
+        EXPECT_TRUE(log.contains("createNewPosterElement", engine::LogLevel::Error))
+            << why << ": the refusal is logged";
         EXPECT_EQ(posters().getAtllOwnedPosterCards().size(), 4u) << why;
         EXPECT_EQ(posters().getAllOwnedPosterElements().size(), 1u) << why;
     }
@@ -230,6 +233,7 @@ TEST_F(PosterCollectionTest, UpgradeItemsAreInTheFileWhenTheirCallReturns)
     ASSERT_EQ(file.ownedPosterUpgradeItemsToSave.size(), 1u);
     EXPECT_EQ(file.ownedPosterUpgradeItemsToSave[0], (PosterUpgradeItem{3, K::TOOLS}));
     EXPECT_FALSE(posters().removePosterUpgradeItem({3, K::LUCK}));
+    EXPECT_TRUE(log.contains("Didn't found posterUpgradeItem = 3 LUCK", engine::LogLevel::Error));
     EXPECT_EQ(posters().getAllPosterUpgradeItems().size(), 1u);
 }
 

@@ -150,6 +150,7 @@ TEST_F(PosterFileTest, AFileThatIsNoBase64StartsAnEmptyCollectionAndIsKeptAside)
     EXPECT_TRUE(posters().getAllOwnedPosterElements().empty());
     EXPECT_TRUE(posters().getAllOwnedPosterCardSets().empty());
     EXPECT_TRUE(log.contains("PosterCards: the file did not read"));
+    EXPECT_TRUE(log.contains("PosterCards.dat cannot be read", engine::LogLevel::Error));
     ASSERT_EQ(bytesOf(twinFile().string() + ".bad"), garbage);
 
     Service<IPosterCardSets>::get().addNewPosterCardSet(CardSetRarity::COMMON);

@@ -181,6 +181,7 @@ TEST_F(GameSavesTest, ADamagedGameSaveWithoutAGoodGenerationGivesTheFirstStartDe
     dataDir.write("Game_save.dat", "this is no cipher text");
     std::filesystem::remove(dataDir / "Game_save.dat.prev");
     enter("A1");
+    EXPECT_TRUE(log.contains("Game_save.dat cannot be read", engine::LogLevel::Error));
     EXPECT_TRUE(log.contains("the game save starts from its first-start defaults", engine::LogLevel::Error));
     EXPECT_EQ(read("Game_save.dat.bad"), "this is no cipher text");
     EXPECT_EQ(cash(City::Location1), 10.0) << "the first-start cash, not 0";
@@ -230,7 +231,13 @@ TEST_F(GameSavesTest, AMissingGameSaveLeavesTheSceneSaveAlone)
         for (const char* file : {"Game_save.dat", "Game_save.dat.prev", "Game_save.dat.bad"})
             std::filesystem::remove_all(dataDir / file);
         place();
+        log.clear();
         enter("A1");
+        // A save that is simply gone is a first start of the game save; anything standing in its
+        // place is named, kept aside and replaced by the first-start defaults.
+        const bool damaged = std::string(name) != "removed";
+        EXPECT_EQ(log.contains("Game_save.dat cannot be read", engine::LogLevel::Error), damaged);
+        EXPECT_EQ(log.contains("the game save starts from its first-start defaults", engine::LogLevel::Error), damaged);
         EXPECT_EQ(IdleManager::find()->HellIdles[0].idleLevel, 12);
         EXPECT_EQ(cash(City::Location1), 10.0);
         EXPECT_TRUE(std::filesystem::is_regular_file(dataDir / "Game_save.dat"));

@@ -108,6 +108,11 @@ TEST_P(GoldenSavesTest, TheGameSaveAndTheSceneSaveAreSavedBackMemberForMember)
     writeEnciphered("Scene_A1_save.dat", scene);
     startGame();
     enter("A1");
+    // A 1.0 save cannot be continued: the game asks for the restart dialog, whose template the game
+    // does not build yet (it says so); later versions go on.
+    const bool outdated = std::string(GetParam().version) == "1.0";
+    EXPECT_EQ(log.contains("the restart dialog Prefabs/DaCapoAlFine is missing", engine::LogLevel::Error), outdated);
+    EXPECT_EQ(log.contains("no template at Prefabs/DaCapoAlFine", engine::LogLevel::Error), outdated);
     restartApp();
 
     expectSavedBack(game, json("Game_save.dat"), GetParam().changes, "Game_save");

@@ -1,4 +1,5 @@
 #include "game/foundation/IdleNumber.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{1e18, 1, "1ab"}, TextCase{kMax, 1, "179.8dt"}, TextCase{-kMax, 1, "-179.8dt"},
                       TextCase{1234, 2, "1.23K"}, TextCase{1234.567, 3, "1.23K"}, TextCase{4550, 2, "4.55K"},
                       TextCase{0.337, 3, "0.34"}, TextCase{std::numeric_limits<double>::infinity(), 1, "Infinity"},
-                      TextCase{std::nan(""), 1, "NaN"}));
+                      TextCase{std::nan(""), 1, "NaN"}),
+    [](const auto& c)
+    { return testsupport::numberName(c.param.value) + "_To" + std::to_string(c.param.decimals) + "Places"; });
 
 TEST(IdleNumber, TwoLetterSuffixesCountFromAa)
 {

@@ -264,6 +264,7 @@ TEST_F(RewardedVideoInterfaceTest, ARequestorIsRewardedOnlyOnSuccessAndDeclinedO
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        log.clear();
         readyInterface();
         if (c.show)
             sdk().scriptNextShow(*c.show);
@@ -278,6 +279,8 @@ TEST_F(RewardedVideoInterfaceTest, ARequestorIsRewardedOnlyOnSuccessAndDeclinedO
         engine->runRealSeconds(Ads::kDefaultAdSeconds + 0.1);
         EXPECT_EQ(rewards, c.rewards);
         EXPECT_EQ(declines, c.declines) << "the close after a reward is no decline";
+        EXPECT_EQ(log.contains("Called sendFailedRequestToServer", engine::LogLevel::Error),
+                  std::string(c.name) == "failed to show");
         EXPECT_FALSE(dialog.request.isWatchingVideo());
         engine::GameObject::destroy(&dialog);
     }

@@ -62,10 +62,11 @@ TEST_F(SaveLoadManagerTest, EveryFileTypeHasItsFileNameInTheDataFolder)
 TEST_F(SaveLoadManagerTest, UndefinedHasNoPathAndSaysSo)
 {
     EXPECT_EQ(saves().getPathFromFileType(FileType::Undefined), "");
-    EXPECT_TRUE(log.contains("Cannot retrieve path from FileType.Undefined", LogLevel::Error));
     EXPECT_EQ(saves().LoadJSon(FileType::Undefined).status, SaveReadStatus::Missing);
     EXPECT_EQ(saves().SaveJSon(FileType::Undefined, "{}"), SaveWriteStatus::NoPath);
     EXPECT_FALSE(saves().JsonOrEncryptedFileExists(FileType::Undefined));
+    EXPECT_EQ(log.count(LogLevel::Error), 4u) << "each of the four asks says so";
+    EXPECT_TRUE(log.contains("Cannot retrieve path from FileType.Undefined", LogLevel::Error));
 }
 
 TEST_F(SaveLoadManagerTest, FileTypeFromSceneIdTakesExactNamesOnly)
@@ -281,6 +282,8 @@ TEST_F(SaveLoadManagerTest, TheBundleHoldsEveryReadableFileInTypeOrderWithoutWhi
                                               R"({"Player":{"plain":true}},)"
                                               R"({"A1":{"name":"scene","level":1,"slots":[1,2]}}])");
     EXPECT_TRUE(exists("Skilltree.dat.bad"));
+    EXPECT_TRUE(log.contains("CardList.dat cannot be read", LogLevel::Error));
+    EXPECT_TRUE(log.contains("Skilltree.dat cannot be read", LogLevel::Error));
 }
 
 // Records.

@@ -6,6 +6,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
+#include "support/CaseName.h"
 
 #include <functional>
 
@@ -267,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StartDialogCase{"second root", "Root/Panel", true}, StartDialogCase{"root itself", "Root", false},
                       StartDialogCase{"under another wrapper", "Root/Wrapper/Panel", false},
                       StartDialogCase{"SafeAreaPanel with a sibling", "Root/SafeAreaPanel/Panel", false},
-                      StartDialogCase{"two levels deeper", "Root/SafeAreaPanel/Frame/Inner/Panel", false}));
+                      StartDialogCase{"two levels deeper", "Root/SafeAreaPanel/Frame/Inner/Panel", false}),
+    [](const auto& c) { return testsupport::caseName(c.param.layout); });
 
 TEST_F(SceneChangeManagerTest, ADialogOfAnotherArgumentTypeStaysOpenWithoutIt)
 {

@@ -222,6 +222,9 @@ TEST_F(ImageImporterTest, WithoutAnImageOrAFileItDisablesItself)
     EXPECT_EQ(noFile.checkText(), "file not found in " + (dataDir() / "gone.png").string());
     EXPECT_FALSE(noInfo.enabled());
     EXPECT_EQ(noInfo.checkText(), "file info not found for eventName W1 and urlEventName Banner");
+    EXPECT_TRUE(log.contains("ImageImporter on Bare: No image given", engine::LogLevel::Error));
+    EXPECT_TRUE(log.contains("ImageImporter on Missing: file not found in", engine::LogLevel::Error));
+    EXPECT_TRUE(log.contains("ImageImporter on Unknown: file info not found", engine::LogLevel::Error));
     frames(40);
     EXPECT_EQ(shown("Missing")->name, "Base_0");
     EXPECT_EQ(holder().registeredSpriteLoaderCounter, 0);

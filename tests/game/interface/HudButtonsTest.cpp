@@ -140,8 +140,8 @@ TEST_F(HudButtonsTest, BuyingTheSixthFloorOfTheFirstBusinessShowsTheInviteHint)
 
 TEST_F(HudButtonsTest, AChicagoBusinessShowsItsPackUntilBoughtAndATapHidesItAndOpensTheShopOnThePack)
 {
-    TutorialSettings::getInstance().SetInt("ChicagoBought", 0);
     openScene("A2");
+    ASSERT_EQ(TutorialSettings::getInstance().GetInt("ChicagoBought"), 0) << "a new game has not bought it";
     EXPECT_FALSE(shown("Game_UI/Hollywood Pack"));
     ASSERT_TRUE(shown("Game_UI/ChicagoPack"));
     ASSERT_TRUE(tap("Game_UI/ChicagoPack").clicked());
@@ -157,8 +157,8 @@ TEST_F(HudButtonsTest, AChicagoBusinessShowsItsPackUntilBoughtAndATapHidesItAndO
 
 TEST_F(HudButtonsTest, ANewYorkBusinessLooksUpNoPack)
 {
-    TutorialSettings::getInstance().SetInt("ChicagoBought", 0);
     openBusiness();
+    ASSERT_EQ(TutorialSettings::getInstance().GetInt("ChicagoBought"), 0) << "a new game has not bought it";
     EXPECT_FALSE(shown("Game_UI/ChicagoPack"));
     EXPECT_FALSE(shown("Game_UI/Hollywood Pack"));
     auto& hud = *engine::GameObject::find("Game_UI")->getComponent<ExternGUIButtonController>();

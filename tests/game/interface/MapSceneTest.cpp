@@ -259,7 +259,11 @@ TEST_P(MapCopLockTest, TheCopLockShowsAtTutorialStepSevenOnceD1IsUnlocked)
 
 INSTANTIATE_TEST_SUITE_P(Steps, MapCopLockTest,
                          ::testing::Values(CopLockCase{7, true, true}, CopLockCase{7, false, false},
-                                           CopLockCase{6, true, false}, CopLockCase{8, true, false}));
+                                           CopLockCase{6, true, false}, CopLockCase{8, true, false}),
+                         [](const auto& c) {
+                             return "Step" + std::to_string(c.param.step) +
+                                    (c.param.d1Unlocked ? "_D1Unlocked" : "_D1Locked");
+                         });
 
 TEST_F(MapSceneTest, TheTutorialsSecondCityButtonShowsChicagoOnce)
 {

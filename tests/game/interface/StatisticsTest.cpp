@@ -143,5 +143,7 @@ TEST_F(StatisticsTest, ADamagedSaveCountsNothingAndIsLogged)
     openStatistics();
     EXPECT_EQ(counters(), kA1Figures);
     EXPECT_TRUE(log.contains("Statistics: the save of B1 cannot be read"));
+    EXPECT_TRUE(log.contains("Scene_B1_save.dat cannot be read", engine::LogLevel::Error));
+    EXPECT_TRUE(log.contains("Scene_B1_save.dat.prev cannot be read", engine::LogLevel::Error));
 }
 } // namespace

@@ -38,7 +38,7 @@ protected:
     void realSeconds(double s) { bed.engine().runRealSeconds(s); }
     engine::TapResult tap(const std::string& path) { return bed.input().tap(path); }
 
-    testsupport::LogCapture log;
+    testsupport::LogCapture log{testsupport::ErrorLines::FailTheTest};
     engine::test::UiTestBed bed;
 
 private:

@@ -12,6 +12,7 @@
 #include "game/simulation/FloorController.h"
 #include "game/simulation/IExternGUIButtonController.h"
 #include "platform/sdk/RewardedVideoAds.h"
+#include "support/CaseName.h"
 #include "tests/game/progression/ProgressionSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -190,7 +191,8 @@ TEST_P(BlockadeBossMoney, TheMinutesLeftRoundedHalfToEvenEndIt)
 // 1.5 minutes round to 2, 0.5 to 0 (a free unblock), 2.5 to 2.
 INSTANTIATE_TEST_SUITE_P(Left, BlockadeBossMoney,
                          ::testing::Values(BossMoneyCase{90.0, "2"}, BossMoneyCase{30.0, "0"},
-                                           BossMoneyCase{150.0, "2"}));
+                                           BossMoneyCase{150.0, "2"}),
+                         [](const auto& c) { return testsupport::numberName(c.param.secondsLeft) + "Seconds"; });
 
 TEST_F(BlockadeTest, TwoHoursAwayEndItOnTheFirstFrameAndOfferTheWelcomePack)
 {

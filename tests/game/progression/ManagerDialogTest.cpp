@@ -278,6 +278,7 @@ TEST_F(SellTest, AFailedVideoOnlyClosesThePanel)
     EXPECT_EQ(floorManagers().size(), 3u);
     EXPECT_FALSE(shown(kSell));
     EXPECT_TRUE(tracking.ads.empty());
+    EXPECT_TRUE(log.contains("Called sendFailedRequestToServer", engine::LogLevel::Error));
 }
 
 TEST_F(SellTest, SellingTheAssignedManagerEmptiesTheSlotRecomputesIdleCashAndShiftsLaterIndexes)

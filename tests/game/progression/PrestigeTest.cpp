@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Counters, PrestigeDialogTable,
                                            DialogCase{"B4", 4, "63x", "80x", 3.3e88, "Prestige"},
                                            DialogCase{"E2", 4, "190x", "Max Prestige", 0, "Prestige Laundry"},
                                            DialogCase{"F2", 4, "140x", "Max Prestige", 0, "Prestige"},
-                                           DialogCase{"B1", 2, "28x", "42x", 1.32e73, "Prestige Bar"}));
+                                           DialogCase{"B1", 2, "28x", "42x", 1.32e73, "Prestige Bar"}),
+                         [](const auto& c) { return std::string(c.param.sceneId); });
 
 TEST(PrestigeTables, ACounterPastTheListTakesItsLastFactor)
 {

@@ -15,8 +15,8 @@ protected:
 
 TEST_F(BoostHintArrowTest, ShowsOverTheBoostButtonAfterSixMinutesWithoutX2OnceTheTutorialIsPastStep37)
 {
-    TutorialSettings::getInstance().SetInt("A1", 38);
     openBusiness();
+    TutorialSettings::getInstance().SetInt("A1", 38);
     gameSeconds(300.0);
     EXPECT_FALSE(arrowShows()) << "not before 360 s";
     TutorialSettings::getInstance().SetInt("A1", 37);

@@ -133,6 +133,7 @@ TEST_F(ShopItemsManagerTest, ADamagedFileIsKeptAsideAndAFreshStateWritten)
     prepareEngine();
     openBusiness();
     EXPECT_EQ(manager().getRevolverTickets(), 0);
+    EXPECT_TRUE(log.contains("ShopItems.dat cannot be read", engine::LogLevel::Error));
     std::ifstream bad(dataDir.path() / "ShopItems.dat.bad");
     std::string kept((std::istreambuf_iterator<char>(bad)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "this is no cipher text");

@@ -4,6 +4,7 @@
 // its neighbours: saves, additively loaded scenes, the HUD buttons' state and every "NFUL".
 #include "SimulationFixture.h"
 #include "engine/core/Bus.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
@@ -108,7 +109,10 @@ protected:
     // The engine comes first (the records need it when they are made) and ends first (its scene's
     // components still call the stand-ins while they are destroyed).
     ~BuildingFixture() override { _bed.reset(); }
-    std::unique_ptr<engine::test::UiTestBed> _bed = std::make_unique<engine::test::UiTestBed>();
+    testsupport::LogCapture log{testsupport::ErrorLines::FailTheTest};
+    // The game's own assets: its text tables name the buttons in English.
+    std::unique_ptr<engine::test::UiTestBed> _bed =
+        std::make_unique<engine::test::UiTestBed>(540, 960, engine::Resources::assetsDir());
     engine::test::UiTestBed& bed = *_bed;
     TestStageRecords records{BusinessBuilding::kFloorCount};
     TestSceneManager sceneManager;

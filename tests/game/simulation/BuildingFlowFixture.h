@@ -5,6 +5,7 @@
 // at a fixed frame time. The car stands right of "Sky" (normal mode) or left of it (deliver mode).
 #include "SimulationFixture.h"
 #include "engine/anim/SpriteSheets.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DoubleClickSuppressor.h"
@@ -35,6 +36,11 @@ protected:
     static constexpr const char* kHouse = "Canvas/House";
     static constexpr const char* kFloors = "Canvas/House/Hell/Shaft/HellFloorgrid";
 
+    BuildingFlowFixture()
+    {
+        // The stand-in scene has no save system: the tutorial settings say they cannot be stored.
+        log.allow("TutorialSettings: no SaveLoadManager");
+    }
     ~BuildingFlowFixture() override { GameSceneManager::gameStarted() = false; }
 
     /// Builds the building (again) on the current records and starts the game; `beforeStart` runs
@@ -136,7 +142,9 @@ public:
         records.base.managerIndex = 0;
     }
 
-    engine::test::UiTestBed bed;
+    testsupport::LogCapture log{testsupport::ErrorLines::FailTheTest};
+    // The game's own assets: its text tables name the buttons in English.
+    engine::test::UiTestBed bed{540, 960, engine::Resources::assetsDir()};
     FlowRecords records;
     TestSceneManager sceneManager;
     CountingSaveLoadManager saveLoad;

@@ -1,14 +1,15 @@
 #pragma once
 // The real business scene "Scene_A1" as the player has it: an engine with a headless screen,
-// injected input and silent audio on a fresh data folder and a manual device clock. openBusiness
+// injected input, physics and silent audio on a fresh data folder and a manual device clock. openBusiness
 // loads the scene by name and runs past the start's click debounce; reopen quits the app, starts
 // a new engine on the same data folder and opens the scene again. Transfers of cash with coins are
-// recorded (and paid at once, as without the animation).
+// recorded (and paid at once, as without the animation) unless a test asks for the game's own payer.
 #include "engine/audio/AudioModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -73,16 +74,26 @@ protected:
         if (!engine->addModule<engine::Renderer>(render).open())
             throw std::runtime_error("the headless renderer did not open");
         input = &engine->addModule<engine::InputModule>();
+        engine->addModule<engine::PhysicsModule>(); // as the app runs it: debris falls
         engine::AudioModule::installSilent(*engine);
-        Service<ICashMoneyTransferer>::install(coins);
+        if (recordPayments)
+            Service<ICashMoneyTransferer>::install(coins);
     }
 
-    /// Loads "Scene_A1" by name, runs its first frames and past the click debounce.
+    /// Loads the business ("Scene_A1" unless a test chose another) by name, runs its first frames
+    /// and past the click debounce.
     void openBusiness()
     {
-        engine->scenes().loadScene(kScene);
+        engine->scenes().loadScene(businessScene);
         frames(engine::SceneManager::kPrepareFrames + 2);
         gameSeconds(0.6);
+    }
+
+    /// From the next reopen on, the scene's own CashMoneyTransferer pays with coins, as in the game.
+    void payWithTheGamesCoins()
+    {
+        recordPayments = false;
+        Service<ICashMoneyTransferer>::uninstall(coins);
     }
 
     /// Quits the app, starts it again on the same data folder (and clock) and opens the business.
@@ -176,4 +187,8 @@ protected:
 
     engine::InputModule* input = nullptr;
     RecordingCashTransferer coins;
+    /// Off: the next engines run the game's own coin payer (see payWithTheGamesCoins).
+    bool recordPayments = true;
+    /// The scene that openBusiness and reopen open.
+    std::string businessScene = kScene;
 };

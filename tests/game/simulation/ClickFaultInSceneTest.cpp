@@ -57,6 +57,8 @@ TEST_F(ClickFaultInSceneTest, AThrowingClickHandlerIsLoggedAndTheClickAndTheGame
     EXPECT_GT(idle().HellIdles.at(0).basketMoney.getValue(), basket) << "the worker's own handler ran";
     ASSERT_TRUE(tap(kWorker).clicked());
     EXPECT_EQ(laterHandler, 2) << "later clicks are handled";
+    EXPECT_TRUE(log.contains("exception in a listener: Not enough CashMoney", engine::LogLevel::Error))
+        << "the second click's throw is logged as well";
 }
 
 TEST_F(ClickFaultInSceneTest, AThrowingQuitBeforeTheSaveStillLetsTheSaveRun)

@@ -2,6 +2,7 @@
 // save file and the animation's end, reload the scene.
 #include "engine/core/Bus.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/Renderer.h"
 #include "game/simulation/FloorController.h"
 #include "tests/game/foundation/GameSaveFixture.h"
@@ -25,6 +26,7 @@ protected:
     void addModules()
     {
         input = &engine->addModule<engine::InputModule>();
+        engine->addModule<engine::PhysicsModule>(); // as the app runs it: the unlock's debris falls
         engine::RendererOptions options;
         options.mode = engine::RenderMode::Headless;
         engine->addModule<engine::Renderer>(options).open();

@@ -1,6 +1,7 @@
 #include "BusinessSceneFixture.h"
 
 #include "engine/core/DeviceClock.h"
+#include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IBoostManager.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,50 @@ TEST_F(IdleCashTest, TheFillIndexIsTheSmallestStepThatHoldsTheMoney)
     idle().LiftFillLevelBackgrounds.resize(1);
     EXPECT_EQ(idle().getLiftFillLevelBackgroundsIndex(IdleNumber(50.0), IdleNumber(100.0)), 0) << "one sprite";
 }
+
+// Two buildings at level 0, each with a manager on floor 1, the elevator and the base and no boost,
+// worked by hand from the stage tables (P is the scene's prestige factor at its counter):
+//   floor 1: 1 worker x capacity 20P / (walk 2 s + capacity 20P / earn rate 5P) = 20P / 6
+//   elevator: capacity 600P / ((2 x 1 floor + 2) / speed 0.5 + 2 x 600P / load speed 150P) = 600P / 16 = 37.5P
+//   base: 1 car x 1030P / ((2.5 x walk 2 s + 1030P / load speed 129.75P) x 2) = 1030P / 25.87669 = 39.80417P
+//   idle cash: the slowest stage, the floor, / 5 = 20P / 30 = 0.6666667P per second
+// "A1" never prestiged has P = 1; "A2" in Chicago at its first prestige has P = 4.
+struct GoldenBuilding
+{
+    const char* scene;
+    const char* sceneId;
+    int prestige;
+    double floor, elevator, base, idleCash;
+};
+
+class GoldenIdleCash : public BusinessSceneFixture, public ::testing::WithParamInterface<GoldenBuilding>
+{
+};
+
+TEST_P(GoldenIdleCash, TheSlowestStageOverFiveIsTheIdleCash)
+{
+    const GoldenBuilding& b = GetParam();
+    openBusiness();
+    if (b.prestige > 0)
+    {
+        game().getSceneInfo(b.sceneId, true)->PrestigeCounter = b.prestige;
+        businessScene = b.scene;
+        reopen(0.0);
+    }
+    ASSERT_EQ(engine->scenes().activeScene()->name(), b.scene);
+    ASSERT_EQ(GameSceneManager::find()->GetPrestigeCounter(b.sceneId), b.prestige);
+    hireManagers();
+    EXPECT_NEAR(idle().CalculateIdleCash().getValue(), b.idleCash, 1e-6);
+    EXPECT_NEAR(idle().getCurrentFloorCashProduction().getValue(), b.floor, 1e-6);
+    EXPECT_NEAR(idle().getCurrentElevatorCashProduction().getValue(), b.elevator, 1e-6);
+    EXPECT_NEAR(idle().getCurrentBaseCashProduction().getValue(), b.base, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buildings, GoldenIdleCash,
+                         ::testing::Values(GoldenBuilding{"Scene_A1", "A1", 0, 3.333333, 37.5, 39.80417, 0.6666667},
+                                           GoldenBuilding{"Scene_A2", "A2", 1, 13.333333, 150.0, 159.21668, 2.6666667}),
+                         [](const auto& c)
+                         { return std::string(c.param.sceneId) + "AtPrestige" + std::to_string(c.param.prestige); });
 
 TEST(IdleUnlockPrices, ScenesAndCitiesHaveTheirFixedPrices)
 {

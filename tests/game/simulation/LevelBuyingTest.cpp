@@ -161,6 +161,7 @@ TEST_F(LevelBuyingTest, TheBuyAmountIsKeptPerStageAcrossARestart)
     elevator().setBuyAmount(IdleBase::kBuyAmountMax);
     EXPECT_EQ(floor(1).buyAmountKey(), "BuyAmount_Location1_A1_Floor 1");
     EXPECT_FALSE(base().setBuyAmount(7)) << "only 1, 5, 10 and Max";
+    EXPECT_TRUE(log.contains("setBuyAmount: 7 is not", engine::LogLevel::Error));
 
     restartAndReopen();
     EXPECT_EQ(floor(1).buyAmount, 10);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/RewardedVideoInterface.h"
 #include "game/simulation/CashCounter.h"
+#include "game/simulation/CashMoneyTransferer.h"
 #include "game/simulation/WelcomeBackPanelController.h"
 #include "platform/sdk/RewardedVideoAds.h"
 
@@ -107,27 +108,47 @@ TEST_F(OfflineEarningsTest, AClockSetBackPaysNothingAndRestartsTheCount)
     EXPECT_TRUE(offline().welcomeBackDialogHandlingFinished());
 }
 
+// The welcome-back payout as the game makes it: the offline manager's own coin payer.
 class WelcomeBackTest : public OfflineEarningsTest
 {
 protected:
+    WelcomeBackTest() { payWithTheGamesCoins(); }
+
+    CashMoneyTransferer& payer()
+    {
+        auto* found = engine::GameObject::find(GameManager::kScriptsObject)->getComponent<CashMoneyTransferer>();
+        if (!found)
+            throw std::runtime_error("no coin payer on Scripts");
+        return *found;
+    }
+    /// Checks the one payment the dialog made: its sum, its coins and the cash it reached.
+    void expectOnePayment(double total, size_t coinCount, double cashBefore)
+    {
+        ASSERT_EQ(payer().payments, 1) << "one dialog pays once";
+        EXPECT_NEAR(payer().lastPayment.total, total, 1e-9 * total);
+        ASSERT_EQ(payer().lastPayment.coins.size(), coinCount);
+        double sum = 0.0;
+        for (double coin : payer().lastPayment.coins)
+            sum += coin;
+        EXPECT_NEAR(sum, total, 1e-6 * total) << "the coins add up to the payout";
+        EXPECT_NEAR(cash(), cashBefore + total, 1e-9 * (cashBefore + total));
+    }
+
     /// Managers everywhere, then closes the app for `seconds` and opens it again.
-    double awayWithManagers(double seconds)
+    void awayWithManagers(double seconds)
     {
         hireManagers();
-        const double perSecond = idle().CalculateIdleCash().getValue();
         reopen(seconds);
         frames(2);
-        return perSecond;
     }
     std::string earningsText() { return text(dialogPath(WelcomeBackPanelController::kEarningsPath)); }
 };
 
 TEST_F(WelcomeBackTest, ReopeningAfterSomeMinutesShowsTheEarningsAndCollectingPaysThemOnce)
 {
-    const double perSecond = awayWithManagers(600.0);
-    ASSERT_GT(perSecond, 0.0);
+    awayWithManagers(600.0);
     ASSERT_TRUE(sceneLoaded(OfflineManager::kWelcomeBackScene));
-    const double earnings = std::nearbyint(600.0 * perSecond * 100.0) / 100.0;
+    const double earnings = 400.0; // 600 s x 0.6666667 per second (A1's golden idle cash in IdleCashTest)
     EXPECT_DOUBLE_EQ(offline().calculatedOfflineEarnings, earnings);
     engine->runRealSeconds(CashCounter::kCountSeconds + 0.1);
     EXPECT_EQ(earningsText(), IdleNumber(earnings).ToString());
@@ -138,37 +159,35 @@ TEST_F(WelcomeBackTest, ReopeningAfterSomeMinutesShowsTheEarningsAndCollectingPa
     ASSERT_TRUE(tap(dialogPath(WelcomeBackPanelController::kButtonX1Object)).clicked());
     frames(engine::SceneManager::kPrepareFrames + 3);
     EXPECT_FALSE(sceneLoaded(OfflineManager::kWelcomeBackScene));
-    ASSERT_EQ(coins.transfers.size(), 1u);
-    EXPECT_DOUBLE_EQ(coins.transfers[0].amount, earnings);
-    EXPECT_EQ(coins.transfers[0].coins, 200);
-    EXPECT_DOUBLE_EQ(cash(), before + earnings);
+    expectOnePayment(earnings, 200, before);
     EXPECT_EQ(offline().calculatedOfflineEarnings, 0.0);
     EXPECT_TRUE(offline().welcomeBackDialogHandlingFinished());
 }
 
 TEST_F(WelcomeBackTest, DoublingThroughAVideoPaysTwiceTheAmountOnce)
 {
-    const double perSecond = awayWithManagers(300.0);
+    awayWithManagers(300.0);
     ASSERT_TRUE(sceneLoaded(OfflineManager::kWelcomeBackScene));
-    const double earnings = std::nearbyint(300.0 * perSecond * 100.0) / 100.0;
+    const double earnings = 200.0; // 300 s x 0.6666667 per second
     engine->runRealSeconds(Ads::kInitializeSeconds + Ads::kLoadSeconds + 0.1);
     ASSERT_TRUE(RewardedVideoInterface::getInstance().isAdAvailable());
 
+    const double before = cash();
     ASSERT_TRUE(tap(dialogPath(WelcomeBackPanelController::kButtonX2Object)).clicked());
     EXPECT_EQ(text(dialogPath("ButtonX2/Text")), "PLAYING");
     engine->runRealSeconds(Ads::kDefaultAdSeconds + 0.5);
     frames(engine::SceneManager::kPrepareFrames + 3);
     EXPECT_FALSE(sceneLoaded(OfflineManager::kWelcomeBackScene));
-    ASSERT_EQ(coins.transfers.size(), 1u) << "one dialog pays once";
-    EXPECT_DOUBLE_EQ(coins.transfers[0].amount, 2 * earnings);
-    EXPECT_EQ(coins.transfers[0].coins, 1600);
+    expectOnePayment(2 * earnings, 1600, before);
     frames(30);
-    EXPECT_EQ(coins.transfers.size(), 1u);
+    EXPECT_EQ(payer().payments, 1);
 }
 
 TEST_F(WelcomeBackTest, TheFirstAnswerClosesTheDialogAndLaterOnesPayNothing)
 {
     awayWithManagers(300.0);
+    const double before = cash();
+    const double earnings = offline().calculatedOfflineEarnings;
     WelcomeBackPanelController* panel = engine::GameObject::find(kDialog)->getComponent<WelcomeBackPanelController>();
     panel->OnButtonX1Clicked();
     panel->OnButtonX1Clicked();
@@ -176,33 +195,54 @@ TEST_F(WelcomeBackTest, TheFirstAnswerClosesTheDialogAndLaterOnesPayNothing)
     panel->OnVideoWatched(true, "a late reward");
     frames(engine::SceneManager::kPrepareFrames + 3);
     EXPECT_FALSE(sceneLoaded(OfflineManager::kWelcomeBackScene));
-    ASSERT_EQ(coins.transfers.size(), 1u);
-    EXPECT_EQ(coins.transfers[0].coins, 200) << "the first answer counts";
+    expectOnePayment(earnings, 200, before); // the first answer counts: x1 pays in 200 coins
     frames(30);
-    EXPECT_EQ(coins.transfers.size(), 1u);
+    EXPECT_EQ(payer().payments, 1);
 }
 
 TEST_F(WelcomeBackTest, PendingEarningsOfADialogLeftOpenArePaidWithTheNextSettlement)
 {
-    const double perSecond = awayWithManagers(600.0);
+    awayWithManagers(600.0);
     ASSERT_TRUE(sceneLoaded(OfflineManager::kWelcomeBackScene));
     const double pending = offline().calculatedOfflineEarnings;
-    ASSERT_GT(pending, 0.0);
+    ASSERT_DOUBLE_EQ(pending, 400.0); // 600 s x 0.6666667 per second
 
     reopen(300.0); // the app ended with the dialog open
     frames(2);
     ASSERT_TRUE(sceneLoaded(OfflineManager::kWelcomeBackScene));
-    const double more = std::nearbyint(300.0 * perSecond * 100.0) / 100.0;
+    const double more = 200.0; // 300 s x 0.6666667 per second
     EXPECT_DOUBLE_EQ(offline().calculatedOfflineEarnings, pending + more);
 
     reopen(0.0); // and once more, without time away
     frames(2);
     ASSERT_TRUE(sceneLoaded(OfflineManager::kWelcomeBackScene)) << "still unpaid";
     EXPECT_DOUBLE_EQ(offline().calculatedOfflineEarnings, pending + more);
+    const double before = cash();
     ASSERT_TRUE(tap(dialogPath(WelcomeBackPanelController::kButtonX1Object)).clicked());
     frames(engine::SceneManager::kPrepareFrames + 3);
-    ASSERT_EQ(coins.transfers.size(), 1u);
-    EXPECT_DOUBLE_EQ(coins.transfers[0].amount, pending + more);
+    expectOnePayment(pending + more, 200, before);
+}
+
+// Chicago's "A2" at its first prestige earns 2.6666667 per second (IdleCashTest's golden buildings):
+// 600 s away pay 1600 into Chicago's cash; New York's cash is not touched.
+TEST_F(WelcomeBackTest, ABusinessOfAnotherCityAtPrestigeOnePaysItsOwnCity)
+{
+    using City = GameManager::Location;
+    game().getSceneInfo("A2", true)->PrestigeCounter = 1;
+    businessScene = "Scene_A2";
+    reopen(0.0);
+    ASSERT_EQ(engine->scenes().activeScene()->name(), "Scene_A2");
+    const double newYork = game().getCashMoney(City::Location1).getValue();
+    const double chicago = game().getCashMoney(City::Location2).getValue();
+    awayWithManagers(600.0);
+    ASSERT_TRUE(sceneLoaded(OfflineManager::kWelcomeBackScene));
+    EXPECT_DOUBLE_EQ(offline().calculatedOfflineEarnings, 1600.0);
+    engine->runRealSeconds(CashCounter::kCountSeconds + 0.1);
+    ASSERT_TRUE(tap(dialogPath(WelcomeBackPanelController::kButtonX1Object)).clicked());
+    frames(engine::SceneManager::kPrepareFrames + 3);
+    expectOnePayment(1600.0, 200, chicago);
+    EXPECT_DOUBLE_EQ(game().getCashMoney(City::Location2).getValue(), chicago + 1600.0);
+    EXPECT_DOUBLE_EQ(game().getCashMoney(City::Location1).getValue(), newYork);
 }
 
 TEST_F(WelcomeBackTest, WithoutManagersNothingIsShown)

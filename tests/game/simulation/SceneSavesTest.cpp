@@ -122,6 +122,7 @@ TEST_F(SceneSavesTest, AnUnreadableSceneSaveIsKeptAsideAndItsPreviousGenerationR
     saves().Save(false, false);
     writeEnciphered("Scene_A1_save.dat", std::string("[1, 2"));
     EXPECT_EQ(saves().Load(false), SaveLoadManager::LoadResult::Loaded);
+    EXPECT_TRUE(log.contains("Scene_A1_save.dat cannot be read", engine::LogLevel::Error));
     EXPECT_TRUE(exists("Scene_A1_save.dat.bad"));
     EXPECT_EQ(idle().HellIdles[0].idleLevel, 7);
 }
@@ -137,6 +138,7 @@ TEST_F(SceneSavesTest, WithNeitherGenerationReadableOnlyTheSceneStartsAfresh)
     EXPECT_TRUE(exists("Scene_A1_save.dat.bad"));
     EXPECT_EQ(idle().HellIdles[0].idleLevel, 0);
     EXPECT_TRUE(log.contains("the scene save of A1 starts from its first-start state", engine::LogLevel::Error));
+    EXPECT_TRUE(log.contains("Scene_A1_save.dat cannot be read", engine::LogLevel::Error));
     EXPECT_EQ(read("Game_save.dat"), gameSave) << "the game save is left as it was";
     EXPECT_EQ(json("Scene_A1_save.dat")["savedHellIdles"][0]["idleLevel"], 0);
 }

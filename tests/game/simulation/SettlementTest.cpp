@@ -83,6 +83,9 @@ TEST_P(SettlementTest, ThePairReadBackPaysTheWelcomeBackEarningsExactlyOnce)
         reopen(0.0);
         frames(2);
         engine::AtomicFile::setWriteFault({});
+        // The full disk refused every save of the quit, and said so.
+        EXPECT_TRUE(log.contains("no space left on device", engine::LogLevel::Error));
+        EXPECT_TRUE(log.contains("notifications: could not write", engine::LogLevel::Error));
     }
     EXPECT_FALSE(sceneLoaded(OfflineManager::kWelcomeBackScene)) << "nothing is left to pay";
     EXPECT_EQ(offline().calculatedOfflineEarnings, 0.0);

@@ -4,6 +4,7 @@
 // for the open scene's records, its id and the save system (which counts its saves).
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UiFactory.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IGameSceneManager.h"
 #include "game/foundation/ISaveLoadManager.h"
@@ -15,6 +16,7 @@
 #include "game/simulation/FloorIdle.h"
 #include "game/simulation/FloorIdleProps.h"
 #include "game/simulation/IStageRecords.h"
+#include "game/simulation/Local2WorldCalculator.h"
 #include "game/simulation/MoneyTransportController.h"
 #include "support/EngineFixture.h"
 
@@ -83,7 +85,12 @@ class SimulationFixture : public testsupport::EngineFixture
 protected:
     static constexpr const char* kScene = "SimulationTestScene";
 
-    SimulationFixture() { openScene(); }
+    SimulationFixture()
+    {
+        // The stand-in scene has no save system: the tutorial settings say they cannot be stored.
+        log.allow("TutorialSettings: no SaveLoadManager");
+        openScene();
+    }
 
     /// Installs the stand-ins on the running engine and loads the test scene.
     void openScene()
@@ -93,6 +100,10 @@ protected:
             [](engine::Scene& scene)
             {
                 scene.createRoot(GameManager::kScriptsObject).addComponent<GameManager>();
+                // The probe by which moving parts measure the screen, as every business has it.
+                engine::GameObject& canvas = engine::UiFactory::createCanvas(scene).gameObject();
+                engine::UiFactory::place(engine::UiFactory::createUiObject(canvas, Local2WorldCalculator::kDebugObject),
+                                         {100.f, 100.f}, {200.f, 200.f}, {0.f, 0.f});
                 for (int i = 1; i <= 3; ++i)
                     scene.createRoot("Floor -" + std::to_string(i)).addComponent<FloorIdle>().thisIdle = -i;
                 scene.createRoot("Elevator").addComponent<ElevatorController>();

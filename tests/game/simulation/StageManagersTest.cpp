@@ -107,6 +107,7 @@ TEST_F(StageManagersTest, HiringAssignsTheFirstManagerAndSellingShiftsEveryFloor
     EXPECT_EQ(records.floors[1].managerIndex, 0) << "shifted";
     EXPECT_EQ(records.floors[2].managerIndex, 1) << "shifted";
     EXPECT_FALSE(records.floors[1].sellManager(7, 0.5f));
+    EXPECT_TRUE(log.contains("sellManager: no manager at index 7", engine::LogLevel::Error));
     EXPECT_DOUBLE_EQ(cash(), 50);
 }
 

@@ -1,8 +1,13 @@
 #include "platform/crypto/Aes128Ecb.h"
 #include "platform/crypto/Base64.h"
 #include "platform/json/JsonRecord.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <string>
 
 namespace
 {
@@ -111,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64VectorTest,
                          ::testing::Values(Base64Case{"", ""}, Base64Case{"f", "Zg=="}, Base64Case{"fo", "Zm8="},
                                            Base64Case{"foo", "Zm9v"}, Base64Case{"foob", "Zm9vYg=="},
                                            Base64Case{"fooba", "Zm9vYmE="}, Base64Case{"foobar", "Zm9vYmFy"},
-                                           Base64Case{"\xfb\xff", "+/8="}));
+                                           Base64Case{"\xfb\xff", "+/8="}),
+                         [](const auto& c) { return testsupport::caseName(c.param.text); });
 
 TEST(Base64Test, EveryByteValueRoundTrips)
 {
@@ -142,8 +148,24 @@ TEST_P(Base64RefusesTest, ReportsAnError)
     EXPECT_TRUE(decoded.value.empty());
 }
 
+// Refused texts differ mostly in their symbols, so each symbol is spelled: "=" as "Pad", any other
+// as its hexadecimal code ("Zm-_" -> "Zmx2Dx5F").
+std::string spelled(const char* text)
+{
+    std::string name;
+    for (const char* c = text; *c; ++c)
+    {
+        const auto byte = static_cast<unsigned char>(*c);
+        char code[8];
+        std::snprintf(code, sizeof code, "x%02X", byte);
+        name += std::isalnum(byte) ? std::string(1, *c) : *c == '=' ? std::string("Pad") : std::string(code);
+    }
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, Base64RefusesTest,
                          ::testing::Values("Zg=", "Zm9vY", "Z===", "====", "=Zg=", "Zg==Zm8=", "Zm9v!A==", "Zm-_",
-                                           "Zm9v\x80YmE="));
+                                           "Zm9v\x80YmE="),
+                         [](const auto& c) { return spelled(c.param); });
 
 } // namespace

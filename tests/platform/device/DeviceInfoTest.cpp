@@ -2,6 +2,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/MemoryInfo.h"
 #include "platform/device/SystemLanguage.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataFolderTest,
                          ::testing::Values(FolderCase{"/x/data", "/home/u", "/x/data/ravelwick"},
                                            FolderCase{nullptr, "/home/u", "/home/u/.local/share/ravelwick"},
                                            FolderCase{"", "/home/u", "/home/u/.local/share/ravelwick"},
-                                           FolderCase{"relative/data", "/home/u", "/home/u/.local/share/ravelwick"}));
+                                           FolderCase{"relative/data", "/home/u", "/home/u/.local/share/ravelwick"}),
+                         [](const auto& c)
+                         { return c.param.xdgDataHome ? testsupport::caseName(c.param.xdgDataHome) : "Unset"; });
 
 TEST(DataFolderOverrideTest, CommandLineFolderWinsUntilCleared)
 {
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"zh_CN.UTF-8", Language::ChineseSimplified},
                       LocaleCase{"zh_TW.UTF-8", Language::ChineseTraditional},
                       LocaleCase{"sr_RS@latin", Language::SerboCroatian}, LocaleCase{"nb_NO", Language::Norwegian},
-                      LocaleCase{"is", Language::Icelandic}, LocaleCase{"xx_YY", Language::Unknown}));
+                      LocaleCase{"is", Language::Icelandic}, LocaleCase{"xx_YY", Language::Unknown}),
+    [](const auto& c) { return testsupport::caseName(c.param.locale); });
 
 TEST(SystemLanguageNameTest, NamesAndNumbersAreThePlatforms)
 {

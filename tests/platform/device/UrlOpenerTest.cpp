@@ -1,4 +1,5 @@
 #include "platform/device/UrlOpener.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UrlOpenerTest,
                                            UrlCase{"file:///etc/passwd", false}, UrlCase{"javascript:alert(1)", false},
                                            UrlCase{"/usr/bin/xterm", false}, UrlCase{"https://", false},
                                            UrlCase{"mailto:", false}, UrlCase{"https://a.com/\nrm -rf", false},
-                                           UrlCase{"", false}, UrlCase{" https://a.com", false}));
+                                           UrlCase{"", false}, UrlCase{" https://a.com", false}),
+                         [](const auto& c) { return testsupport::caseName(c.param.url); });
 
 TEST(UrlOpenerFailureTest, LauncherFailureIsReported)
 {

@@ -1,4 +1,5 @@
 #include "platform/json/JsonDocument.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         MinifyCase{"{ \"a b\" : \"x  y\\t z\" ,\n\t\"c\" : [ 1 , 2 ] }\r\n", "{\"a b\":\"x  y\\t z\",\"c\":[1,2]}"},
         MinifyCase{R"({"q": "say \"hi  there\" ", "r" : 1})", R"({"q":"say \"hi  there\" ","r":1})"},
         MinifyCase{R"({"p": "ends in \\" , "s": " x "})", R"({"p":"ends in \\","s":" x "})"},
-        MinifyCase{"[{\"Game\" : \"{\\n  \\\"cash\\\": 5\\n}\"}]", "[{\"Game\":\"{\\n  \\\"cash\\\": 5\\n}\"}]"}));
+        MinifyCase{"[{\"Game\" : \"{\\n  \\\"cash\\\": 5\\n}\"}]", "[{\"Game\":\"{\\n  \\\"cash\\\": 5\\n}\"}]"}),
+    [](const auto& c) { return testsupport::caseName(c.param.text); });
 
 TEST(JsonMinifyTest, MinifiedTextParsesToTheSameDocument)
 {

@@ -1,4 +1,5 @@
 #include "platform/json/JsonRecord.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -285,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{R"({"floors": [{"level": 1}, {"level": "x"}]})",
                                "member 'floors[1].level': expected an integer, found a string"},
                       BadInput{R"({"ticks": [1, 2.5]})", "member 'ticks[1]': expected a whole number"},
-                      BadInput{R"({"steps": {"A1": true}})", "member 'steps.A1': expected an integer"}));
+                      BadInput{R"({"steps": {"A1": true}})", "member 'steps.A1': expected an integer"}),
+    [](const auto& c) { return testsupport::caseName(c.param.text); });
 
 TEST(JsonRecordTest, MalformedTextErrorDoesNotQuoteTheInput)
 {
