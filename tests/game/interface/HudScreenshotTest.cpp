@@ -38,8 +38,8 @@ TEST_F(HudScreenshotTest, TheOpeningViewShowsEveryHudButtonInItsRectangleAndNoTe
 
 TEST_F(HudScreenshotTest, AChicagoBusinessShowsItsPackAndItsLockedFloorsPriceClearOfEveryFigureAndText)
 {
-    TutorialSettings::getInstance().SetInt("ChicagoBought", 0);
     openScene("A2");
+    ASSERT_EQ(TutorialSettings::getInstance().GetInt("ChicagoBought"), 0) << "a new game has not bought it";
     ASSERT_TRUE(shown("Game_UI/ChicagoPack"));
     const interfacetest::Screenshot screen = interfacetest::takeScreenshot(*engine, dataDir.path(), "hud_chicago.png");
     EXPECT_EQ(screen.overlaps(), "");

@@ -77,6 +77,7 @@ TEST_F(QuestFileTest, ADamagedFileIsKeptAsideAndTheStoryStartsAgain)
 {
     startWithFile("{ \"storyQuestCounterNewYork\": ");
     EXPECT_TRUE(log.contains("QuestCounter: the quest file did not read", engine::LogLevel::Error));
+    EXPECT_TRUE(log.contains("QuestCounter.dat cannot be read", engine::LogLevel::Error));
     bool keptAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(dataDir.path()))
         keptAside = keptAside || entry.path().string().ends_with(".bad");
