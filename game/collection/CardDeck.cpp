@@ -3,11 +3,14 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/CraftingCardDisplay.h"
 #include "game/foundation/IQuestManager.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
+#include "game/interface/DefaultPanel.h"
 #include "game/rewards/ChestInventoryController.h"
 
 namespace
@@ -347,6 +350,14 @@ void CardDeck::fadeOutBackground()
 void CardDeck::go2Shop()
 {
     fadeOutBackground();
+    // A dialog's fade may have given the game canvas a group, a mask and an animator; the crafting
+    // scene starts from the plain canvas.
+    if (engine::GameObject* canvas = engine::GameObject::find(DefaultPanel::kCanvasName))
+    {
+        engine::GameObject::destroy(canvas->getComponent<engine::CanvasGroup>());
+        engine::GameObject::destroy(canvas->getComponent<engine::Animator>());
+        engine::GameObject::destroy(canvas->getComponent<engine::RectMask2D>());
+    }
     if (SceneChangeManager* scenes = SceneChangeManager::find())
         scenes->UnloadAllAdditiveScenesAndLoadNewAdditive(kCraftingScene);
 }

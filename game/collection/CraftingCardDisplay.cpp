@@ -215,3 +215,10 @@ void CraftingCardDisplay::setNewCraftingCard(const CraftingCard& card)
     Card = card;
     UpdateCard();
 }
+
+std::optional<PosterCard> CraftingCardDisplay::shownPosterCard() const
+{
+    if (!Card)
+        return std::nullopt;
+    return PosterCard(Card->_type, PosterBonus{_isCardOfCategory, boostValue}, Card->_rarity);
+}

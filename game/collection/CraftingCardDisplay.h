@@ -48,6 +48,9 @@ public:
     int countToDisplay() const { return CountToDisplay; }
     int shownBoostValue() const { return boostValue; }
     const std::optional<CraftingCard>& card() const { return Card; }
+    /// The poster card shown: the record's type and rarity with the shown kind and value (none
+    /// before a record is set).
+    std::optional<PosterCard> shownPosterCard() const;
     engine::Button* button() const { return _cardButton.get(); }
 
 protected:

@@ -4,6 +4,7 @@
 // arguments and its session state. Neutral answer: nothing is sent or saved.
 #include "game/foundation/BossMoneyPurchase.h"
 #include "game/foundation/GameProgressDataForm.h"
+#include "game/foundation/PosterElementsDataForm.h"
 #include "game/foundation/QuestDataForm.h"
 #include "game/foundation/RouletteDataForm.h"
 #include "game/foundation/TutorialStep.h"
@@ -65,6 +66,8 @@ public:
     virtual void startRateGameEventRequest(const std::string& rateValue) { (void)rateValue; }
     /// One revolver-spin record: the rounds played, the outcome and the earned rewards' labels.
     virtual void startRevolverSpinEventRequest(const RouletteDataForm& record) { (void)record; }
+    /// One record of a crafted poster element on the poster-card stream.
+    virtual void startCreatePosterElementEventRequest(const PosterElementsDataForm& record) { (void)record; }
     /// Marks that the tracking session must begin anew and sends the session's logout record
     /// without waiting for an answer (the pause and quit of the app).
     virtual void startLogoutEventRequest() {}

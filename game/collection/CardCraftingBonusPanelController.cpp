@@ -1,0 +1,53 @@
+#include "game/collection/CardCraftingBonusPanelController.h"
+
+#include "game/rewards/ObjectLookup.h"
+
+#include <string>
+
+void CardCraftingBonusPanelController::awake()
+{
+    outfitText = componentAt<engine::Text>(&gameObject(), "OutfitNumber");
+    luckText = componentAt<engine::Text>(&gameObject(), "LuckNumber");
+    toolsText = componentAt<engine::Text>(&gameObject(), "ToolsNumber");
+    wealthText = componentAt<engine::Text>(&gameObject(), "WealthNumber");
+    setValueTexts();
+}
+
+void CardCraftingBonusPanelController::setBoostPanelValue(PosterCardBoostType kind, int value)
+{
+    switch (kind)
+    {
+    case PosterCardBoostType::LUCK:
+        luckBoostValue = value;
+        break;
+    case PosterCardBoostType::OUTFIT:
+        outfitBoostValue = value;
+        break;
+    case PosterCardBoostType::WEALTH:
+        wealthBoostValue = value;
+        break;
+    case PosterCardBoostType::TOOLS:
+        toolsBoostValue = value;
+        break;
+    default:
+        break;
+    }
+    setValueTexts();
+}
+
+void CardCraftingBonusPanelController::resetBonusValues()
+{
+    outfitBoostValue = luckBoostValue = toolsBoostValue = wealthBoostValue = 0;
+    setValueTexts();
+}
+
+void CardCraftingBonusPanelController::setValueTexts()
+{
+    const std::pair<engine::Text*, int> numbers[] = {{outfitText.get(), outfitBoostValue},
+                                                     {luckText.get(), luckBoostValue},
+                                                     {toolsText.get(), toolsBoostValue},
+                                                     {wealthText.get(), wealthBoostValue}};
+    for (const auto& [text, value] : numbers)
+        if (text)
+            text->setText("+" + std::to_string(value));
+}
