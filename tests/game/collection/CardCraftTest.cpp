@@ -351,6 +351,7 @@ TEST_F(CardCraftTest, ACraftTheCollectionRefusesOpensNothingAndRefillsThePanel)
     const std::string file = bytesOf(twinFile());
     tapOn(kUi + std::string("CraftButton"));
     frames(engine::SceneManager::kPrepareFrames + 3);
+    EXPECT_TRUE(log.contains("createNewPosterElement Home01 refused", engine::LogLevel::Error));
     EXPECT_TRUE(posters().getAllOwnedPosterElements().empty());
     EXPECT_EQ(bytesOf(twinFile()), file);
     EXPECT_FALSE(sceneLoaded(SceneChangeManager::kCongratulationsScene));
