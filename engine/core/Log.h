@@ -21,7 +21,8 @@ class Log
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
-    /// Writes the message without rich-text tags (<b>, <color=...> and the like): lines are plain.
+    /// Writes the message: the terminal line leaves out rich-text tags (<b>, <color=...> and the like);
+    /// sinks receive the message as given.
     static void write(LogLevel level, std::string_view message);
     static std::string withoutRichText(std::string_view message);
     static void debug(std::string_view message) { write(LogLevel::Debug, message); }
