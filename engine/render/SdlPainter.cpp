@@ -239,8 +239,42 @@ void SdlPainter::draw(const Mesh& mesh, TextureInfo texture)
         auto it = _byId.find(texture.id);
         sdlTexture = it == _byId.end() ? nullptr : it->second;
     }
+    if (sdlTexture && copyUpright(vertices, mesh, sdlTexture, texture))
+        return;
     SDL_RenderGeometry(_renderer, sdlTexture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
                        static_cast<int>(mesh.indices.size()));
+}
+
+// An upright quad of one colour is copied as a rectangle: the software renderer blits it far faster
+// than it maps the texture over two triangles.
+bool SdlPainter::copyUpright(const std::vector<SDL_Vertex>& v, const Mesh& mesh, SDL_Texture* sdlTexture,
+                             TextureInfo texture)
+{
+    if (v.size() != 4 || mesh.indices.size() != 6)
+        return false;
+    const auto same = [](const SDL_Color& a, const SDL_Color& b)
+    { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    if (!same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) || !same(v[0].color, v[3].color))
+        return false;
+    // mesh.quad order: bottom left, top left, top right, bottom right.
+    if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x ||
+        v[1].position.y != v[2].position.y || v[0].position.y != v[3].position.y)
+        return false;
+    SDL_FRect dst{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
+                  v[0].position.y - v[1].position.y};
+    if (dst.w <= 0.f || dst.h <= 0.f)
+        return false;
+    const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+    SDL_Rect src{static_cast<int>(std::lround(v[1].tex_coord.x * tw)),
+                 static_cast<int>(std::lround(v[1].tex_coord.y * th)),
+                 static_cast<int>(std::lround((v[2].tex_coord.x - v[1].tex_coord.x) * tw)),
+                 static_cast<int>(std::lround((v[0].tex_coord.y - v[1].tex_coord.y) * th))};
+    if (src.w <= 0 || src.h <= 0)
+        return false;
+    SDL_SetTextureColorMod(sdlTexture, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, v[0].color.a);
+    SDL_RenderCopyF(_renderer, sdlTexture, &src, &dst);
+    return true;
 }
 
 void SdlPainter::drawLabel(const Mesh& mesh, TextureInfo texture)

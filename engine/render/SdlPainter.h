@@ -13,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine
 {
@@ -76,6 +77,8 @@ private:
     std::vector<HeldLabel> _labels;
     /// The part of the mesh's bounds on the screen, inside the clip; nothing when it lies outside.
     std::optional<Rect> drawnArea(const Mesh& mesh) const;
+    bool copyUpright(const std::vector<SDL_Vertex>& vertices, const Mesh& mesh, SDL_Texture* sdlTexture,
+                     TextureInfo texture);
     /// Leaves out every held label that the area overlaps.
     void cover(const Rect& area);
 };
