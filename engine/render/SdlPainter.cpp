@@ -271,9 +271,13 @@ bool SdlPainter::copyUpright(const std::vector<SDL_Vertex>& v, const Mesh& mesh,
                  static_cast<int>(std::lround((v[0].tex_coord.y - v[1].tex_coord.y) * th))};
     if (src.w <= 0 || src.h <= 0)
         return false;
+    // The texture's modulation is the copy's colour for this copy only: geometry drawn with it later
+    // carries its colours in its vertices.
     SDL_SetTextureColorMod(sdlTexture, v[0].color.r, v[0].color.g, v[0].color.b);
     SDL_SetTextureAlphaMod(sdlTexture, v[0].color.a);
     SDL_RenderCopyF(_renderer, sdlTexture, &src, &dst);
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
     return true;
 }
 
