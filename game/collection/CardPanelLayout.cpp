@@ -7,6 +7,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiFactory.h"
 #include "game/collection/CardPanelController.h"
+#include "game/foundation/DialogLayout.h"
 #include "game/progression/DialogParts.h"
 #include "game/rewards/CardGrid.h"
 
@@ -21,7 +22,7 @@ constexpr engine::Color kPanelColor{0.93f, 0.9f, 0.82f, 1.f};
 
 engine::Text& text(engine::GameObject& parent, const char* name, Vec2 position, Vec2 size, int fontSize)
 {
-    engine::Text& t = DialogParts::darkText(parent, name, position, size, fontSize);
+    engine::Text& t = DialogLayout::darkText(parent, name, position, size, fontSize);
     t.setRaycastTarget(false);
     return t;
 }

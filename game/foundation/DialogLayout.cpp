@@ -16,3 +16,11 @@ engine::GameObject& DialogLayout::panel(engine::Scene& scene, const std::string&
         .setColor(engine::Color{0.f, 0.f, 0.f, 0.6f});
     return UiFactory::createImage(safeArea, panelName, {0.f, 0.f}, size, nullptr, color).gameObject();
 }
+
+engine::Text& DialogLayout::darkText(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                                     engine::Vec2 size, int fontSize, engine::TextAnchor alignment)
+{
+    engine::Text& text = engine::UiFactory::createText(parent, name, "", position, size, fontSize, alignment);
+    text.setColor(kDarkText);
+    return text;
+}

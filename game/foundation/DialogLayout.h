@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -12,8 +13,13 @@ class DialogLayout
 {
 public:
     static constexpr engine::Color kPanelColor{0.93f, 0.9f, 0.82f, 1.f};
+    static constexpr engine::Color kDarkText{0.1f, 0.1f, 0.1f, 1.f};
 
     /// The panel object (a direct child of "SafeAreaPanel", where dialogs are started).
     static engine::GameObject& panel(engine::Scene& scene, const std::string& canvasName, const std::string& panelName,
                                      engine::Vec2 size = {920.f, 1100.f}, engine::Color color = kPanelColor);
+    /// An empty text in the dialogs' dark colour, filled by its controller.
+    static engine::Text& darkText(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                                  engine::Vec2 size, int fontSize,
+                                  engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 };

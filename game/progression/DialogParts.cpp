@@ -4,14 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UiFactory.h"
 
-engine::Text& DialogParts::darkText(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                                    engine::Vec2 size, int fontSize, engine::TextAnchor alignment)
-{
-    engine::Text& text = engine::UiFactory::createText(parent, name, "", position, size, fontSize, alignment);
-    text.setColor(kDarkText);
-    return text;
-}
-
 void DialogParts::addSound(engine::GameObject& parent, const std::string& name)
 {
     engine::GameObject& sound = engine::UiFactory::createUiObject(parent, name).gameObject();

@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
+#include "game/foundation/DialogLayout.h"
 #include "game/foundation/IMapController.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/interface/InactiveButtonHandler.h"
@@ -31,10 +32,10 @@ void buildNextBoost(engine::GameObject& panel)
     bar.setType(engine::Image::Type::Filled);
     bar.setFillMethod(engine::Image::FillMethod::Horizontal);
     bar.setFillAmount(0.f);
-    DialogParts::darkText(next, "NextBoostValue", {-40.f, 0.f}, {200.f, 60.f}, 40);
+    DialogLayout::darkText(next, "NextBoostValue", {-40.f, 0.f}, {200.f, 60.f}, 40);
     UiFactory::createImage(next, "BossMoneySymbol", {220.f, 0.f}, {70.f, 70.f}, nullptr,
                            engine::Color{0.2f, 0.7f, 0.3f, 1.f});
-    DialogParts::darkText(next, "AdditionalBossMoneyValue", {220.f, -70.f}, {160.f, 60.f}, 40);
+    DialogLayout::darkText(next, "AdditionalBossMoneyValue", {220.f, -70.f}, {160.f, 60.f}, 40);
 }
 
 /// "IdleStatsPanel" with four lines of "IdleStatName" and "IdleStatNumberPanel".
@@ -45,11 +46,11 @@ void buildStats(engine::GameObject& panel)
     {
         engine::GameObject& line = UiFactory::createUiObject(stats, "IdleStat" + std::to_string(i + 1)).gameObject();
         UiFactory::place(*line.getComponent<engine::RectTransform>(), {0.f, 270.f - 115.f * i}, {860.f, 105.f});
-        DialogParts::darkText(line, "IdleStatName", {-200.f, 0.f}, {440.f, 100.f}, 40, engine::TextAnchor::MiddleLeft);
+        DialogLayout::darkText(line, "IdleStatName", {-200.f, 0.f}, {440.f, 100.f}, 40, engine::TextAnchor::MiddleLeft);
         engine::GameObject& numbers = UiFactory::createUiObject(line, "IdleStatNumberPanel").gameObject();
         UiFactory::place(*numbers.getComponent<engine::RectTransform>(), {230.f, 0.f}, {400.f, 100.f});
-        DialogParts::darkText(numbers, "IdleCurrentStat", {-90.f, 0.f}, {200.f, 100.f}, 44);
-        engine::Text& gain = DialogParts::darkText(numbers, "IdleUpgradeStat", {110.f, 0.f}, {200.f, 100.f}, 40);
+        DialogLayout::darkText(numbers, "IdleCurrentStat", {-90.f, 0.f}, {200.f, 100.f}, 44);
+        engine::Text& gain = DialogLayout::darkText(numbers, "IdleUpgradeStat", {110.f, 0.f}, {200.f, 100.f}, 40);
         gain.setColor(engine::Color{0.1f, 0.55f, 0.15f, 1.f});
     }
 }
@@ -75,8 +76,8 @@ void buildUpgrade(engine::GameObject& panel)
                                                          {-330.f + 220.f * i, 0.f}, {190.f, 104.f});
         button.gameObject().getComponent<engine::Image>()->setColor(engine::Color{0.25f, 0.27f, 0.32f, 1.f});
     }
-    DialogParts::darkText(upgrade, "FactorValue", {-300.f, -40.f}, {240.f, 90.f}, 52);
-    DialogParts::darkText(upgrade, "CashNeededValue", {-300.f, -140.f}, {300.f, 90.f}, 48);
+    DialogLayout::darkText(upgrade, "FactorValue", {-300.f, -40.f}, {240.f, 90.f}, 52);
+    DialogLayout::darkText(upgrade, "CashNeededValue", {-300.f, -140.f}, {300.f, 90.f}, 48);
     engine::Button& buy = UiFactory::createButton(upgrade, "UpgradeButton", "Upgrade", {200.f, -90.f}, {420.f, 180.f});
     buy.gameObject().addComponent<InactiveButtonHandler>();
 }
@@ -93,7 +94,7 @@ void buildLevelScene(engine::Scene& scene)
     engine::GameObject& panel =
         UiFactory::createImage(safeArea, "LevelPopupPanel", {0.f, 0.f}, {980.f, 1500.f}, nullptr, kPanelColor)
             .gameObject();
-    DialogParts::darkText(panel, "Text", {0.f, 660.f}, {760.f, 100.f}, 60);
+    DialogLayout::darkText(panel, "Text", {0.f, 660.f}, {760.f, 100.f}, 60);
     engine::Button& exit = UiFactory::createButton(panel, "ExitButton", "X", {420.f, 670.f}, {110.f, 110.f});
     engine::Button& cards = UiFactory::createButton(panel, "CardButton", "Cards", {-420.f, 670.f}, {110.f, 110.f});
     UiFactory::createImage(panel, "LeImage", {-300.f, 420.f}, {260.f, 260.f});

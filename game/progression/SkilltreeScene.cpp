@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/CoinChanger.h"
+#include "game/foundation/DialogLayout.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/progression/DialogParts.h"
 #include "game/progression/SkillTreePanelController.h"
@@ -132,8 +133,8 @@ void buildBottom(engine::GameObject& screen)
     engine::GameObject& selected =
         UiFactory::createImage(bottom, "SelectedCard", {-380.f, 40.f}, kCardSize, sprite("card_selected")).gameObject();
     cardFace(selected, nullptr);
-    DialogParts::darkText(bottom, "Information01", {90.f, 110.f}, {640.f, 150.f}, 38);
-    DialogParts::darkText(bottom, "Information02", {90.f, 0.f}, {640.f, 70.f}, 36);
+    DialogLayout::darkText(bottom, "Information01", {90.f, 110.f}, {640.f, 150.f}, 38);
+    DialogLayout::darkText(bottom, "Information02", {90.f, 0.f}, {640.f, 70.f}, 36);
     engine::Button& cost = UiFactory::createButton(bottom, "ButtonCost", "", {180.f, -130.f}, {360.f, 130.f});
     UiFactory::createText(cost.gameObject(), "Cost", "", {30.f, 0.f}, {200.f, 100.f}, 52);
     UiFactory::createImage(cost.gameObject(), "SkillpointRequired", {-110.f, 0.f}, {64.f, 64.f});
@@ -166,7 +167,7 @@ void buildNotEnoughSkillpoints(engine::GameObject& screen)
     engine::GameObject& root = dialogPanel(screen, "NotEnoughSkillpoints");
     engine::GameObject& panel = titled(root, "Panel", {900.f, 900.f});
     UiFactory::createImage(panel, "Skillpoints", {-120.f, 240.f}, {100.f, 100.f});
-    DialogParts::darkText(panel, "TextAmount", {60.f, 240.f}, {240.f, 100.f}, 64);
+    DialogLayout::darkText(panel, "TextAmount", {60.f, 240.f}, {240.f, 100.f}, 64);
     engine::Button& cash = UiFactory::createButton(panel, "BuyButtonCash", "", {-210.f, 40.f}, {380.f, 150.f});
     coin(cash.gameObject(), "CashMoney", {-140.f, 0.f});
     UiFactory::createText(cash.gameObject(), "Text", "", {40.f, 0.f}, {280.f, 120.f}, 48);
@@ -174,9 +175,9 @@ void buildNotEnoughSkillpoints(engine::GameObject& screen)
     UiFactory::createText(boss.gameObject(), "Text", "", {0.f, 0.f}, {340.f, 120.f}, 48);
     engine::GameObject& cityCash = object(panel, "CASH", {-210.f, -220.f}, {380.f, 100.f});
     coin(cityCash, "Image", {-140.f, 0.f});
-    DialogParts::darkText(cityCash, "CashText", {40.f, 0.f}, {280.f, 90.f}, 44);
+    DialogLayout::darkText(cityCash, "CashText", {40.f, 0.f}, {280.f, 90.f}, 44);
     engine::GameObject& bossMoney = object(panel, "BossMoneyPanel", {210.f, -220.f}, {380.f, 100.f});
-    DialogParts::darkText(bossMoney, "BossMoney", {0.f, 0.f}, {340.f, 90.f}, 44);
+    DialogLayout::darkText(bossMoney, "BossMoney", {0.f, 0.f}, {340.f, 90.f}, 44);
     root.setActive(false);
 }
 
@@ -188,7 +189,7 @@ void resetRow(engine::GameObject& content, const std::string& name, float y, con
     {
         engine::GameObject& counter =
             object(row, counters[i], {-330.f + 130.f * static_cast<float>(i), 0.f}, {120.f, 120.f});
-        DialogParts::darkText(counter, "Number", {0.f, 0.f}, {120.f, 80.f}, 40);
+        DialogLayout::darkText(counter, "Number", {0.f, 0.f}, {120.f, 80.f}, 40);
     }
     UiFactory::createButton(row, "BuyButton", counters.size() == 4 ? "400" : "100", {300.f, 0.f}, {220.f, 120.f});
 }
@@ -200,7 +201,7 @@ void buildResetPanel(engine::GameObject& screen)
     engine::GameObject& title = object(root, "Titel", {0.f, 530.f}, {920.f, 120.f});
     UiFactory::createButton(title, "Button", "X", {390.f, 0.f}, {100.f, 100.f});
     engine::GameObject& balance = object(root, "BossMoneyPanel", {0.f, 420.f}, {500.f, 90.f});
-    DialogParts::darkText(balance, "BossMoney", {0.f, 0.f}, {500.f, 90.f}, 44);
+    DialogLayout::darkText(balance, "BossMoney", {0.f, 0.f}, {500.f, 90.f}, 44);
     engine::GameObject& scroll = object(root, "Scroll View", {0.f, -80.f}, {880.f, 860.f});
     engine::GameObject& viewport = object(scroll, "Viewport", {0.f, 0.f}, {880.f, 860.f});
     engine::GameObject& content = object(viewport, "Content", {0.f, 0.f}, {880.f, 860.f});
@@ -226,7 +227,7 @@ void buildConfirmUpgrade(engine::GameObject& screen)
     engine::GameObject& small =
         UiFactory::createImage(panel, "00Card00", {0.f, 150.f}, {360.f, 225.f}, sprite("card_selected")).gameObject();
     cardFace(small, nullptr);
-    DialogParts::darkText(panel, "TextInformation", {0.f, -200.f}, {720.f, 250.f}, 44);
+    DialogLayout::darkText(panel, "TextInformation", {0.f, -200.f}, {720.f, 250.f}, 44);
     overlay.gameObject().setActive(false);
 }
 

@@ -13,15 +13,6 @@ namespace
 {
 using engine::UiFactory;
 constexpr engine::Vec2 kSlotSize{240.f, 340.f};
-constexpr engine::Color kTextColor{0.1f, 0.1f, 0.1f, 1.f};
-
-engine::Text& darkText(engine::GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size,
-                       int fontSize)
-{
-    engine::Text& text = UiFactory::createText(parent, name, "", position, size, fontSize);
-    text.setColor(kTextColor);
-    return text;
-}
 
 void buildSlot(engine::GameObject& slot)
 {
@@ -29,11 +20,11 @@ void buildSlot(engine::GameObject& slot)
     slot.addComponent<engine::Image>();
     UiFactory::createImage(slot, "CardImage", {0.f, 40.f}, {180.f, 180.f}).setRaycastTarget(false);
     UiFactory::createImage(slot, "CardImageForeground", {0.f, 40.f}, {180.f, 180.f}).setRaycastTarget(false);
-    darkText(slot, "IdleType", {0.f, 150.f}, {220.f, 40.f}, 28);
-    darkText(slot, "NameOutfit", {0.f, -90.f}, {230.f, 40.f}, 22);
-    darkText(slot, "RarityLevel", {0.f, -130.f}, {220.f, 40.f}, 26);
+    DialogLayout::darkText(slot, "IdleType", {0.f, 150.f}, {220.f, 40.f}, 28);
+    DialogLayout::darkText(slot, "NameOutfit", {0.f, -90.f}, {230.f, 40.f}, 22);
+    DialogLayout::darkText(slot, "RarityLevel", {0.f, -130.f}, {220.f, 40.f}, 26);
     engine::Image& count = UiFactory::createImage(slot, "NumCards", {85.f, 135.f}, {70.f, 60.f});
-    darkText(count.gameObject(), "Text", {0.f, 0.f}, {70.f, 60.f}, 32);
+    DialogLayout::darkText(count.gameObject(), "Text", {0.f, 0.f}, {70.f, 60.f}, 32);
 }
 
 const engine::TemplateRegistration regSlot(CardPanelControllerBase::kSlotTemplate, &buildSlot);
@@ -43,7 +34,7 @@ void buildCounts(engine::GameObject& panel)
     engine::GameObject& counts = UiFactory::createUiObject(panel, "RarityCounts").gameObject();
     const char* names[] = {"CommonText", "RareText", "EpicText", "LegendaryText"};
     for (int i = 0; i < 4; ++i)
-        darkText(counts, names[i], {-330.f + 220.f * static_cast<float>(i), 560.f}, {200.f, 80.f}, 48);
+        DialogLayout::darkText(counts, names[i], {-330.f + 220.f * static_cast<float>(i), 560.f}, {200.f, 80.f}, 48);
 }
 
 void buildGrid(engine::GameObject& panel)
@@ -65,7 +56,7 @@ void buildChestScene(engine::Scene& scene)
     engine::GameObject& safeArea = *panel.parent();
     engine::RectTransform& nav = UiFactory::createUiObject(panel, "Top Nav");
     UiFactory::place(nav, {0.f, 720.f}, {1040.f, 140.f});
-    darkText(nav.gameObject(), "Title", {0.f, 0.f}, {700.f, 110.f}, 64);
+    DialogLayout::darkText(nav.gameObject(), "Title", {0.f, 0.f}, {700.f, 110.f}, 64);
     engine::Button& exit = UiFactory::createButton(nav.gameObject(), "ExitButton", "X", {440.f, 0.f}, {120.f, 120.f});
     buildCounts(panel);
     buildGrid(panel);

@@ -13,15 +13,6 @@ namespace
 {
 using engine::UiFactory;
 constexpr engine::Color kPanelColor{0.93f, 0.9f, 0.82f, 1.f};
-constexpr engine::Color kTextColor{0.1f, 0.1f, 0.1f, 1.f};
-
-engine::Text& darkText(engine::GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size,
-                       int fontSize)
-{
-    engine::Text& text = UiFactory::createText(parent, name, "", position, size, fontSize);
-    text.setColor(kTextColor);
-    return text;
-}
 
 /// "Panel" with "PanelImage/InfoPanel/Content_Smal/MoneyAmount" and "BonusPanel/Text".
 void buildInfo(engine::GameObject& dialog)
@@ -30,21 +21,21 @@ void buildInfo(engine::GameObject& dialog)
     engine::GameObject& image = UiFactory::createStretched(panel, "PanelImage").gameObject();
     engine::GameObject& info = UiFactory::createStretched(image, "InfoPanel").gameObject();
     engine::GameObject& content = UiFactory::createStretched(info, "Content_Smal").gameObject();
-    engine::Text& amount = darkText(content, "MoneyAmount", {0.f, 150.f}, {800.f, 140.f}, 96);
-    engine::Text& glow = darkText(content, "MoneyAmountGlow", {0.f, 150.f}, {800.f, 140.f}, 96);
+    engine::Text& amount = DialogLayout::darkText(content, "MoneyAmount", {0.f, 150.f}, {800.f, 140.f}, 96);
+    engine::Text& glow = DialogLayout::darkText(content, "MoneyAmountGlow", {0.f, 150.f}, {800.f, 140.f}, 96);
     glow.setColor(engine::Color{1.f, 0.85f, 0.2f, 0.35f});
     CashCounter& counter = content.addComponent<CashCounter>();
     counter.amountText = &amount;
     counter.textGlow = &glow;
     engine::GameObject& bonus = UiFactory::createStretched(panel, "BonusPanel").gameObject();
-    darkText(bonus, "Text", {0.f, -60.f}, {820.f, 120.f}, 44);
+    DialogLayout::darkText(bonus, "Text", {0.f, -60.f}, {820.f, 120.f}, 44);
 }
 
 void buildWelcomeBackScene(engine::Scene& scene)
 {
     engine::GameObject& dialog =
         DialogLayout::panel(scene, "WelcomeBackCanvas", "WelcomeBackPanel", {960.f, 1300.f}, kPanelColor);
-    darkText(dialog, WelcomeBackPanelController::kSummaryObject, {0.f, 420.f}, {860.f, 300.f}, 44);
+    DialogLayout::darkText(dialog, WelcomeBackPanelController::kSummaryObject, {0.f, 420.f}, {860.f, 300.f}, 44);
     buildInfo(dialog);
     UiFactory::createButton(dialog, WelcomeBackPanelController::kButtonX1Object, "Collect", {-220.f, -420.f},
                             {380.f, 160.f});
