@@ -8,13 +8,9 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/IPlayerProfileController.h"
-#include "game/foundation/SecureVrax.h"
 #include "game/interface/MapController.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
 
 class RecordingProgressTracking : public IEventTrackingBase
 {
@@ -92,14 +88,6 @@ protected:
         return sprite ? sprite->name : std::string();
     }
 
-    nlohmann::json gameSave() const
-    {
-        std::ifstream in(dataDir.path() / "Game_save.dat", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        platform::CryptoResult plain = SecureVrax::getInstance().DecryptString(text.str());
-        return nlohmann::json::parse(plain ? plain.value : std::string(), nullptr, false);
-    }
     bool savedRecord(const std::string& id) const
     {
         const nlohmann::json save = gameSave();
