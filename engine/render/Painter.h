@@ -27,13 +27,13 @@ public:
     virtual TextureInfo texture(const std::string& path) = 0;
     /// White text in the DejaVu font at that pixel size, for tinting through vertex colours.
     virtual TextureInfo textTexture(const std::string& text, int pixelSize) = 0;
-    /// A white rounded rectangle of that size in pixels, with corners of that radius, for tinting
-    /// through vertex colours; empty when the painter keeps no such shapes (the caller then draws
-    /// the shape as triangles).
-    virtual TextureInfo roundedRectTexture(int width, int height, int radius)
+    /// Fills the upright rectangle (screen points) with one colour, its corners rounded to that
+    /// radius in pixels; false when the painter has no such fill (the caller then draws the shape
+    /// as triangles).
+    virtual bool fillRoundedRect(const Rect& rect, float radius, Color color)
     {
-        (void)width, (void)height, (void)radius;
-        return {};
+        (void)rect, (void)radius, (void)color;
+        return false;
     }
     /// Draws the mesh, textured when `texture` is set (vertex colours multiply the texture).
     virtual void draw(const Mesh& mesh, TextureInfo texture) = 0;

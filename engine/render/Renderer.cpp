@@ -145,7 +145,7 @@ RenderStatus Renderer::openSurface(int width, int height)
     _surfaceRenderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_surfaceRenderer)
         return RenderStatus::failure(std::string("cannot create the software renderer: ") + SDL_GetError());
-    _surfacePainter = std::make_unique<SdlPainter>(_surfaceRenderer);
+    _surfacePainter = std::make_unique<SdlPainter>(_surfaceRenderer, _surface);
     _width = width;
     _height = height;
     _surfaceDrawn = false;

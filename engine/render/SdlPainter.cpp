@@ -19,16 +19,65 @@ namespace
 {
 constexpr size_t kTextCacheLimit = 768;
 constexpr int64_t kTextKeepFrames = 120;
-constexpr size_t kShapeCacheLimit = 256;
-constexpr int kLargestShape = 4096;
+constexpr size_t kCornerCacheLimit = 64;
 
 Uint8 channel(float v)
 {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
+
+SDL_Color sdlColor(Color c)
+{
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+/// The pixels whose centres lie inside the rectangle (SDL pixels, y down), as the triangles of the
+/// same rectangle would cover them.
+SDL_Rect pixelRect(const SDL_FRect& r)
+{
+    const int left = static_cast<int>(std::lround(r.x)), top = static_cast<int>(std::lround(r.y));
+    return {left, top, static_cast<int>(std::lround(r.x + r.w)) - left, static_cast<int>(std::lround(r.y + r.h)) - top};
+}
+
+bool sameColor(const SDL_Color& a, const SDL_Color& b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+Rect meshBounds(const Mesh& mesh)
+{
+    Vec2 lo = mesh.vertices[0].position, hi = lo;
+    for (const Vertex& v : mesh.vertices)
+    {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    return Rect::fromMinMax(lo, hi);
+}
+
+/// The rectangle of a quad made by Mesh::quad that stands upright with one colour; nothing for any
+/// other mesh (turned, mirrored, shaded or of other triangles).
+std::optional<SDL_FRect> uprightBox(const std::vector<SDL_Vertex>& v, const std::vector<int>& indices)
+{
+    static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), std::begin(kQuadIndices), std::end(kQuadIndices)))
+        return std::nullopt;
+    if (!sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) || !sameColor(v[0].color, v[3].color))
+        return std::nullopt;
+    // Mesh::quad order: bottom left, top left, top right, bottom right (y down here).
+    if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x ||
+        v[1].position.y != v[2].position.y || v[0].position.y != v[3].position.y)
+        return std::nullopt;
+    SDL_FRect box{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
+                  v[0].position.y - v[1].position.y};
+    if (box.w <= 0.f || box.h <= 0.f)
+        return std::nullopt;
+    return box;
+}
 } // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : _renderer(renderer)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Surface* target)
+    : _renderer(renderer), _target(target && target->format->BytesPerPixel == 4 ? target : nullptr)
 {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -44,13 +93,21 @@ void SdlPainter::beginFrame(Color clear)
     ++_frame;
     _labels.clear();
     setClip(std::nullopt);
-    SDL_SetRenderDrawColor(_renderer, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
-    SDL_RenderClear(_renderer);
+    const SDL_Color c = sdlColor(clear);
+    if (_target)
+    {
+        const SDL_Rect whole{0, 0, _target->w, _target->h};
+        writeRects(&whole, 1, c, false);
+    }
+    else
+    {
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(_renderer);
+    }
     if (_texts.size() > kTextCacheLimit)
         evictUnused(_texts, kTextCacheLimit * 2);
-    if (_shapes.size() > kShapeCacheLimit)
-        evictUnused(_shapes, kShapeCacheLimit * 2);
-    _newShapes = 0;
+    if (_corners.size() > kCornerCacheLimit)
+        evictUnused(_corners, kCornerCacheLimit * 2);
 }
 
 Vec2 SdlPainter::screenSize() const
@@ -123,46 +180,106 @@ TextureInfo SdlPainter::textTexture(const std::string& text, int pixelSize)
     return remember(it->second, texture);
 }
 
-// White inside the rounded rectangle, with a one-pixel soft edge along the corner arcs.
-TextureInfo SdlPainter::roundedRectTexture(int width, int height, int radius)
+// A white disc: the corner of a rounded rectangle of that radius is one quarter of it, with a
+// one-pixel soft edge along the arc.
+SDL_Texture* SdlPainter::cornerTexture(int radius)
 {
-    if (width <= 0 || height <= 0 || width > kLargestShape || height > kLargestShape)
-        return {};
-    radius = std::clamp(radius, 0, std::min(width, height) / 2);
-    const uint64_t key =
-        (static_cast<uint64_t>(width) << 40) | (static_cast<uint64_t>(height) << 20) | static_cast<uint64_t>(radius);
-    auto found = _shapes.find(key);
-    if (found != _shapes.end())
-    {
-        found->second.lastUsed = _frame;
-        return found->second.info;
-    }
-    if (_newShapes >= kNewShapesPerFrame)
-        return {};
-    ++_newShapes;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto [it, inserted] = _corners.try_emplace(radius);
+    it->second.lastUsed = _frame;
+    if (!inserted)
+        return it->second.texture;
+    const int side = 2 * radius;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
-        return {};
+        return nullptr;
     const float r = static_cast<float>(radius);
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < side; ++y)
     {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        // The distance into the corner square along each axis (0 outside the corners).
-        const float dy = std::max({0.f, r - (static_cast<float>(y) + 0.5f),
-                                   (static_cast<float>(y) + 0.5f) - (static_cast<float>(height) - r)});
-        for (int x = 0; x < width; ++x)
+        const float dy = std::fabs(static_cast<float>(y) + 0.5f - r);
+        for (int x = 0; x < side; ++x)
         {
-            const float dx = std::max({0.f, r - (static_cast<float>(x) + 0.5f),
-                                       (static_cast<float>(x) + 0.5f) - (static_cast<float>(width) - r)});
+            const float dx = std::fabs(static_cast<float>(x) + 0.5f - r);
             const float coverage = std::clamp(r + 0.5f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
-            row[x] = (static_cast<Uint32>(channel(dx > 0.f && dy > 0.f ? coverage : 1.f)) << 24) | 0x00FFFFFFu;
+            row[x] = (static_cast<Uint32>(channel(coverage)) << 24) | 0x00FFFFFFu;
         }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
-    Entry& entry = _shapes[key];
-    entry.lastUsed = _frame;
-    return remember(entry, texture);
+    remember(it->second, texture);
+    return texture;
+}
+
+bool SdlPainter::fillRoundedRect(const Rect& rect, float radius, Color color)
+{
+    const SDL_Rect box = pixelRect({rect.x, screenSize().y - rect.yMax(), rect.width, rect.height});
+    const int r = std::clamp(static_cast<int>(std::lround(radius)), 0, std::max(0, std::min(box.w, box.h) / 2));
+    if (r > kLargestCorner)
+        return false;
+    std::optional<Rect> area = drawnArea(rect);
+    if (box.w <= 0 || box.h <= 0 || !area)
+        return true;
+    SDL_Texture* corners = r > 0 ? cornerTexture(r) : nullptr;
+    if (r > 0 && !corners)
+        return false;
+    cover(*area);
+    const SDL_Color c = sdlColor(color);
+    // The middle band from edge to edge, and above and below it the parts between the corners.
+    const SDL_Rect parts[3] = {{box.x, box.y + r, box.w, box.h - 2 * r},
+                               {box.x + r, box.y, box.w - 2 * r, r},
+                               {box.x + r, box.y + box.h - r, box.w - 2 * r, r}};
+    SDL_Rect bands[3];
+    int count = 0;
+    for (const SDL_Rect& part : parts)
+        if (part.w > 0 && part.h > 0)
+            bands[count++] = part;
+    fillRects(bands, count, c);
+    if (!corners)
+        return true;
+    SDL_SetTextureColorMod(corners, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(corners, c.a);
+    const int right = box.x + box.w - r, bottom = box.y + box.h - r;
+    const SDL_Rect quarters[4][2] = {{{0, 0, r, r}, {box.x, box.y, r, r}},
+                                     {{r, 0, r, r}, {right, box.y, r, r}},
+                                     {{0, r, r, r}, {box.x, bottom, r, r}},
+                                     {{r, r, r, r}, {right, bottom, r, r}}};
+    for (const auto& [src, dst] : quarters)
+        SDL_RenderCopy(_renderer, corners, &src, &dst);
+    return true;
+}
+
+void SdlPainter::fillRects(const SDL_Rect* rects, int count, SDL_Color color)
+{
+    if (count <= 0)
+        return;
+    const bool opaque = color.a == 255;
+    if (opaque && _target)
+        return writeRects(rects, count, color, true);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    if (opaque)
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(_renderer, rects, count);
+    if (opaque)
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::writeRects(const SDL_Rect* rects, int count, SDL_Color color, bool clipped)
+{
+    const SDL_Rect surface{0, 0, _target->w, _target->h};
+    SDL_Rect bounds = surface;
+    if (clipped && _clipPixels && !SDL_IntersectRect(&*_clipPixels, &surface, &bounds))
+        return;
+    SDL_RenderFlush(_renderer); // what SDL still holds is drawn under the fill
+    const Uint32 pixel = SDL_MapRGBA(_target->format, color.r, color.g, color.b, color.a);
+    for (int i = 0; i < count; ++i)
+    {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&rects[i], &bounds, &part))
+            continue;
+        auto* row = static_cast<Uint8*>(_target->pixels) + static_cast<ptrdiff_t>(part.y) * _target->pitch;
+        for (int y = 0; y < part.h; ++y, row += _target->pitch)
+            std::fill_n(reinterpret_cast<Uint32*>(row) + part.x, part.w, pixel);
+    }
 }
 
 // Drops entries unused for a while, and every entry once the cache holds far too many.
@@ -184,10 +301,11 @@ template <class Map> void SdlPainter::evictUnused(Map& entries, size_t hardLimit
     }
 }
 
-std::optional<Rect> SdlPainter::drawnArea(const Mesh& mesh) const
+std::optional<Rect> SdlPainter::drawnArea(const Rect& bounds) const
 {
     Vec2 screen = screenSize();
-    float x0 = 0.f, y0 = 0.f, x1 = screen.x, y1 = screen.y;
+    float x0 = std::max(0.f, bounds.xMin()), y0 = std::max(0.f, bounds.yMin());
+    float x1 = std::min(screen.x, bounds.xMax()), y1 = std::min(screen.y, bounds.yMax());
     if (_clip)
     {
         x0 = std::max(x0, _clip->xMin());
@@ -195,14 +313,6 @@ std::optional<Rect> SdlPainter::drawnArea(const Mesh& mesh) const
         x1 = std::min(x1, _clip->xMax());
         y1 = std::min(y1, _clip->yMax());
     }
-    float lo[2] = {mesh.vertices[0].position.x, mesh.vertices[0].position.y}, hi[2] = {lo[0], lo[1]};
-    for (const Vertex& v : mesh.vertices)
-    {
-        lo[0] = std::min(lo[0], v.position.x), hi[0] = std::max(hi[0], v.position.x);
-        lo[1] = std::min(lo[1], v.position.y), hi[1] = std::max(hi[1], v.position.y);
-    }
-    x0 = std::max(x0, lo[0]), y0 = std::max(y0, lo[1]);
-    x1 = std::min(x1, hi[0]), y1 = std::min(y1, hi[1]);
     if (x1 < x0 || y1 < y0)
         return std::nullopt;
     return Rect::fromMinMax({x0, y0}, {x1, y1});
@@ -221,7 +331,7 @@ void SdlPainter::draw(const Mesh& mesh, TextureInfo texture)
     // What lies wholly outside the screen or the clip costs the rasteriser nothing.
     if (mesh.empty())
         return;
-    std::optional<Rect> area = drawnArea(mesh);
+    std::optional<Rect> area = drawnArea(meshBounds(mesh));
     if (!area)
         return;
     cover(*area);
@@ -229,63 +339,61 @@ void SdlPainter::draw(const Mesh& mesh, TextureInfo texture)
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (const Vertex& v : mesh.vertices)
-    {
-        SDL_Color c{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
-        vertices.push_back({{v.position.x, height - v.position.y}, c, {v.uv.x, v.uv.y}});
-    }
+        vertices.push_back({{v.position.x, height - v.position.y}, sdlColor(v.color), {v.uv.x, v.uv.y}});
     SDL_Texture* sdlTexture = nullptr;
     if (texture)
     {
         auto it = _byId.find(texture.id);
         sdlTexture = it == _byId.end() ? nullptr : it->second;
     }
-    if (sdlTexture && copyUpright(vertices, mesh, sdlTexture, texture))
+    if (std::optional<SDL_FRect> box = uprightBox(vertices, mesh.indices))
+    {
+        if (sdlTexture)
+            copyUpright(*box, vertices[0].color, vertices, sdlTexture, texture);
+        else
+        {
+            const SDL_Rect pixels = pixelRect(*box);
+            fillRects(&pixels, pixels.w > 0 && pixels.h > 0 ? 1 : 0, vertices[0].color);
+        }
         return;
+    }
     SDL_RenderGeometry(_renderer, sdlTexture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
                        static_cast<int>(mesh.indices.size()));
 }
 
-// An upright quad of one colour is copied as a rectangle: the software renderer blits it far faster
-// than it maps the texture over two triangles.
-bool SdlPainter::copyUpright(const std::vector<SDL_Vertex>& v, const Mesh& mesh, SDL_Texture* sdlTexture,
-                             TextureInfo texture)
+// The texture's part under the quad's uv rectangle, copied tinted: the software renderer blits it
+// far faster than it maps the texture over two triangles.
+void SdlPainter::copyUpright(const SDL_FRect& box, SDL_Color color, const std::vector<SDL_Vertex>& v,
+                             SDL_Texture* sdlTexture, TextureInfo texture)
 {
-    if (v.size() != 4 || mesh.indices.size() != 6)
-        return false;
-    const auto same = [](const SDL_Color& a, const SDL_Color& b)
-    { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    if (!same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) || !same(v[0].color, v[3].color))
-        return false;
-    // mesh.quad order: bottom left, top left, top right, bottom right.
-    if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x ||
-        v[1].position.y != v[2].position.y || v[0].position.y != v[3].position.y)
-        return false;
-    SDL_FRect dst{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
-                  v[0].position.y - v[1].position.y};
-    if (dst.w <= 0.f || dst.h <= 0.f)
-        return false;
     const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
     SDL_Rect src{static_cast<int>(std::lround(v[1].tex_coord.x * tw)),
                  static_cast<int>(std::lround(v[1].tex_coord.y * th)),
                  static_cast<int>(std::lround((v[2].tex_coord.x - v[1].tex_coord.x) * tw)),
                  static_cast<int>(std::lround((v[0].tex_coord.y - v[1].tex_coord.y) * th))};
-    if (src.w <= 0 || src.h <= 0)
-        return false;
+    SDL_Rect dst = pixelRect(box);
+    // A copy at the texture's own size stays unstretched where rounding its edges would make it a
+    // pixel wider or narrower.
+    if (std::fabs(box.w - static_cast<float>(src.w)) < 0.5f)
+        dst.w = src.w;
+    if (std::fabs(box.h - static_cast<float>(src.h)) < 0.5f)
+        dst.h = src.h;
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0)
+        return;
     // The texture's modulation is the copy's colour for this copy only: geometry drawn with it later
     // carries its colours in its vertices.
-    SDL_SetTextureColorMod(sdlTexture, v[0].color.r, v[0].color.g, v[0].color.b);
-    SDL_SetTextureAlphaMod(sdlTexture, v[0].color.a);
-    SDL_RenderCopyF(_renderer, sdlTexture, &src, &dst);
+    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, color.a);
+    SDL_RenderCopy(_renderer, sdlTexture, &src, &dst);
     SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(sdlTexture, 255);
-    return true;
 }
 
 void SdlPainter::drawLabel(const Mesh& mesh, TextureInfo texture)
 {
     if (mesh.empty())
         return;
-    if (std::optional<Rect> area = drawnArea(mesh))
+    if (std::optional<Rect> area = drawnArea(meshBounds(mesh)))
     {
         cover(*area);
         _labels.push_back({mesh, texture, _clip, *area});
@@ -310,6 +418,7 @@ void SdlPainter::setClip(const std::optional<Rect>& clip)
     if (clip == _clip)
         return;
     _clip = clip;
+    _clipPixels.reset();
     if (!clip)
     {
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -321,6 +430,7 @@ void SdlPainter::setClip(const std::optional<Rect>& clip)
     // An empty clip rectangle would mean "no clipping" to SDL; clip to a single pixel off screen instead.
     if (r.w <= 0 || r.h <= 0)
         r = {-2, -2, 1, 1};
+    _clipPixels = r;
     SDL_RenderSetClipRect(_renderer, &r);
 }
 

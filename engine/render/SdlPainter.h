@@ -1,10 +1,15 @@
 #pragma once
 // Painter on an SDL_Renderer (a window's or a software renderer on a surface). It owns the
 // textures it creates: sprite PNGs loaded with SDL2_image by path (a path without a file is
-// remembered as missing), pictures loaded by LocalImages, and text and rounded-shape textures
-// kept while they are in use (a software renderer copies a texture far faster than it fills the
-// triangles of a rounded shape).
+// remembered as missing), pictures loaded by LocalImages, and text and rounded-corner textures
+// kept while they are in use. Upright one-colour quads are filled or copied as rectangles: a
+// software renderer fills and blits a rectangle far faster than it rasterises two triangles, and
+// an opaque fill is faster still than a blended one. Where the renderer draws into a surface the
+// painter is given, opaque fills are written into it directly: SDL's own fill stores past the
+// cache, and every shape blended over a filled one then waits for memory.
 #include "engine/render/Painter.h"
+
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <string>
@@ -14,6 +19,9 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_FRect;
+struct SDL_Color;
+struct SDL_Surface;
 
 namespace engine
 {
@@ -21,7 +29,8 @@ namespace engine
 class SdlPainter : public Painter
 {
 public:
-    explicit SdlPainter(SDL_Renderer* renderer);
+    /// `target`, when given, is the surface the renderer draws into (32 bits a pixel).
+    explicit SdlPainter(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlPainter() override;
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
@@ -34,16 +43,17 @@ public:
     Vec2 screenSize() const override;
     TextureInfo texture(const std::string& path) override;
     TextureInfo textTexture(const std::string& text, int pixelSize) override;
-    /// Made at most kNewShapesPerFrame times a frame (a shape whose size a tween changes every
-    /// frame is drawn as triangles instead of making a texture every frame).
-    TextureInfo roundedRectTexture(int width, int height, int radius) override;
+    /// The straight parts are filled as rectangles and the four corners copied from a kept white
+    /// disc texture of the radius, tinted for the copy; corners wider than kLargestCorner are left
+    /// to the caller's triangles.
+    bool fillRoundedRect(const Rect& rect, float radius, Color color) override;
     void draw(const Mesh& mesh, TextureInfo texture) override;
     void drawLabel(const Mesh& mesh, TextureInfo texture) override;
     void setClip(const std::optional<Rect>& clip) override;
 
     size_t cachedTextCount() const { return _texts.size(); }
-    size_t cachedShapeCount() const { return _shapes.size(); }
-    static constexpr int kNewShapesPerFrame = 8;
+    size_t cachedCornerCount() const { return _corners.size(); }
+    static constexpr int kLargestCorner = 512;
 
 private:
     struct Entry
@@ -58,14 +68,15 @@ private:
     template <class Map> void evictUnused(Map& entries, size_t hardLimit);
 
     SDL_Renderer* _renderer;
+    SDL_Surface* _target;
     std::unordered_map<std::string, Entry> _sprites;
     std::unordered_map<std::string, Entry> _texts;
-    std::unordered_map<uint64_t, Entry> _shapes;
-    int _newShapes = 0;
+    std::unordered_map<int, Entry> _corners;
     std::unordered_map<int, SDL_Texture*> _byId;
     int _nextId = 1;
     int64_t _frame = 0;
     std::optional<Rect> _clip;
+    std::optional<SDL_Rect> _clipPixels; // _clip in the renderer's pixels, as SDL clips to it
     struct HeldLabel
     {
         Mesh mesh;
@@ -75,10 +86,16 @@ private:
         bool covered = false;
     };
     std::vector<HeldLabel> _labels;
-    /// The part of the mesh's bounds on the screen, inside the clip; nothing when it lies outside.
-    std::optional<Rect> drawnArea(const Mesh& mesh) const;
-    bool copyUpright(const std::vector<SDL_Vertex>& vertices, const Mesh& mesh, SDL_Texture* sdlTexture,
-                     TextureInfo texture);
+    /// The part of the bounds on the screen, inside the clip; nothing when it lies outside.
+    std::optional<Rect> drawnArea(const Rect& bounds) const;
+    /// The white disc of the radius (a square of twice the radius), made on first use.
+    SDL_Texture* cornerTexture(int radius);
+    /// Fills the rectangles (SDL pixels) with the colour: without blending when it is opaque.
+    void fillRects(const SDL_Rect* rects, int count, SDL_Color color);
+    /// Writes the colour into the target's pixels of the rectangles, inside the clip.
+    void writeRects(const SDL_Rect* rects, int count, SDL_Color color, bool clipped);
+    void copyUpright(const SDL_FRect& box, SDL_Color color, const std::vector<SDL_Vertex>& vertices,
+                     SDL_Texture* sdlTexture, TextureInfo texture);
     /// Leaves out every held label that the area overlaps.
     void cover(const Rect& area);
 };

@@ -115,7 +115,7 @@ void SpriteArt::drawPlaceholder(Painter& painter, const std::string& path, const
     if (w <= 0.f || h <= 0.f)
         return;
     float radius = std::min(w, h) * 0.18f;
-    if (!drawRoundedCopy(painter, quad, radius, color))
+    if (!fillRounded(painter, quad, radius, color))
         drawRoundedFan(painter, quad, radius, color);
     if (!labelled)
         return;
@@ -123,25 +123,15 @@ void SpriteArt::drawPlaceholder(Painter& painter, const std::string& path, const
     drawLabel(painter, placeholderLabel(path), quad, labelColor);
 }
 
-// An upright quad takes the painter's kept shape texture of its pixel size, drawn as one tinted quad.
-bool SpriteArt::drawRoundedCopy(Painter& painter, const Quad& quad, float radius, Color color)
+// An upright quad is filled by the painter's rounded rectangle.
+bool SpriteArt::fillRounded(Painter& painter, const Quad& quad, float radius, Color color)
 {
     const Vec2* c = quad.corners;
     constexpr float kSlack = 0.01f;
     const bool upright = std::fabs(c[0].x - c[1].x) < kSlack && std::fabs(c[2].x - c[3].x) < kSlack &&
                          std::fabs(c[0].y - c[3].y) < kSlack && std::fabs(c[1].y - c[2].y) < kSlack &&
                          c[3].x > c[0].x && c[1].y > c[0].y;
-    if (!upright)
-        return false;
-    TextureInfo shape =
-        painter.roundedRectTexture(static_cast<int>(std::lround(quad.width())),
-                                   static_cast<int>(std::lround(quad.height())), static_cast<int>(std::lround(radius)));
-    if (!shape)
-        return false;
-    Mesh mesh;
-    mesh.quad(quad, color);
-    painter.draw(mesh, shape);
-    return true;
+    return upright && painter.fillRoundedRect(quad.bounds(), radius, color);
 }
 
 // A rounded rectangle as a fan around the centre, corner arcs in the quad's own (s, t) space.

@@ -35,9 +35,9 @@ public:
     static void drawLabel(Painter& painter, const std::string& label, const Quad& quad, Color color);
 
 private:
-    /// The rounded shape from the painter's kept texture; false when it cannot (a turned quad, a
-    /// painter without shape textures).
-    static bool drawRoundedCopy(Painter& painter, const Quad& quad, float radius, Color color);
+    /// The rounded shape as the painter's rounded rectangle; false when it cannot (a turned quad, a
+    /// painter without that fill).
+    static bool fillRounded(Painter& painter, const Quad& quad, float radius, Color color);
     static void drawRoundedFan(Painter& painter, const Quad& quad, float radius, Color color);
 };
 

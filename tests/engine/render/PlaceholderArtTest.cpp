@@ -124,6 +124,64 @@ TEST_F(SpriteDrawingTest, ALabelThatSomethingDrawnLaterCoversIsLeftOut)
         << "the label on top stays";
 }
 
+// A rounded shape is drawn in parts (straight bands and four corners from a kept texture of the
+// radius): every part shows the same colour, also where it is blended over the background, and a
+// kept corner follows the colour and the size of the shape drawn with it.
+TEST_F(SpriteDrawingTest, ARoundedShapeShowsOneColourToItsCornersAndFollowsColourAndSize)
+{
+    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
+    const std::string path = "Sprites/Test/Shape";
+    drawImage("Shape", path, {0.f, 0.f});
+    Image& image = *GameObject::find("Canvas/Shape")->getComponent<Image>();
+    struct Sample
+    {
+        const char* where;
+        float dx, dy; // from the shape's bottom left corner, in screen pixels
+    };
+    // 300 design units are 150 pixels: corners of radius 27 (0.18 of the side), centred at (27, 27).
+    // The samples sit on both sides of every seam between the parts, where a part drawn one row
+    // too far would blend twice; the middle of the shape holds its label, so they keep out of it.
+    const Sample parts[] = {{"middle band, left edge", 3.f, 75.f},
+                            {"middle band, top row", 75.f, 122.5f},
+                            {"top band, bottom row", 75.f, 123.5f},
+                            {"top band, top row", 75.f, 149.5f},
+                            {"middle band, bottom row", 75.f, 27.5f},
+                            {"bottom band, top row", 75.f, 26.5f},
+                            {"bottom left arc, beside the middle band", 10.f, 26.5f},
+                            {"bottom left arc, beside the bottom band", 26.5f, 10.f},
+                            {"bottom band, beside the bottom left arc", 27.5f, 10.f},
+                            {"top right arc", 140.f, 140.f}};
+    auto expectOneColour = [&](const char* state, Color expected)
+    {
+        auto png = bed.screenshot();
+        ASSERT_TRUE(png && png->loaded());
+        Rect r = image.rectTransform()->worldQuad().bounds();
+        for (const Sample& s : parts)
+            EXPECT_TRUE(test::near(png->at(r.x + s.dx, r.y + s.dy), expected, 0.015f)) << state << ": " << s.where;
+        EXPECT_FALSE(test::near(png->at(r.x + 2.f, r.y + 2.f), expected, 0.05f)) << state << ": the corner is round";
+    };
+    const Color shape = SpriteArt::placeholderColor(path);
+    expectOneColour("opaque", shape);
+
+    const Color background = bed.screenshot()->at(5.f, 5.f);
+    image.setColor({1.f, 1.f, 1.f, 0.5f});
+    const Color half{(shape.r + background.r) / 2, (shape.g + background.g) / 2, (shape.b + background.b) / 2, 1.f};
+    expectOneColour("half transparent", half);
+
+    image.setColor({1.f, 0.3f, 0.3f, 1.f});
+    expectOneColour("tinted red", shape * Color{1.f, 0.3f, 0.3f, 1.f});
+
+    // Twice the size: corners of radius 54, so (10, 10) lies outside the arc and (20, 20) inside.
+    UiFactory::place(*image.rectTransform(), {0.f, 0.f}, {600.f, 600.f});
+    auto png = bed.screenshot();
+    Rect big = image.rectTransform()->worldQuad().bounds();
+    const Color red = shape * Color{1.f, 0.3f, 0.3f, 1.f};
+    EXPECT_NEAR(big.width, 300.f, 0.01f);
+    EXPECT_FALSE(test::near(png->at(big.x + 10.f, big.y + 10.f), red, 0.05f));
+    EXPECT_TRUE(test::near(png->at(big.x + 20.f, big.y + 20.f), red, 0.015f));
+    EXPECT_TRUE(test::near(png->at(big.xMax() - 20.f, big.yMax() - 20.f), red, 0.015f));
+}
+
 TEST_F(SpriteDrawingTest, PngUnderAssetsIsDrawnInsteadOfPlaceholder)
 {
     std::filesystem::path dir = bed.engine().options().assetsDir / "Sprites";
