@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace engine
 {
@@ -222,6 +223,37 @@ TEST(IncrementalLayoutPhase, AHeadlessEngineWithoutARendererLaysOutInItsFrame)
     engine.step();
     // The position is read from the Transform, which no rect read flushes: the frame laid it out.
     EXPECT_LT(below.transform().localPosition().y, before - 30.f);
+}
+
+/// Changes the first line of the column in its late update, once.
+class LateTextChange : public Component
+{
+protected:
+    void lateUpdate() override
+    {
+        if (std::exchange(_done, true))
+            return;
+        GameObject::find("Canvas/Left/L0")->getComponent<Text>()->setText("changed\nin\nlate\nupdate");
+    }
+
+private:
+    bool _done = false;
+};
+
+TEST(IncrementalLayoutPhase, AChangeMadeInLateUpdateIsLaidOutInTheSameFrame)
+{
+    EngineOptions options;
+    options.seed = 1;
+    options.clock = std::make_shared<ManualClock>();
+    Engine engine(options);
+    SceneManager::registerScene("IncrementalLayoutLateUpdate", buildTree);
+    engine.scenes().loadScene("IncrementalLayoutLateUpdate");
+    engine.runFrames(2);
+    GameObject& below = at("Canvas/Left/L2");
+    float before = below.transform().localPosition().y;
+    at("Canvas/Free").addComponent<LateTextChange>();
+    engine.step();
+    EXPECT_LT(below.transform().localPosition().y, before - 30.f) << "the layout ran before the late update";
 }
 } // namespace
 } // namespace engine
