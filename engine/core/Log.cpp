@@ -46,7 +46,7 @@ bool isRichTag(std::string_view tag)
 {
     if (!tag.empty() && tag.front() == '/')
         tag.remove_prefix(1);
-    std::string_view name = tag.substr(0, tag.find('='));
+    std::string_view name = tag.substr(0, tag.find_first_of("= ")); // <color=red>, <quad size=4 x=0>
     for (std::string_view known : {"b", "i", "color", "size", "material", "quad"})
         if (name == known)
             return true;

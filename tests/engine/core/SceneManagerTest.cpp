@@ -106,6 +106,24 @@ TEST_F(SceneManagerTest, ASingleLoadReplacesEverythingButTheKeptObjects)
     EXPECT_EQ(GameObject::find("Kept"), keptRef.get());
 }
 
+// A scene still to come is asked for on every tap of what opens it: the log says so once per name.
+TEST_F(SceneManagerTest, AMissingSceneIsReportedOnceHoweverOftenItIsAskedFor)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        scenes().loadScene("Test_StillToCome", LoadSceneMode::Additive);
+        scenes().loadSceneAsync("Test_StillToCome", LoadSceneMode::Single);
+        frames(SceneManager::kPrepareFrames + 1);
+    }
+    scenes().loadScene("Test_AlsoToCome");
+    frames(1);
+    const std::vector<std::string> errors = log.errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("'Test_StillToCome'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("'Test_AlsoToCome'"), std::string::npos) << errors[1];
+    EXPECT_EQ(scenes().activeScene()->name(), "Test_Base") << "nothing was loaded";
+}
+
 TEST_F(SceneManagerTest, UnloadingTheOnlySceneIsRefused)
 {
     scenes().unloadSceneAsync("Test_Base");

@@ -93,6 +93,54 @@ TEST_F(SpriteDrawingTest, ALabelIsLeftOutWhereATextOfTheObjectOrOneBelowItShows)
     EXPECT_EQ(texts(), (std::vector<std::string>{"Worker", "Panel", "Emptied"}));
 }
 
+/// The rows of `box` (screen pixels) with at least one pixel that is not the shape's colour.
+int inkRows(const test::PngPixels& png, const Rect& box, Color shape)
+{
+    int rows = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.yMax()); ++y)
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.xMax()); ++x)
+            if (!test::near(png.at(static_cast<float>(x), static_cast<float>(y)), shape, 0.08f))
+            {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+// A label is small, at most a quarter of its shape's height, and a label wider than its shape is
+// cut to the shape: nothing of it shows beside the shape.
+TEST_F(SpriteDrawingTest, ALabelIsAtMostAQuarterOfItsShapeHighAndCutToTheShape)
+{
+    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
+    const std::string low = "Sprites/Test/Shelf", narrow = "Sprites/Test/WMWMWMWM";
+    auto place = [](const char* name, const std::string& path, Vec2 position, Vec2 size)
+    {
+        return UiFactory::createImage(*GameObject::find("Canvas"), name, position, size, spriteFromPath(path))
+            .rectTransform()
+            ->worldQuad()
+            .bounds();
+    };
+    const Rect shelf = place("Shelf", low, {0.f, 500.f}, {1000.f, 200.f});
+    const Rect column = place("Column", narrow, {0.f, -300.f}, {160.f, 600.f});
+    auto png = bed.screenshot();
+    ASSERT_TRUE(png && png->loaded());
+
+    // Inside the rounded corners: only the label differs from the shape's colour there.
+    const float inset = shelf.height * 0.2f;
+    const Rect inside{shelf.x + inset, shelf.y + inset, shelf.width - 2 * inset, shelf.height - 2 * inset};
+    const int rows = inkRows(*png, inside, SpriteArt::placeholderColor(low));
+    EXPECT_GT(rows, 5) << "the label is drawn";
+    EXPECT_LE(rows, static_cast<int>(shelf.height * 0.25f)) << "the label is at most a quarter of the shape high";
+
+    const Rect label{column.x, column.center().y - 10.f, column.width, 20.f};
+    EXPECT_GT(inkRows(*png, label, SpriteArt::placeholderColor(narrow)), 5) << "the cut label shows";
+    const Color background = png->at(column.x - 40.f, column.center().y);
+    auto besides = [&](float x0, float x1)
+    { return png->count(x0, label.y, x1, label.yMax(), [&](Color c) { return !test::near(c, background, 0.05f); }); };
+    EXPECT_EQ(besides(column.x - 20.f, column.x - 1.f), 0) << "nothing of the label left of the shape";
+    EXPECT_EQ(besides(column.xMax() + 1.f, column.xMax() + 20.f), 0) << "nothing of the label right of the shape";
+}
+
 // A label that anything drawn after it covers is left out (no text over another, no label half
 // hidden); a label nothing covers stays.
 TEST_F(SpriteDrawingTest, ALabelThatSomethingDrawnLaterCoversIsLeftOut)

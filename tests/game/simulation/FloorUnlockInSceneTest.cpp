@@ -4,6 +4,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Renderer.h"
+#include "game/foundation/ZylLogger.h"
 #include "game/simulation/FloorController.h"
 #include "tests/game/foundation/GameSaveFixture.h"
 
@@ -70,8 +71,15 @@ TEST_F(FloorUnlockInSceneTest, WithTooLittleCashNothingChanges)
 {
     const double before = cash(GameManager::Location::Location1);
     ASSERT_LT(before, grid().getUnlockCash().getValue());
-    tapUnlock(2);
+    // The hint scene is still to come: the line that says so (info, shown at that log level) shows the
+    // tap reached the too-little-cash answer.
+    const int level = ZylLogger::LogLevel;
+    ZylLogger::LogLevel = ZylLogger::LInfo;
+    const bool clicked = tapUnlock(2).clicked();
     gameSeconds(2.0);
+    ZylLogger::LogLevel = level;
+    ASSERT_TRUE(clicked) << "the tap reached the unlock button";
+    EXPECT_TRUE(log.contains(std::string("Scene ") + FloorController::kNotEnoughMoneyScene + " is not part"));
     EXPECT_EQ(cash(GameManager::Location::Location1), before);
     EXPECT_FALSE(savedUnlocked(2));
     EXPECT_EQ(grid().getNumUnlockedFloors(), 1);
