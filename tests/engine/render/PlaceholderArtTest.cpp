@@ -112,7 +112,18 @@ int inkRows(const test::PngPixels& png, const Rect& box, Color shape)
 TEST_F(SpriteDrawingTest, ALabelIsAtMostAQuarterOfItsShapeHighAndCutToTheShape)
 {
     bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
-    const std::string low = "Sprites/Test/Shelf", narrow = "Sprites/Test/WMWMWMWM";
+    const std::string low = "Sprites/Test/Shelf";
+    // A dark narrow shape (the painter writes white on it): its label is light, so what of it spilled beside the shape
+    // would stand out from the dark background.
+    std::string narrow;
+    for (int i = 0; i < 50 && narrow.empty(); ++i)
+    {
+        const std::string path = "Sprites/Dark" + std::to_string(i) + "/WMWMWMWM";
+        const Color c = SpriteArt::placeholderColor(path);
+        if (0.299f * c.r + 0.587f * c.g + 0.114f * c.b < 0.5f)
+            narrow = path;
+    }
+    ASSERT_FALSE(narrow.empty());
     auto place = [](const char* name, const std::string& path, Vec2 position, Vec2 size)
     {
         return UiFactory::createImage(*GameObject::find("Canvas"), name, position, size, spriteFromPath(path))
