@@ -1,10 +1,11 @@
 #include "game/rewards/DailyRewardGlow.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Color.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/ui/Image.h"
 #include "game/rewards/DailyReward.h"
 
 #include <exception>
@@ -12,8 +13,27 @@
 namespace
 {
 const engine::Color kGlowColor{1.f, 0.85f, 0.3f, 1.f};
+const engine::Color kBrightGlowColor{1.f, 0.95f, 0.6f, 1.f};
 const engine::Color kPlainColor{1.f, 1.f, 1.f, 1.f};
 } // namespace
+
+std::shared_ptr<const engine::AnimatorController> DailyRewardGlow::glowController()
+{
+    static const std::shared_ptr<const engine::AnimatorController> shared = []
+    {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->addTrigger(kStartTrigger).addTrigger(kStopTrigger);
+        engine::AnimatorControllerLayer& layer = c->layer(0);
+        layer.addState(kIdleState, 1.0, true).clip().color("", {{0.0, kPlainColor}});
+        layer.addState(kGlowState, kPulseSeconds, true)
+            .clip()
+            .color("", {{0.0, kGlowColor}, {kPulseSeconds / 2, kBrightGlowColor}, {kPulseSeconds, kGlowColor}});
+        layer.addAnyStateTransition(kGlowState).when(kStartTrigger);
+        layer.addAnyStateTransition(kIdleState).when(kStopTrigger);
+        return c;
+    }();
+    return shared;
+}
 
 void DailyRewardGlow::update()
 {
@@ -42,7 +62,8 @@ void DailyRewardGlow::setGlow(bool glow)
     startGlow = glow;
     _triggered = true;
     if (auto* anim = gameObject().getComponent<engine::Animator>())
-        anim->setTrigger(glow ? "StartGlow" : "StopGlow");
-    if (auto* image = gameObject().getComponent<engine::Image>())
-        image->setColor(glow ? kGlowColor : kPlainColor);
+    {
+        anim->resetTrigger(glow ? kStopTrigger : kStartTrigger);
+        anim->setTrigger(glow ? kStartTrigger : kStopTrigger);
+    }
 }

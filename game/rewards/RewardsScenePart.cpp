@@ -43,8 +43,10 @@ void addRewards(engine::Scene& scene, const std::string&)
     engine::GameObject* button = hud ? hud->findChild(DailyRewardGlow::kObjectName) : nullptr;
     if (!button)
         return;
-    if (!button->getComponent<engine::Animator>())
-        button->addComponent<engine::Animator>();
+    if (auto* animator = button->getComponent<engine::Animator>())
+        animator->setController(DailyRewardGlow::glowController());
+    else
+        button->addComponent<engine::Animator>(DailyRewardGlow::glowController());
     button->addComponent<DailyRewardGlow>();
 }
 

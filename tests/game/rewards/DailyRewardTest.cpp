@@ -3,10 +3,12 @@
 // days pay, and that a claim survives a kill.
 #include "game/simulation/BusinessSceneFixture.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/IBoostManager.h"
 #include "game/foundation/IChestManager.h"
@@ -227,6 +229,36 @@ TEST_F(DailyRewardTest, TheButtonGlowsOnceTheClaimIsReady)
         frames(1);
         EXPECT_EQ(glow.startGlow, c.glows);
     }
+}
+
+// The glow is the button's animation: its animator has the triggers the glow sets, so a business
+// starts without an animator warning, and the button shows gold while a claim is ready. A business
+// opened just after a claim starts plain; the glow that follows a day later stays on.
+TEST_F(DailyRewardTest, TheButtonsAnimatorGlowsGoldWhileAClaimIsReady)
+{
+    EXPECT_FALSE(log.contains("Animator:", engine::LogLevel::Warning)) << "the business start";
+    const std::string button = std::string("Game_UI/") + DailyRewardGlow::kObjectName;
+    auto glowing = [&]
+    {
+        auto* animator = engine::GameObject::find(button)->getComponent<engine::Animator>();
+        const engine::Color c = engine::GameObject::find(button)->getComponent<engine::Image>()->color();
+        const bool gold = c.r > 0.9f && c.b<0.7f, plain = c.r> 0.99f && c.g > 0.99f && c.b > 0.99f;
+        EXPECT_TRUE(gold || plain) << c.r << " " << c.g << " " << c.b;
+        const bool glowState = animator->getCurrentAnimatorStateInfo(0).isName(DailyRewardGlow::kGlowState);
+        EXPECT_EQ(glowState, gold) << "the state and the colour agree";
+        return glowState;
+    };
+    EXPECT_TRUE(glowing()) << "never claimed";
+
+    lastClaimBefore(0.0, 1);
+    reopen(0.0);
+    EXPECT_FALSE(glowing()) << "claimed just now";
+    lastClaimBefore(86401.0, 1);
+    frames(2);
+    EXPECT_TRUE(glowing()) << "a day later";
+    gameSeconds(DailyRewardGlow::kPulseSeconds * 1.7);
+    EXPECT_TRUE(glowing()) << "and it stays on";
+    EXPECT_FALSE(log.contains("Animator:", engine::LogLevel::Warning));
 }
 
 TEST_F(DailyRewardTest, TheScreenShowsTheBoostPictureOfTheDayAndTheClaimedTiles)
