@@ -1,5 +1,6 @@
 #include "engine/render/SceneDrawer.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -64,11 +65,11 @@ void SceneDrawer::drawCanvases(Painter& painter)
                                  if (!component->enabled() || component->isDestroyed())
                                      continue;
                                  Component* c = component.get();
-                                 if (auto* selectable = dynamic_cast<Selectable*>(c))
+                                 if (auto* selectable = componentCast<Selectable>(c))
                                      selectable->refreshLook();
-                                 else if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && state.drawsOwnGraphic)
+                                 else if (auto* graphic = componentCast<Graphic>(c); graphic && state.drawsOwnGraphic)
                                      graphic->draw(painter, state.alpha);
-                                 else if (auto* particles = dynamic_cast<ParticleSystem*>(c))
+                                 else if (auto* particles = componentCast<ParticleSystem>(c))
                                  {
                                      const Transform& t = object.transform();
                                      particles->draw(

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasWalk.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,12 +24,12 @@ void CanvasWalk::visitObject(GameObject& object, WalkState state, const Visitor&
     {
         if (!component->enabled() || component->isDestroyed())
             continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get()))
+        if (auto* group = componentCast<CanvasGroup>(component.get()))
         {
             state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
             state.blocksRaycasts = (group->ignoreParentGroups() || state.blocksRaycasts) && group->blocksRaycasts();
         }
-        else if (auto* mask = dynamic_cast<Mask*>(component.get()))
+        else if (auto* mask = componentCast<Mask>(component.get()))
         {
             Rect r = mask->clipRect();
             state.clip = state.clip ? Rect::intersect(*state.clip, r) : r;
