@@ -115,7 +115,7 @@ TEST(AppRunTest, WithoutADisplayANewGamePlaysThirtySecondsHeadlessWithoutAnError
     const int code = game.run();
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
-    EXPECT_NEAR(game.engine().time().time, app::App::kNoDisplaySeconds, 1e-6);
+    EXPECT_NEAR(game.engine().time().time, 30.0, 1e-6) << "a run without a display plays 30 s";
     EXPECT_EQ(log.errors(), std::vector<std::string>{});
 
     const std::filesystem::path shot = data / app::App::kNoDisplayScreenshot;
@@ -123,7 +123,7 @@ TEST(AppRunTest, WithoutADisplayANewGamePlaysThirtySecondsHeadlessWithoutAnError
     ASSERT_TRUE(last.loaded()) << shot;
     EXPECT_EQ(last.width(), 540);
     ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
-    EXPECT_NE(out.find("no display"), std::string::npos) << out;
+    EXPECT_NE(out.find("no display, so the game ran 30 s without a window"), std::string::npos) << out;
     EXPECT_NE(out.find("the last frame is " + shot.string()), std::string::npos) << out;
     EXPECT_NE(out.find("scene Scene_A1, cash "), std::string::npos) << out;
     EXPECT_NE(out.find(", boss money "), std::string::npos) << out;

@@ -17,8 +17,8 @@ namespace
 using engine::LogLevel;
 using engine::UiFactory;
 
-// A panel with a button "Go" (its label "Text" below it), an inactive button "Hidden" and a button
-// "Locked" that is shown but not interactable.
+// A panel with a button "Go" (its label "Text" below it), an inactive button "Hidden" with an image
+// "Icon" and a button "Locked" that is shown but not interactable.
 class TesterToolsTest : public ::testing::Test
 {
 protected:
@@ -31,7 +31,10 @@ protected:
                 engine::GameObject& panel = UiFactory::createStretched(canvas, "Panel").gameObject();
                 UiFactory::createButton(panel, "Go", "Go", {0.f, 200.f}, {300.f, 120.f})
                     .onClick.addListener([this] { ++clicks; });
-                UiFactory::createButton(panel, "Hidden", "", {0.f, 0.f}, {300.f, 120.f}).gameObject().setActive(false);
+                engine::GameObject& hidden =
+                    UiFactory::createButton(panel, "Hidden", "", {0.f, 0.f}, {300.f, 120.f}).gameObject();
+                UiFactory::createImage(hidden, "Icon", {0.f, 0.f}, {60.f, 60.f}, nullptr);
+                hidden.setActive(false);
                 UiFactory::createButton(panel, "Locked", "", {0.f, -200.f}, {300.f, 120.f}).setInteractable(false);
             });
     }
@@ -103,7 +106,7 @@ TEST_F(TesterToolsTest, TheTreeListsEveryPathWithItsMarks)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("# ", 0), 0u) << "a scene's header first: " << lines[0];
     for (const char* expected : {"A. Canvas", "A. Canvas/Panel", "AI Canvas/Panel/Go", "A. Canvas/Panel/Go/Text",
-                                 ".I Canvas/Panel/Hidden", "A. Canvas/Panel/Locked"})
+                                 ".I Canvas/Panel/Hidden", ".. Canvas/Panel/Hidden/Icon", "A. Canvas/Panel/Locked"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected << "\n" << out.str();
 }
 
