@@ -2,8 +2,11 @@
 // so that a test program run by hand behaves the same.
 #include "support/SanitizerOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 extern "C"
 {
@@ -19,6 +22,27 @@ extern "C"
     const char* __lsan_default_suppressions()
     {
         return testsupport::kLeakSuppressions;
+    }
+}
+
+// Every test program checks its own names: a parameterised case is named by its case, never by
+// the index gtest gives a case of a suite without a name generator ("/0", "/1").
+TEST(TestNames, EveryParameterisedCaseIsNamedByItsCase)
+{
+    const ::testing::UnitTest& program = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < program.total_test_suite_count(); ++i)
+    {
+        const ::testing::TestSuite& suite = *program.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j)
+        {
+            const ::testing::TestInfo& test = *suite.GetTestInfo(j);
+            if (!test.value_param())
+                continue;
+            const std::string name = test.name();
+            const std::string last = name.substr(name.rfind('/') + 1);
+            EXPECT_FALSE(std::all_of(last.begin(), last.end(), [](unsigned char c) { return std::isdigit(c); }))
+                << suite.name() << "." << name << " is named by its index";
+        }
     }
 }
 

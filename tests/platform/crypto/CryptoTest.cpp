@@ -1,7 +1,6 @@
 #include "platform/crypto/Aes128Ecb.h"
 #include "platform/crypto/Base64.h"
 #include "platform/json/JsonRecord.h"
-#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +103,21 @@ class Base64VectorTest : public ::testing::TestWithParam<Base64Case>
 {
 };
 
+// Encoded texts differ mostly in their symbols, so each symbol is spelled: "=" as "Pad", any other
+// as its hexadecimal code ("Zm-_" -> "Zmx2Dx5F"); the empty text is "Empty".
+std::string spelled(const char* text)
+{
+    std::string name;
+    for (const char* c = text; *c; ++c)
+    {
+        const auto byte = static_cast<unsigned char>(*c);
+        char code[8];
+        std::snprintf(code, sizeof code, "x%02X", byte);
+        name += std::isalnum(byte) ? std::string(1, *c) : *c == '=' ? std::string("Pad") : std::string(code);
+    }
+    return name.empty() ? "Empty" : name;
+}
+
 TEST_P(Base64VectorTest, EncodesAndDecodes)
 {
     EXPECT_EQ(Base64::encode(GetParam().bytes), GetParam().text);
@@ -117,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64VectorTest,
                                            Base64Case{"foo", "Zm9v"}, Base64Case{"foob", "Zm9vYg=="},
                                            Base64Case{"fooba", "Zm9vYmE="}, Base64Case{"foobar", "Zm9vYmFy"},
                                            Base64Case{"\xfb\xff", "+/8="}),
-                         [](const auto& c) { return testsupport::caseName(c.param.text); });
+                         [](const auto& c) { return spelled(c.param.text); });
 
 TEST(Base64Test, EveryByteValueRoundTrips)
 {
@@ -146,21 +160,6 @@ TEST_P(Base64RefusesTest, ReportsAnError)
     EXPECT_FALSE(decoded.ok);
     EXPECT_FALSE(decoded.error.empty());
     EXPECT_TRUE(decoded.value.empty());
-}
-
-// Refused texts differ mostly in their symbols, so each symbol is spelled: "=" as "Pad", any other
-// as its hexadecimal code ("Zm-_" -> "Zmx2Dx5F").
-std::string spelled(const char* text)
-{
-    std::string name;
-    for (const char* c = text; *c; ++c)
-    {
-        const auto byte = static_cast<unsigned char>(*c);
-        char code[8];
-        std::snprintf(code, sizeof code, "x%02X", byte);
-        name += std::isalnum(byte) ? std::string(1, *c) : *c == '=' ? std::string("Pad") : std::string(code);
-    }
-    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Base64RefusesTest,
