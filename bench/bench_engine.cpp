@@ -1,5 +1,6 @@
-// One frame of a scene of 1,000 objects of which 300 carry an updating component, and the stepping
-// of 1,000 routines that wait.
+// One frame of a scene of 1,000 objects of which 300 carry an updating component, the stepping of
+// 1,000 routines that wait, and one broadcast to N listeners (its time grows with N, not N squared).
+#include "engine/core/Bus.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -73,8 +74,21 @@ void BM_Step1000WaitingRoutines(benchmark::State& state)
 {
     runScene(state, "Bench_Routines");
 }
+
+void BM_BusBroadcastToNListeners(benchmark::State& state)
+{
+    Bus bus;
+    long calls = 0;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        bus.subscribe<int>("Bench", [&calls](const int& n) { calls += n; });
+    for (auto _ : state)
+        bus.broadcast<int>("Bench", 1);
+    benchmark::DoNotOptimize(calls);
+    state.SetComplexityN(state.range(0));
+}
 } // namespace
 
 BENCHMARK(BM_FrameOf1000Objects300Updating)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step1000WaitingRoutines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusBroadcastToNListeners)->RangeMultiplier(4)->Range(16, 4096)->Complexity();
 BENCHMARK_MAIN();
