@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace engine
@@ -208,21 +209,35 @@ TEST_F(IncrementalLayoutTest, AnInactiveRootWaitsUntilItIsActivated)
     EXPECT_EQ(snapshot(), incremental);
 }
 
-TEST(IncrementalLayoutPhase, AHeadlessEngineWithoutARendererLaysOutInItsFrame)
+/// A headless engine without a renderer, running the tree; the tests read the third line's position
+/// from its Transform, which no rect read flushes: only the frame's layout phase moves it.
+class IncrementalLayoutPhase : public ::testing::Test
 {
-    EngineOptions options;
-    options.seed = 1;
-    options.clock = std::make_shared<ManualClock>();
-    Engine engine(options);
-    SceneManager::registerScene("IncrementalLayoutNoRenderer", buildTree);
-    engine.scenes().loadScene("IncrementalLayoutNoRenderer");
-    engine.runFrames(2);
-    GameObject& below = at("Canvas/Left/L2");
-    float before = below.transform().localPosition().y;
+protected:
+    IncrementalLayoutPhase()
+    {
+        EngineOptions options;
+        options.seed = 1;
+        options.clock = std::make_shared<ManualClock>();
+        engine = std::make_unique<Engine>(options);
+        const std::string scene =
+            std::string("IncrementalLayoutPhase_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        SceneManager::registerScene(scene, buildTree);
+        engine->scenes().loadScene(scene);
+        engine->runFrames(2);
+        before = below().transform().localPosition().y;
+    }
+    GameObject& below() { return at("Canvas/Left/L2"); }
+
+    std::unique_ptr<Engine> engine;
+    float before = 0.f;
+};
+
+TEST_F(IncrementalLayoutPhase, AHeadlessEngineWithoutARendererLaysOutInItsFrame)
+{
     at("Canvas/Left/L0").getComponent<Text>()->setText("pushes\nthe\nnext\nlines down");
-    engine.step();
-    // The position is read from the Transform, which no rect read flushes: the frame laid it out.
-    EXPECT_LT(below.transform().localPosition().y, before - 30.f);
+    engine->step();
+    EXPECT_LT(below().transform().localPosition().y, before - 30.f);
 }
 
 /// Changes the first line of the column in its late update, once.
@@ -240,20 +255,11 @@ private:
     bool _done = false;
 };
 
-TEST(IncrementalLayoutPhase, AChangeMadeInLateUpdateIsLaidOutInTheSameFrame)
+TEST_F(IncrementalLayoutPhase, AChangeMadeInLateUpdateIsLaidOutInTheSameFrame)
 {
-    EngineOptions options;
-    options.seed = 1;
-    options.clock = std::make_shared<ManualClock>();
-    Engine engine(options);
-    SceneManager::registerScene("IncrementalLayoutLateUpdate", buildTree);
-    engine.scenes().loadScene("IncrementalLayoutLateUpdate");
-    engine.runFrames(2);
-    GameObject& below = at("Canvas/Left/L2");
-    float before = below.transform().localPosition().y;
     at("Canvas/Free").addComponent<LateTextChange>();
-    engine.step();
-    EXPECT_LT(below.transform().localPosition().y, before - 30.f) << "the layout ran before the late update";
+    engine->step();
+    EXPECT_LT(below().transform().localPosition().y, before - 30.f) << "the layout ran before the late update";
 }
 } // namespace
 } // namespace engine
