@@ -4,6 +4,7 @@
 // own within the wall-time limit, load what is good and keep aside what is not.
 #include "GameProcess.h"
 #include "SavesFolder.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -143,9 +144,9 @@ struct HostileCase
     std::function<void(const SavesFolder&, const GameRun&)> expect;
 };
 
-std::ostream& operator<<(std::ostream& out, const HostileCase& c)
+void PrintTo(const HostileCase& c, std::ostream* out)
 {
-    return out << c.name;
+    testsupport::printCase(out, c.name);
 }
 
 class HostileSavesTest : public ::testing::TestWithParam<HostileCase>

@@ -2,6 +2,7 @@
 // write, a run length it must refuse, or a screenshot it cannot write: each run ends on its own
 // within the wall-time limit with its exit status and one line saying why.
 #include "GameProcess.h"
+#include "support/CasePrinter.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,9 @@ struct StartUpCase
     const char* line;
 };
 
-std::ostream& operator<<(std::ostream& out, const StartUpCase& c)
+void PrintTo(const StartUpCase& c, std::ostream* out)
 {
-    return out << c.name;
+    testsupport::printCase(out, c.name, {{"args", c.args}, {"exit code", c.exitCode}, {"line", c.line}});
 }
 
 class StartUpTest : public ::testing::TestWithParam<StartUpCase>

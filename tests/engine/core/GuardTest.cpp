@@ -3,6 +3,7 @@
 // also those that are no std::exception.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "support/CasePrinter.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +60,9 @@ struct GuardCase
     bool standard;
 };
 
-std::ostream& operator<<(std::ostream& out, const GuardCase& c)
+void PrintTo(const GuardCase& c, std::ostream* out)
 {
-    return out << c.name;
+    testsupport::printCase(out, c.name, {{"fault", static_cast<int>(c.fault)}, {"std::exception", c.standard}});
 }
 
 size_t count(const std::string& call)

@@ -7,6 +7,7 @@
 #include "game/collection/ForgePanelController.h"
 #include "game/collection/PosterUpgradeItemCard.h"
 #include "game/interface/CongratulationPanelController.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,12 @@ struct PriceCase
     bool enabled;
     std::string needed;
 };
+
+void PrintTo(const PriceCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, c.name,
+                           {{"cards", c.cards}, {"balance", c.balance}, {"enabled", c.enabled}, {"needed", c.needed}});
+}
 
 class ForgePriceTest : public ForgeTest, public ::testing::WithParamInterface<PriceCase>
 {

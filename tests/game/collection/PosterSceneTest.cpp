@@ -7,6 +7,7 @@
 #include "game/collection/PosterElementCardDisplay.h"
 #include "game/collection/PosterSceneController.h"
 #include "game/foundation/ScriptTexts.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,11 @@ struct InformationCase
     /// Move speed, earn speed, capacity, upgrade cost, luck: the text and whether it is locked.
     std::vector<std::pair<std::string, bool>> rows;
 };
+
+void PrintTo(const InformationCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, c.name, {{"tools of each", c.toolsOfEach}, {"luck", c.luck}, {"rows", c.rows}});
+}
 
 class PosterInformationPanelTest : public PosterSceneTest, public ::testing::WithParamInterface<InformationCase>
 {

@@ -11,6 +11,7 @@
 #include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/InvalidOperation.h"
 #include "game/foundation/Service.h"
+#include "support/CasePrinter.h"
 
 #include <limits>
 
@@ -58,6 +59,11 @@ struct SpendCase
     double amount;
     double cashAfter;
 };
+
+void PrintTo(const SpendCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, c.name, {{"cash", c.cash}, {"amount", c.amount}, {"cash after", c.cashAfter}});
+}
 
 class SpendingPerCity : public GameManagerTest, public ::testing::WithParamInterface<SpendCase>
 {

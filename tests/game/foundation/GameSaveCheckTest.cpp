@@ -1,6 +1,7 @@
 // The validation step of the game save: what it keeps and what it brings into range.
 #include "game/foundation/GameSaveCheck.h"
 #include "game/foundation/GameSaveData.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,11 @@ struct BlockadeFloorCase
     int32_t stored;
     int32_t expected;
 };
+
+void PrintTo(const BlockadeFloorCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, c.name, {{"stored", c.stored}, {"expected", c.expected}});
+}
 
 class GameSaveCheckBlockadeFloorTest : public ::testing::TestWithParam<BlockadeFloorCase>
 {

@@ -4,6 +4,7 @@
 // the load and the save change by design, listed with each version; members a version lacks come
 // back with their defaults.
 #include "GameSaveFixture.h"
+#include "support/CasePrinter.h"
 #include "support/TestFiles.h"
 
 #include <map>
@@ -86,9 +87,14 @@ struct GoldenCase
     Changes changes;
 };
 
-std::ostream& operator<<(std::ostream& out, const GoldenCase& c)
+std::string testName(const GoldenCase& c)
 {
-    return out << c.version;
+    return "Version" + std::string(c.version).replace(1, 1, "_");
+}
+
+void PrintTo(const GoldenCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, testName(c), {{"version", c.version}, {"changed members", c.changes.size()}});
 }
 
 class GoldenSavesTest : public GameSaveFixture, public ::testing::WithParamInterface<GoldenCase>
@@ -157,7 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                    {"/chestInfo/QuestCounterForOpeningDifferentChests", json::array()},
                                                    {"/spinsAvailable", 0},
                                                    {"/timeSinceLastFreeSpin", 0}})}),
-    [](const ::testing::TestParamInfo<GoldenCase>& param)
-    { return "Version" + std::string(param.param.version).replace(1, 1, "_"); });
+    [](const ::testing::TestParamInfo<GoldenCase>& param) { return testName(param.param); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/foundation/IdleNumber.h"
 #include "support/CaseName.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,14 @@ struct TextCase
     const char* text;
 };
 
+std::string testName(const TextCase& c)
+{
+    return testsupport::numberName(c.value) + "_To" + std::to_string(c.decimals) + "Places";
+}
+
 void PrintTo(const TextCase& c, std::ostream* out)
 {
-    *out << c.value << " with " << c.decimals << " shows " << c.text;
+    testsupport::printCase(out, testName(c), {{"value", c.value}, {"decimals", c.decimals}, {"text", c.text}});
 }
 
 class IdleNumberText : public ::testing::TestWithParam<TextCase>
@@ -48,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{1234, 2, "1.23K"}, TextCase{1234.567, 3, "1.23K"}, TextCase{4550, 2, "4.55K"},
                       TextCase{0.337, 3, "0.34"}, TextCase{std::numeric_limits<double>::infinity(), 1, "Infinity"},
                       TextCase{std::nan(""), 1, "NaN"}),
-    [](const auto& c)
-    { return testsupport::numberName(c.param.value) + "_To" + std::to_string(c.param.decimals) + "Places"; });
+    [](const auto& c) { return testName(c.param); });
 
 TEST(IdleNumber, TwoLetterSuffixesCountFromAa)
 {

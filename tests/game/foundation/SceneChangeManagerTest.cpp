@@ -7,6 +7,7 @@
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 #include "support/CaseName.h"
+#include "support/CasePrinter.h"
 
 #include <functional>
 
@@ -198,6 +199,11 @@ struct StartDialogCase
     const char* panelPath; // where the ArgPanel sits
     bool found;
 };
+
+void PrintTo(const StartDialogCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, c.layout, {{"panel", c.panelPath}, {"found", c.found}});
+}
 
 void buildStartDialogScene(engine::Scene& scene, const std::string& layout)
 {

@@ -7,6 +7,7 @@
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/Service.h"
 #include "game/interface/EventInfoSpriteCache.h"
+#include "support/CasePrinter.h"
 
 namespace interfacetest
 {
@@ -179,6 +180,13 @@ struct HostileFile
     size_t properties;           // of W1 when read
     const char* firstTitle = ""; // the value kept for a repeated key
 };
+
+void PrintTo(const HostileFile& c, std::ostream* out)
+{
+    testsupport::printCase(
+        out, c.name,
+        {{"text", c.text}, {"damaged", c.damaged}, {"properties", c.properties}, {"first title", c.firstTitle}});
+}
 
 class HostileEventFileTest : public EventFixture, public ::testing::WithParamInterface<HostileFile>
 {

@@ -18,6 +18,7 @@
 #include "game/interface/MapShowNotShow.h"
 #include "game/progression/SkillTreeManager.h"
 #include "game/progression/SkillTreePanelController.h"
+#include "support/CasePrinter.h"
 #include "support/ui/UiTestBed.h"
 
 #include <filesystem>
@@ -241,6 +242,16 @@ struct CopLockCase
     bool shown;
 };
 
+std::string testName(const CopLockCase& c)
+{
+    return "Step" + std::to_string(c.step) + (c.d1Unlocked ? "_D1Unlocked" : "_D1Locked");
+}
+
+void PrintTo(const CopLockCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, testName(c), {{"step", c.step}, {"D1 unlocked", c.d1Unlocked}, {"shown", c.shown}});
+}
+
 class MapCopLockTest : public MapFixture, public ::testing::WithParamInterface<CopLockCase>
 {
 };
@@ -260,10 +271,7 @@ TEST_P(MapCopLockTest, TheCopLockShowsAtTutorialStepSevenOnceD1IsUnlocked)
 INSTANTIATE_TEST_SUITE_P(Steps, MapCopLockTest,
                          ::testing::Values(CopLockCase{7, true, true}, CopLockCase{7, false, false},
                                            CopLockCase{6, true, false}, CopLockCase{8, true, false}),
-                         [](const auto& c) {
-                             return "Step" + std::to_string(c.param.step) +
-                                    (c.param.d1Unlocked ? "_D1Unlocked" : "_D1Locked");
-                         });
+                         [](const auto& c) { return testName(c.param); });
 
 TEST_F(MapSceneTest, TheTutorialsSecondCityButtonShowsChicagoOnce)
 {

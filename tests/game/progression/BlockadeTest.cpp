@@ -13,6 +13,7 @@
 #include "game/simulation/IExternGUIButtonController.h"
 #include "platform/sdk/RewardedVideoAds.h"
 #include "support/CaseName.h"
+#include "support/CasePrinter.h"
 #include "tests/game/progression/ProgressionSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,16 @@ struct BossMoneyCase
     const char* price;
 };
 
+std::string testName(const BossMoneyCase& c)
+{
+    return testsupport::numberName(c.secondsLeft) + "Seconds";
+}
+
+void PrintTo(const BossMoneyCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, testName(c), {{"seconds left", c.secondsLeft}, {"price", c.price}});
+}
+
 class BlockadeBossMoney : public BlockadeTest, public ::testing::WithParamInterface<BossMoneyCase>
 {
 };
@@ -192,7 +203,7 @@ TEST_P(BlockadeBossMoney, TheMinutesLeftRoundedHalfToEvenEndIt)
 INSTANTIATE_TEST_SUITE_P(Left, BlockadeBossMoney,
                          ::testing::Values(BossMoneyCase{90.0, "2"}, BossMoneyCase{30.0, "0"},
                                            BossMoneyCase{150.0, "2"}),
-                         [](const auto& c) { return testsupport::numberName(c.param.secondsLeft) + "Seconds"; });
+                         [](const auto& c) { return testName(c.param); });
 
 TEST_F(BlockadeTest, TwoHoursAwayEndItOnTheFirstFrameAndOfferTheWelcomePack)
 {

@@ -5,6 +5,7 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/SecurePlayerPrefs.h"
 #include "game/progression/PrestigePanelController.h"
+#include "support/CasePrinter.h"
 #include "tests/game/progression/ProgressionSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,13 @@ struct DialogCase
     double price; // 0: nothing is offered
     const char* header;
 };
+
+void PrintTo(const DialogCase& c, std::ostream* out)
+{
+    testsupport::printCase(
+        out, c.sceneId,
+        {{"counter", c.counter}, {"current", c.current}, {"next", c.next}, {"price", c.price}, {"header", c.header}});
+}
 
 class PrestigeDialogTable : public PrestigeTest, public ::testing::WithParamInterface<DialogCase>
 {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/CasePrinter.h"
 
 namespace
 {
@@ -92,6 +93,11 @@ struct ShortFunds
     const char* scene;
 };
 
+void PrintTo(const ShortFunds& c, std::ostream* out)
+{
+    testsupport::printCase(out, c.scene, {{"button", c.button}, {"cash", c.cash}, {"boss money", c.bossMoney}});
+}
+
 class FloorGridShortFundsTest : public BuildingFixture, public ::testing::WithParamInterface<ShortFunds>
 {
 };
@@ -150,6 +156,16 @@ struct CashBoostCase
     bool offered;
 };
 
+std::string testName(const CashBoostCase& c)
+{
+    return "Floor" + std::to_string(c.bought);
+}
+
+void PrintTo(const CashBoostCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, testName(c), {{"floors bought", c.bought}, {"offered", c.offered}});
+}
+
 class FloorGridCashBoostTest : public BuildingFixture, public ::testing::WithParamInterface<CashBoostCase>
 {
 };
@@ -169,7 +185,7 @@ TEST_P(FloorGridCashBoostTest, EveryFifthFloorOpensTheCashBoostOfferAfterItsAnim
 
 INSTANTIATE_TEST_SUITE_P(Floors, FloorGridCashBoostTest,
                          ::testing::Values(CashBoostCase{5, true}, CashBoostCase{6, false}, CashBoostCase{10, true}),
-                         [](const auto& c) { return "Floor" + std::to_string(c.param.bought); });
+                         [](const auto& c) { return testName(c.param); });
 
 TEST_F(FloorGridTest, SceneStartAnnouncesEveryUnlockedFloorOnce)
 {

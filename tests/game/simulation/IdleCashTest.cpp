@@ -3,6 +3,7 @@
 #include "engine/core/DeviceClock.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IBoostManager.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,21 @@ struct GoldenBuilding
     double floor, elevator, base, idleCash;
 };
 
+std::string testName(const GoldenBuilding& c)
+{
+    return std::string(c.sceneId) + "AtPrestige" + std::to_string(c.prestige);
+}
+
+void PrintTo(const GoldenBuilding& c, std::ostream* out)
+{
+    testsupport::printCase(out, testName(c),
+                           {{"scene", c.scene},
+                            {"floor", c.floor},
+                            {"elevator", c.elevator},
+                            {"base", c.base},
+                            {"idle cash", c.idleCash}});
+}
+
 class GoldenIdleCash : public BusinessSceneFixture, public ::testing::WithParamInterface<GoldenBuilding>
 {
 };
@@ -156,8 +172,7 @@ TEST_P(GoldenIdleCash, TheSlowestStageOverFiveIsTheIdleCash)
 INSTANTIATE_TEST_SUITE_P(Buildings, GoldenIdleCash,
                          ::testing::Values(GoldenBuilding{"Scene_A1", "A1", 0, 3.333333, 37.5, 39.80417, 0.6666667},
                                            GoldenBuilding{"Scene_A2", "A2", 1, 13.333333, 150.0, 159.21668, 2.6666667}),
-                         [](const auto& c)
-                         { return std::string(c.param.sceneId) + "AtPrestige" + std::to_string(c.param.prestige); });
+                         [](const auto& c) { return testName(c.param); });
 
 TEST(IdleUnlockPrices, ScenesAndCitiesHaveTheirFixedPrices)
 {

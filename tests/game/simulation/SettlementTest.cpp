@@ -4,6 +4,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "game/simulation/WelcomeBackPanelController.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,16 @@ enum class Loss
     /// The disk fills up after the game save: every later write fails, the quit's too.
     DiskFullAfterTheFirst
 };
+
+std::string testName(Loss loss)
+{
+    return loss == Loss::KilledBetweenTheWrites ? "KilledBetween" : "DiskFull";
+}
+
+void PrintTo(Loss loss, std::ostream* out)
+{
+    testsupport::printCase(out, testName(loss));
+}
 
 class SettlementTest : public BusinessSceneFixture, public ::testing::WithParamInterface<Loss>
 {
@@ -102,7 +113,6 @@ TEST_P(SettlementTest, ThePairReadBackPaysTheWelcomeBackEarningsExactlyOnce)
 
 INSTANTIATE_TEST_SUITE_P(Losses, SettlementTest,
                          ::testing::Values(Loss::KilledBetweenTheWrites, Loss::DiskFullAfterTheFirst),
-                         [](const auto& param)
-                         { return param.param == Loss::KilledBetweenTheWrites ? "KilledBetween" : "DiskFull"; });
+                         [](const auto& param) { return testName(param.param); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/crypto/Aes128Ecb.h"
 #include "platform/crypto/Base64.h"
 #include "platform/json/JsonRecord.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,11 @@ std::string spelled(const char* text)
         name += std::isalnum(byte) ? std::string(1, *c) : *c == '=' ? std::string("Pad") : std::string(code);
     }
     return name.empty() ? "Empty" : name;
+}
+
+void PrintTo(const Base64Case& c, std::ostream* out)
+{
+    testsupport::printCase(out, spelled(c.text), {{"bytes", c.bytes}, {"text", c.text}});
 }
 
 TEST_P(Base64VectorTest, EncodesAndDecodes)

@@ -3,6 +3,7 @@
 #include "platform/device/MemoryInfo.h"
 #include "platform/device/SystemLanguage.h"
 #include "support/CaseName.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,17 @@ struct FolderCase
     const char* expected;
 };
 
+std::string testName(const FolderCase& c)
+{
+    return c.xdgDataHome ? testsupport::caseName(c.xdgDataHome) : "Unset";
+}
+
+void PrintTo(const FolderCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, testName(c),
+                           {{"XDG_DATA_HOME", c.xdgDataHome}, {"HOME", c.home}, {"expected", c.expected}});
+}
+
 class DataFolderTest : public ::testing::TestWithParam<FolderCase>
 {
 };
@@ -36,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataFolderTest,
                                            FolderCase{nullptr, "/home/u", "/home/u/.local/share/ravelwick"},
                                            FolderCase{"", "/home/u", "/home/u/.local/share/ravelwick"},
                                            FolderCase{"relative/data", "/home/u", "/home/u/.local/share/ravelwick"}),
-                         [](const auto& c)
-                         { return c.param.xdgDataHome ? testsupport::caseName(c.param.xdgDataHome) : "Unset"; });
+                         [](const auto& c) { return testName(c.param); });
 
 TEST(DataFolderOverrideTest, CommandLineFolderWinsUntilCleared)
 {
@@ -52,6 +63,12 @@ struct LocaleCase
     const char* locale;
     Language language;
 };
+
+void PrintTo(const LocaleCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, testsupport::caseName(c.locale),
+                           {{"locale", c.locale}, {"language", SystemLanguage::name(c.language)}});
+}
 
 class SystemLanguageTest : public ::testing::TestWithParam<LocaleCase>
 {

@@ -1,5 +1,6 @@
 #include "platform/device/UrlOpener.h"
 #include "support/CaseName.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,11 @@ struct UrlCase
     const char* url;
     bool opened;
 };
+
+void PrintTo(const UrlCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, testsupport::caseName(c.url), {{"url", c.url}, {"opened", c.opened}});
+}
 
 class UrlOpenerTest : public ::testing::TestWithParam<UrlCase>
 {

@@ -1,5 +1,6 @@
 #include "platform/json/JsonDocument.h"
 #include "support/CaseName.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,11 @@ struct MinifyCase
     const char* text;
     const char* minified;
 };
+
+void PrintTo(const MinifyCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, testsupport::caseName(c.text), {{"text", c.text}, {"minified", c.minified}});
+}
 
 class JsonMinifyTest : public ::testing::TestWithParam<MinifyCase>
 {

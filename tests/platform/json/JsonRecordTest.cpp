@@ -1,5 +1,6 @@
 #include "platform/json/JsonRecord.h"
 #include "support/CaseName.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,11 @@ struct BadInput
     const char* text;
     const char* error; // a part of the error text
 };
+
+void PrintTo(const BadInput& c, std::ostream* out)
+{
+    testsupport::printCase(out, testsupport::caseName(c.text), {{"text", c.text}, {"error", c.error}});
+}
 
 class JsonRecordRefusesTest : public ::testing::TestWithParam<BadInput>
 {

@@ -2,6 +2,7 @@
 #include "engine/core/Resources.h"
 #include "platform/crypto/Aes128Ecb.h"
 #include "platform/settings/SettingKey.h"
+#include "support/CasePrinter.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 
@@ -101,6 +102,11 @@ struct BadOverride
     const char* name;
     const char* text;
 };
+
+void PrintTo(const BadOverride& c, std::ostream* out)
+{
+    testsupport::printCase(out, c.name, {{"text", c.text}});
+}
 
 class SettingsBadOverrideTest : public SettingsTest, public ::testing::WithParamInterface<BadOverride>
 {
