@@ -58,6 +58,8 @@ App::~App()
 
 void App::installModules()
 {
+    // This run's settings, read from its own files (not those of an app that ran before it).
+    platform::Settings::setCurrent(nullptr);
     platform::Settings::current();
     engine::InputOptions inputOptions;
     inputOptions.pollSystemEvents = !_options.headless;

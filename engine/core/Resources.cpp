@@ -32,6 +32,12 @@ void Resources::registerTemplate(const std::string& path, TemplateBuilder builde
     templates()[path] = std::move(builder);
 }
 
+Resources::TemplateBuilder Resources::takeTemplate(const std::string& path)
+{
+    auto node = templates().extract(path);
+    return node ? std::move(node.mapped()) : TemplateBuilder{};
+}
+
 bool Resources::hasTemplate(const std::string& path)
 {
     return templates().count(path) > 0;

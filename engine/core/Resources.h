@@ -21,6 +21,8 @@ public:
     using TemplateBuilder = std::function<void(GameObject& root)>;
 
     static void registerTemplate(const std::string& path, TemplateBuilder builder);
+    /// Removes the template at the path and returns its builder (empty when there was none).
+    static TemplateBuilder takeTemplate(const std::string& path);
     static bool hasTemplate(const std::string& path);
     static std::vector<std::string> templatePaths();
 

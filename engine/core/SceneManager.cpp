@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace engine
 {
@@ -103,8 +102,7 @@ std::shared_ptr<AsyncOperation> SceneManager::requestLoad(const std::string& nam
     if (it == registry().end())
     {
         // Scenes still to come are asked for on every tap of what opens them: said once per name.
-        static std::set<std::string> reported;
-        if (reported.insert(name).second)
+        if (_missingReported.insert(name).second)
             Log::error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
         op->finish();
         return op;

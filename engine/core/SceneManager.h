@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,8 @@ private:
     std::deque<Operation> _operations;
     std::vector<std::pair<int, LoadedCallback>> _loadedCallbacks;
     int _nextCallbackId = 1;
+    /// Names asked for that no scene is registered under, each logged once a run.
+    std::set<std::string> _missingReported;
 };
 
 /// Registers a scene from a static initialiser.

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsModule.h"
@@ -11,10 +12,15 @@ void Rigidbody2D::onEnable()
 {
     if (PhysicsModule* physics = PhysicsModule::current())
         return physics->add(*this);
-    static bool told = false;
-    if (!told)
-        Log::error("Rigidbody2D on " + gameObject().name() + ": no PhysicsModule runs; bodies do not move");
-    told = true;
+    // Said once a run: every body of a scene without physics would say it.
+    struct Told : EngineModule
+    {
+    };
+    Engine& engine = Engine::current();
+    if (engine.module<Told>())
+        return;
+    engine.addModule<Told>();
+    Log::error("Rigidbody2D on " + gameObject().name() + ": no PhysicsModule runs; bodies do not move");
 }
 
 void Rigidbody2D::onDisable()

@@ -242,9 +242,9 @@ void AvailableCardsPanelController::show(engine::GameObject& widget)
 
 void AvailableCardsPanelController::setAllCardsActiveAgain()
 {
-    if (PosterElementCraftingManager::justCrafted)
+    if (PosterElementCraftingManager::justCrafted())
     {
-        PosterElementCraftingManager::justCrafted = false;
+        PosterElementCraftingManager::justCrafted() = false;
         return;
     }
     for (Kind kind : {Kind::OUTFIT, Kind::TOOLS, Kind::LUCK, Kind::WEALTH})

@@ -364,6 +364,6 @@ void CardDeck::go2Shop()
 
 void CardDeck::SelfDestruct()
 {
-    ChestInventoryController::cardDeckJustDestroyed = true;
+    ChestInventoryController::cardDeckJustDestroyed() = true;
     engine::GameObject::destroy(&gameObject());
 }

@@ -8,6 +8,7 @@
 #include "game/foundation/CongratulationsInfo.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/IEventTrackingBase.h"
+#include "game/foundation/ProcessState.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
@@ -34,6 +35,15 @@ const char* typeButtonName(Type type)
     }
 }
 } // namespace
+
+bool& PosterElementCraftingManager::justCrafted()
+{
+    struct Crafted
+    {
+        bool just = false;
+    };
+    return processState<Crafted>().just;
+}
 
 void PosterElementCraftingManager::start()
 {
@@ -364,7 +374,7 @@ void PosterElementCraftingManager::onCraftButtonClicked()
     setAvailableElementsForCraftingOfSameType();
     if (list)
         list->resetAllInactiveCards();
-    justCrafted = true;
+    justCrafted() = true;
     OnSwitchButtonClicked(+1);
 }
 

@@ -49,8 +49,9 @@ public:
     static constexpr engine::Color normalColor{161.f / 255.f, 161.f / 255.f, 161.f / 255.f, 1.f};
     static constexpr float kTickSeconds = 0.3f;
 
-    /// Set right after a craft; the card list's next give-back clears it and gives nothing back.
-    static inline bool justCrafted = false;
+    /// Set right after a craft in the running game; the card list's next give-back clears it and
+    /// gives nothing back.
+    static bool& justCrafted();
 
     void displaySelectedCard(const PosterCard& card);
     /// The slot widget of the kind (the outfit slot, logged, for any other value).

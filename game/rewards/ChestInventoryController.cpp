@@ -2,6 +2,7 @@
 
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/IPosterCardSets.h"
+#include "game/foundation/ProcessState.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
@@ -28,6 +29,15 @@ engine::Animator* animatorOf(engine::Component* model)
     return model ? model->getComponent<engine::Animator>() : nullptr;
 }
 } // namespace
+
+bool& ChestInventoryController::cardDeckJustDestroyed()
+{
+    struct DeckClosed
+    {
+        bool just = false;
+    };
+    return processState<DeckClosed>().just;
+}
 
 std::string ChestInventoryController::chestName(int index)
 {
@@ -78,9 +88,9 @@ void ChestInventoryController::start()
 
 void ChestInventoryController::update()
 {
-    if (!cardDeckJustDestroyed)
+    if (!cardDeckJustDestroyed())
         return;
-    cardDeckJustDestroyed = false;
+    cardDeckJustDestroyed() = false;
     // "ReInitialize" is the models' flag (the end of an opening raises it too), never a trigger.
     if (engine::Animator* animator = animatorOf(cardPrefab.get()))
         animator->setBool(InventoryItemModel::kReInitializeFlag, true);

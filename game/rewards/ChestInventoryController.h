@@ -36,8 +36,9 @@ public:
     /// Where the card deck of an opened set is placed (the last child, over the whole inventory).
     static constexpr const char* kCardDeckParent = "CardDeckParent";
 
-    /// Raised when a card deck closes; the inventory then re-initializes the card-set model.
-    static inline bool cardDeckJustDestroyed = false;
+    /// Raised when a card deck of the running game closes; the inventory then re-initializes the
+    /// card-set model.
+    static bool& cardDeckJustDestroyed();
 
     /// Unless the click debounce refuses it, opens one item of the rarity index in the current mode.
     void onChestButtonClicked(int rarity);

@@ -194,7 +194,7 @@ void DailyQuestManager::resetCounter(const QuestTask& task)
         GameManager::setOrAddWelcomeBackBoostCounter(0);
         break;
     case T::SPECIAL_COLLECT_DAILY_REWARD:
-        DailyReward::dailyRewardCollect = 0;
+        DailyReward::dailyRewardCollect() = 0;
         break;
     default:
         break;
@@ -275,7 +275,7 @@ IdleNumber DailyQuestManager::getValueForTask(const QuestTask& task)
     case T::SPECIAL_DOUBLE_OFFLINE_TIME:
         return IdleNumber(static_cast<double>(GameManager::statics().welcomeBackBoostCouner));
     case T::SPECIAL_COLLECT_DAILY_REWARD:
-        return IdleNumber(static_cast<double>(DailyReward::dailyRewardCollect));
+        return IdleNumber(static_cast<double>(DailyReward::dailyRewardCollect()));
     default:
         return IdleNumber(0.0);
     }

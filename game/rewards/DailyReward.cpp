@@ -14,6 +14,7 @@
 #include "game/foundation/IPosterCardSets.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/IShopItemsManager.h"
+#include "game/foundation/ProcessState.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
@@ -113,6 +114,15 @@ uint64_t storedLastClick()
     return 0;
 }
 } // namespace
+
+int32_t& DailyReward::dailyRewardCollect()
+{
+    struct Claims
+    {
+        int32_t count = 0;
+    };
+    return processState<Claims>().count;
+}
 
 DailyReward::RewardKind DailyReward::rewardKindOfDay(int day)
 {
@@ -256,7 +266,7 @@ void DailyReward::ButtonClick()
     const int day = numberOfRewards() + 1;
     grant(day);
     showResultPanel(day);
-    ++dailyRewardCollect;
+    ++dailyRewardCollect();
     engine::PlayerPrefs::SetInt(kNumberOfRewardsKey, day > kDays - 1 ? 0 : day);
     engine::PlayerPrefs::Save();
     Service<ISaveLoadManager>::get().Save(true, false);

@@ -41,8 +41,9 @@ public:
         CardSet
     };
 
-    /// Claims so far, over every run of the track; the daily quests read and reset it.
-    static inline int32_t dailyRewardCollect = 0;
+    /// Claims so far, over every run of the track, in the running game; the daily quests read and
+    /// reset it.
+    static int32_t& dailyRewardCollect();
 
     /// What a day of the track pays (day 1 to 28; any other day is none of them: BossMoney).
     static RewardKind rewardKindOfDay(int day);

@@ -16,6 +16,8 @@
 #include "game/rewards/QuestTaskManager.h"
 #include "game/rewards/RewardsHud.h"
 
+#include <utility>
+
 namespace
 {
 using Location = GameManager::Location;
@@ -142,11 +144,13 @@ TaskType QuestManager::activeQuestTask() const
     const Location c = city();
     if (c == Location::UnknownLocation)
     {
-        // Asked on every cash gain: said once.
-        static bool said = false;
-        if (!said)
+        // Asked on every cash gain: said once a run.
+        struct Said
+        {
+            bool once = false;
+        };
+        if (!std::exchange(processState<Said>().once, true))
             ZylLogger::Error("didnt find quest for filetype UnknownLocation");
-        said = true;
     }
     const Quest* quest = storyQuest(c);
     return quest ? quest->questTask.taskType : TaskType::NO_RANDOM_QUEST;

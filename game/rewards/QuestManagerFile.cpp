@@ -63,7 +63,7 @@ void QuestManager::applyFile(const QuestCountersSave& file)
                     file.activeLasVegasQuest};
     IdleManager::setBoostCounterForProduction(file.savedProdcutionBoostCounter);
     IdleManager::setActivatedManagerCounter(file.activateManagersCounter);
-    DailyReward::dailyRewardCollect = file.dailyrewardCollect;
+    DailyReward::dailyRewardCollect() = file.dailyrewardCollect;
     daily.rewardsCollected = file.rewardsCollected;
     daily.daysCollected = file.daysCollected;
 }
@@ -93,7 +93,7 @@ QuestCountersSave QuestManager::fileFromLiveState() const
     file.activateManagersCounter = IdleManager::getActivtedManagerCounter();
     file.welcomeBackBoostCounter = game.welcomeBackBoostCouner;
     file.savedCashMoneyWithUpgradeDecreaseManager = s.savedCashmoneyWhenUpgrading;
-    file.dailyrewardCollect = DailyReward::dailyRewardCollect;
+    file.dailyrewardCollect = DailyReward::dailyRewardCollect();
     file.activeNewYorkQuest = _storyQuests[0];
     file.activeChicagoQuest = _storyQuests[1];
     file.activeHollywoodQuest = _storyQuests[2];

@@ -1,8 +1,10 @@
 #pragma once
 // A test fixture with a running engine on a fresh data folder, a fixed random seed and a device
 // clock the test moves. Frames run at a fixed frame time. An error line that no check of the test
-// reads fails the test (see LogCapture).
+// reads fails the test (see LogCapture). The settings are read afresh for each test, as a new app
+// reads them, and what a test changed in them is dropped when it ends.
 #include "engine/core/Engine.h"
+#include "platform/settings/Settings.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 
@@ -15,8 +17,16 @@ namespace testsupport
 class EngineFixture : public ::testing::Test
 {
 protected:
-    EngineFixture() { restartEngine(); }
-    ~EngineFixture() override { engine.reset(); }
+    EngineFixture()
+    {
+        platform::Settings::setCurrent(nullptr);
+        restartEngine();
+    }
+    ~EngineFixture() override
+    {
+        engine.reset();
+        platform::Settings::setCurrent(nullptr);
+    }
 
     /// Ends the running engine (as the app would quit) and starts a new one on the same data folder.
     void restartEngine(bool quitFirst = true)

@@ -263,7 +263,7 @@ TEST_F(CardDeckTest, CollectingFadesTheDeckOutAndTheNextSetOpensFromThePack)
     tapOn(kDeck + CardDeck::kCollectButton);
     gameSeconds(0.5);
     EXPECT_EQ(object(kDeck), nullptr) << "the fade-out ends the deck";
-    EXPECT_FALSE(ChestInventoryController::cardDeckJustDestroyed) << "the inventory took the notice";
+    EXPECT_FALSE(ChestInventoryController::cardDeckJustDestroyed()) << "the inventory took the notice";
     EXPECT_TRUE(shown(std::string(kInventory) + "CardPackPrefab"));
     EXPECT_EQ(text(std::string(kInventory) + "ChestCounter"), "x1");
     EXPECT_FALSE(log.contains("no parameter '" + std::string(InventoryItemModel::kReInitializeFlag) + "'"));

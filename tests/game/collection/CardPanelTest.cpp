@@ -10,10 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/CardPanelController.h"
+#include "support/ScopedScene.h"
 #include "support/ui/UiTestBed.h"
 #include "tests/game/simulation/BusinessSceneFixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -48,14 +50,12 @@ protected:
         frames(engine::SceneManager::kPrepareFrames + 3);
         ASSERT_TRUE(sceneLoaded("ChestScene"));
     }
-    /// Registers a stand-in "ShopScene" when the build has none; true when it did.
-    static bool standInShop()
+    /// Registers a stand-in "ShopScene", for this test only, when the build has none.
+    void standInShop()
     {
-        if (engine::SceneManager::isRegistered(CardPanelController::kShopScene))
-            return false;
-        engine::SceneManager::registerScene(CardPanelController::kShopScene,
-                                            [](engine::Scene& scene) { scene.createRoot("ShopStandIn"); });
-        return true;
+        if (!engine::SceneManager::isRegistered(CardPanelController::kShopScene))
+            shopStandIn.emplace(CardPanelController::kShopScene,
+                                [](engine::Scene& scene) { scene.createRoot("ShopStandIn"); });
     }
     /// A tap after the click debounce.
     engine::TapResult tapLater(const std::string& path)
@@ -91,6 +91,8 @@ protected:
                button->getComponent<engine::ParentConstraint>()->source() == placeholder &&
                button->transform().position() == placeholder->transform().position();
     }
+
+    std::optional<testsupport::ScopedScene> shopStandIn;
 };
 
 TEST_F(CardPanelTest, TheHudButtonShowsTheFloorCardsAndTheActiveOne)
@@ -208,7 +210,7 @@ TEST_F(CardPanelTest, ACardWithoutSpareCopiesShowsItsNextLevel)
 
 TEST_F(CardPanelTest, WithoutCardsTheShopIsOffered)
 {
-    const bool standIn = standInShop();
+    standInShop();
     openBusiness();
     openCards();
     EXPECT_TRUE(shown(kSafeArea + "NoChestPanel"));
@@ -220,21 +222,17 @@ TEST_F(CardPanelTest, WithoutCardsTheShopIsOffered)
     frames(3);
     EXPECT_TRUE(shown(kSafeArea + "NoChestPanel")) << "it stays until the scene closes";
     EXPECT_EQ(text(kPanel + "Top Nav/Text"), "") << "nothing is filled";
-    if (standIn)
-        engine::SceneManager::unregisterScene(CardPanelController::kShopScene);
 }
 
 TEST_F(CardPanelTest, TheStageBarsShopButtonOpensTheShop)
 {
-    const bool standIn = standInShop();
+    standInShop();
     ownTheCards();
     openBusiness();
     openCards();
     ASSERT_TRUE(tapLater(kPanel + "BottomBar/ShopButton").clicked());
     frames(engine::SceneManager::kPrepareFrames + 3);
     EXPECT_TRUE(sceneLoaded(CardPanelController::kShopScene));
-    if (standIn)
-        engine::SceneManager::unregisterScene(CardPanelController::kShopScene);
 }
 
 TEST_F(CardPanelTest, TheLevelUpDialogOpensTheCardsOfItsStage)

@@ -3,7 +3,6 @@
 #include "game/simulation/IdleManager.h"
 
 #include "engine/core/PlayerPrefs.h"
-#include "engine/core/Resources.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/RewardedVideoInterface.h"
 #include "game/foundation/SecurePlayerPrefs.h"
@@ -13,6 +12,7 @@
 #include "platform/net/UriEscape.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "support/LoopbackServer.h"
+#include "support/ScopedTemplate.h"
 
 #include <functional>
 #include <sys/stat.h>
@@ -153,8 +153,8 @@ TEST_F(GameSavesTest, OlderGameSavesAreMigratedAndGetTheirDefaults)
 
 TEST_F(GameSavesTest, AnOutdatedSaveInABusinessSceneStopsTheGameBehindTheRestartDialog)
 {
-    engine::Resources::registerTemplate(SaveLoadManager::kRestartDialogTemplate,
-                                        [](engine::GameObject& root) { root.createChild("Button"); });
+    const testsupport::ScopedTemplate dialog(SaveLoadManager::kRestartDialogTemplate,
+                                             [](engine::GameObject& root) { root.createChild("Button"); });
     startGame();
     enter("A1");
     restartApp();

@@ -4,6 +4,7 @@
 #include "game/simulation/BusinessSceneFixture.h"
 
 #include "game/rewards/BoostInventoryPanelController.h"
+#include "support/ScopedScene.h"
 
 namespace
 {
@@ -43,7 +44,7 @@ TEST_F(BottomBarTest, ThePowerUpSymbolOpensTheBoostInventoryOnceWithinTheDebounc
 TEST_F(BottomBarTest, TheShopSymbolOpensTheShopOnTopOfTheBusiness)
 {
     // The shop's screen as a later build registers it.
-    engine::SceneManager::registerScene("ShopScene", [](engine::Scene& s) { s.createRoot("ShopRoot"); });
+    const testsupport::ScopedScene shop("ShopScene", [](engine::Scene& s) { s.createRoot("ShopRoot"); });
     ASSERT_TRUE(tap("Game_UI/Bottom/ShopSymbol").clicked());
     frames(engine::SceneManager::kPrepareFrames + 3);
     EXPECT_TRUE(sceneLoaded("ShopScene"));

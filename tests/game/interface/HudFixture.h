@@ -12,14 +12,14 @@
 #include "game/foundation/TutorialSettings.h"
 #include "game/simulation/BusinessSceneFixture.h"
 #include "game/simulation/IdleBaseTypes.h"
+#include "support/ScopedScene.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace interfacetest
 {
@@ -51,25 +51,15 @@ protected:
         startedWith.reset();
         for (const char* name : {"RevolverScene", "ChestInventory", "DailyRewards", "SettingsScene", "ChestScene",
                                  "CardCraftScene", "QuestScene", "PlayerProfile", "TutorialExplanation", "ShopScene"})
-        {
-            _replaced.emplace_back(name, engine::SceneManager::registration(name));
-            engine::SceneManager::registerScene(
-                name,
-                [name = std::string(name)](engine::Scene& scene)
-                {
-                    ++built[name];
-                    scene.createRoot("StandIn").createChild("Panel").addComponent<StageReceiver>();
-                });
-        }
+            _standIns.emplace_back(name,
+                                   [name = std::string(name)](engine::Scene& scene)
+                                   {
+                                       ++built[name];
+                                       scene.createRoot("StandIn").createChild("Panel").addComponent<StageReceiver>();
+                                   });
         Service<IQuestManager>::install(quest);
     }
-    /// The real screens come back for the tests that run after this one in the same process.
-    ~HudFixture() override
-    {
-        Service<IQuestManager>::uninstall(quest);
-        for (auto& [name, previous] : _replaced)
-            engine::SceneManager::restoreRegistration(name, std::move(previous));
-    }
+    ~HudFixture() override { Service<IQuestManager>::uninstall(quest); }
 
     /// Opens "Scene_" + id as the first scene (after the first business, which a new game opens
     /// first) and runs past its start and the click debounce.
@@ -113,7 +103,8 @@ protected:
     StoryQuestStandIn quest;
 
 private:
-    std::vector<std::pair<std::string, std::optional<engine::SceneManager::Registration>>> _replaced;
+    /// The screens the HUD opens, stood in for while the test runs.
+    std::deque<testsupport::ScopedScene> _standIns;
 };
 
 } // namespace interfacetest

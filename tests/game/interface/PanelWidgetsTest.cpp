@@ -18,6 +18,7 @@
 #include "game/interface/TemporaryPrefabController.h"
 #include "platform/settings/SettingKey.h"
 #include "platform/settings/Settings.h"
+#include "support/ScopedTemplate.h"
 
 namespace interfacetest
 {
@@ -71,12 +72,12 @@ TEST_F(PanelWidgetsTest, AGreyedButtonKeepsItsPressedColourAndStillClicks)
 
 TEST_F(PanelWidgetsTest, AHintShowsItsTextAndIsGoneAfterThreeSecondsOfGameTime)
 {
-    engine::Resources::registerTemplate("Prefabs/TestHint",
-                                        [](engine::GameObject& root)
-                                        {
-                                            UiFactory::createText(root, "Text", "", {0, 0}, {400, 80});
-                                            root.addComponent<TemporaryPrefabController>();
-                                        });
+    const testsupport::ScopedTemplate hintTemplate("Prefabs/TestHint",
+                                                   [](engine::GameObject& root)
+                                                   {
+                                                       UiFactory::createText(root, "Text", "", {0, 0}, {400, 80});
+                                                       root.addComponent<TemporaryPrefabController>();
+                                                   });
     build([](engine::GameObject&) {});
     engine::GameObject* canvas = &object("Canvas");
     engine::GameObject* hint = engine::Resources::instantiate("Prefabs/TestHint", canvas);

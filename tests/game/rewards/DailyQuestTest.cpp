@@ -68,7 +68,7 @@ protected:
         info.QuestCounterForOpeningDifferentChests = {1, 0, 0, 0};
         chests.initFromChestInfo(info);
         cardSets.opened = 1;
-        DailyReward::dailyRewardCollect = 1;
+        DailyReward::dailyRewardCollect() = 1;
     }
     bool interactable(const std::string& path)
     {

@@ -136,12 +136,12 @@ TEST_F(DailyRewardTest, EachDayPaysItsRewardAndShowsItsPanel)
     lastClaimBefore(86401.0, 0);
     openCalendar();
     int bossMoney = GameManager::getBossMoney();
-    int claims = DailyReward::dailyRewardCollect;
+    int claims = DailyReward::dailyRewardCollect();
     claim();
     EXPECT_EQ(GameManager::getBossMoney(), bossMoney + 10);
     EXPECT_TRUE(panelShown("BossMoneyPanel"));
     EXPECT_EQ(text(kWindow + "/BossMoneyPanel/BossMoneyReceived"), "10");
-    EXPECT_EQ(DailyReward::dailyRewardCollect, claims + 1);
+    EXPECT_EQ(DailyReward::dailyRewardCollect(), claims + 1);
     EXPECT_EQ(PlayerPrefs::GetInt(DailyReward::kNumberOfRewardsKey), 1);
     EXPECT_FALSE(claimReady());
     EXPECT_TRUE(completed(1));
@@ -169,7 +169,7 @@ TEST_F(DailyRewardTest, EachDayPaysItsRewardAndShowsItsPanel)
         lastClaimBefore(86401.0, d.day - 1);
         openCalendar();
         bossMoney = GameManager::getBossMoney();
-        claims = DailyReward::dailyRewardCollect;
+        claims = DailyReward::dailyRewardCollect();
         const int boosts = ownedBoosts("1h2x");
         const int tickets = shop.getRevolverTickets();
         const int commonChests = chests.getChestInfo().CommonChests;
@@ -178,7 +178,7 @@ TEST_F(DailyRewardTest, EachDayPaysItsRewardAndShowsItsPanel)
         EXPECT_TRUE(panelShown(d.panel));
         EXPECT_FALSE(panelShown("BossMoneyPanel"));
         EXPECT_EQ(text(kWindow + "/" + d.panelText), d.expectedText);
-        EXPECT_EQ(DailyReward::dailyRewardCollect, claims + 1);
+        EXPECT_EQ(DailyReward::dailyRewardCollect(), claims + 1);
         EXPECT_EQ(GameManager::getBossMoney(), bossMoney);
         EXPECT_EQ(ownedBoosts("1h2x"), boosts + (d.day == 3 ? 1 : 0));
         EXPECT_EQ(shop.getRevolverTickets(), tickets + (d.day == 4 ? 1 : 0));

@@ -52,26 +52,24 @@ protected:
 
     FlyInTest()
     {
-        engine::SceneManager::registerScene(
-            kScene,
-            [](engine::Scene& scene)
-            {
-                using engine::UiFactory;
-                engine::GameObject& canvas = UiFactory::createCanvas(scene).gameObject();
-                engine::GameObject& counter =
-                    UiFactory::createImage(canvas, "Counter", {300.f, 800.f}, {300.f, 120.f}).gameObject();
-                UiFactory::createUiObject(canvas, "Spawn").setAnchoredPosition({0.f, -500.f});
-                AnimateRewardsScript::Setup setup;
-                setup.flyingCashTarget = &counter;
-                auto controller = std::make_shared<engine::AnimatorController>();
-                controller->addTrigger(AnimateRewardsScript::kPopTrigger);
-                controller->layer(0).addState("Idle", 1.0, true).addTransition("Pop").when("Pop");
-                controller->layer(0).addState("Pop", 0.2, false);
-                setup.animator = &counter.addComponent<engine::Animator>(controller);
-                counter.addComponent<RecordingCounter>().configure(setup);
-            });
         engine->scenes().loadScene(kScene);
         frames(2);
+    }
+    static void buildScene(engine::Scene& scene)
+    {
+        using engine::UiFactory;
+        engine::GameObject& canvas = UiFactory::createCanvas(scene).gameObject();
+        engine::GameObject& counter =
+            UiFactory::createImage(canvas, "Counter", {300.f, 800.f}, {300.f, 120.f}).gameObject();
+        UiFactory::createUiObject(canvas, "Spawn").setAnchoredPosition({0.f, -500.f});
+        AnimateRewardsScript::Setup setup;
+        setup.flyingCashTarget = &counter;
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->addTrigger(AnimateRewardsScript::kPopTrigger);
+        controller->layer(0).addState("Idle", 1.0, true).addTransition("Pop").when("Pop");
+        controller->layer(0).addState("Pop", 0.2, false);
+        setup.animator = &counter.addComponent<engine::Animator>(controller);
+        counter.addComponent<RecordingCounter>().configure(setup);
     }
     RecordingCounter& counter() { return *engine::GameObject::find("Counter")->getComponent<RecordingCounter>(); }
     engine::Vec3 spawn() { return engine::GameObject::find("Spawn")->transform().position(); }
@@ -79,6 +77,8 @@ protected:
     {
         return engine::GameObject::find("Canvas")->getComponentsInChildren<SuperCashFlyer>();
     }
+
+    const testsupport::ScopedScene scene{kScene, &buildScene};
 };
 
 TEST_F(FlyInTest, TheAmountDecidesTheIconsTheirShareAndThePace)

@@ -17,17 +17,14 @@ constexpr const char* kNoBusiness = "RewardsTestNoBusiness";
 class RewardSavesTest : public RewardsFixture
 {
 protected:
-    RewardSavesTest()
-    {
-        engine::SceneManager::registerScene(kNoBusiness,
-                                            [](engine::Scene& scene)
-                                            {
-                                                engine::GameObject& scripts = scene.createRoot("Scripts");
-                                                scripts.addComponent<GameManager>();
-                                                scripts.addComponent<SceneChangeManager>();
-                                                scripts.addComponent<SaveLoadManager>();
-                                            });
-    }
+    /// A scene with the game's scripts and no business.
+    const testsupport::ScopedScene noBusiness{kNoBusiness, [](engine::Scene& scene)
+                                              {
+                                                  engine::GameObject& scripts = scene.createRoot("Scripts");
+                                                  scripts.addComponent<GameManager>();
+                                                  scripts.addComponent<SceneChangeManager>();
+                                                  scripts.addComponent<SaveLoadManager>();
+                                              }};
     static nlohmann::json boost(const char* name, int amount, int factor, double seconds)
     {
         return {{"name", name},

@@ -9,6 +9,7 @@
 #include "game/foundation/IStartDialog.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/simulation/BusinessSceneFixture.h"
+#include "support/ScopedScene.h"
 
 #include <optional>
 #include <vector>
@@ -27,21 +28,14 @@ public:
 class RewardsFixture : public BusinessSceneFixture
 {
 protected:
-    /// The real reward screen comes back for later tests in the same process.
-    ~RewardsFixture() override
-    {
-        engine::SceneManager::restoreRegistration(SceneChangeManager::kCongratulationsScene,
-                                                  std::move(realRewardScreen));
-    }
-
     /// Takes the reward screen out of the build while the test runs.
-    void withoutRewardScreen() { engine::SceneManager::unregisterScene(SceneChangeManager::kCongratulationsScene); }
+    void withoutRewardScreen() { rewardScreen.emplace(SceneChangeManager::kCongratulationsScene); }
 
     /// Stands in for the reward screen while the test runs.
     void registerRewardScreen()
     {
         RecordedRewards::shown().clear();
-        engine::SceneManager::registerScene(
+        rewardScreen.emplace(
             SceneChangeManager::kCongratulationsScene,
             [](engine::Scene& scene)
             {
@@ -59,8 +53,8 @@ protected:
     /// Past the click debounce of the last accepted tap.
     void pastDebounce() { gameSeconds(0.6); }
 
-    std::optional<engine::SceneManager::Registration> realRewardScreen =
-        engine::SceneManager::registration(SceneChangeManager::kCongratulationsScene);
+    /// What the test put in place of the reward screen; the real one comes back after the test.
+    std::optional<testsupport::ScopedScene> rewardScreen;
 
     void writeGameSave(const nlohmann::json& members) const
     {
