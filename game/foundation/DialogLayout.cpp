@@ -1,5 +1,7 @@
 #include "game/foundation/DialogLayout.h"
 
+#include "engine/anim/AnimatorController.h"
+
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/SceneChangeManager.h"
 
@@ -23,4 +25,19 @@ engine::Text& DialogLayout::darkText(engine::GameObject& parent, const std::stri
     engine::Text& text = engine::UiFactory::createText(parent, name, "", position, size, fontSize, alignment);
     text.setColor(kDarkText);
     return text;
+}
+
+std::shared_ptr<const engine::AnimatorController> DialogLayout::videoIconAnimator(const std::string& flag,
+                                                                                  const std::string& iconPath)
+{
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->addBool(flag, true);
+    engine::AnimatorControllerLayer& layer = c->layer(0);
+    engine::AnimatorState& video = layer.addState("WithVideo", 0.1, true);
+    video.clip().active(iconPath, {{0.0, true}});
+    video.addTransition("WithoutVideo").whenNot(flag);
+    engine::AnimatorState& free = layer.addState("WithoutVideo", 0.1, true);
+    free.clip().active(iconPath, {{0.0, false}});
+    free.addTransition("WithVideo").when(flag);
+    return c;
 }

@@ -7,7 +7,13 @@
 #include "engine/core/Vector.h"
 #include "engine/ui/Text.h"
 
+#include <memory>
 #include <string>
+
+namespace engine
+{
+class AnimatorController;
+}
 
 class DialogLayout
 {
@@ -22,4 +28,9 @@ public:
     static engine::Text& darkText(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                                   engine::Vec2 size, int fontSize,
                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    /// A dialog's animator whose bool `flag` (true at start) shows the object at `iconPath` below
+    /// the animator's object while it is true and hides it while false: the video icon of a button
+    /// that pays after a video, hidden once remove-ads is owned. States "WithVideo", "WithoutVideo".
+    static std::shared_ptr<const engine::AnimatorController> videoIconAnimator(const std::string& flag,
+                                                                               const std::string& iconPath);
 };

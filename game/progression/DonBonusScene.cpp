@@ -2,7 +2,6 @@
 // reward (picture, text, amount, duration), the bonus button with its video icon, the shop button
 // for remove-ads and the exit button.
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
@@ -13,21 +12,9 @@ namespace
 /// The bool "Bonus" (true at start) shows the video icon on the bonus button; false hides it.
 std::shared_ptr<const engine::AnimatorController> dialogAnimator()
 {
-    static const std::shared_ptr<const engine::AnimatorController> shared = []
-    {
-        const std::string icon =
-            std::string(DonPanelController::kBonusButtonObject) + "/" + DonPanelController::kVideoIconObject;
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->addBool(DonPanelController::kVideoBool, true);
-        engine::AnimatorControllerLayer& layer = c->layer(0);
-        engine::AnimatorState& video = layer.addState("WithVideo", 0.1, true);
-        video.clip().active(icon, {{0.0, true}});
-        video.addTransition("WithoutVideo").whenNot(DonPanelController::kVideoBool);
-        engine::AnimatorState& free = layer.addState("WithoutVideo", 0.1, true);
-        free.clip().active(icon, {{0.0, false}});
-        free.addTransition("WithVideo").when(DonPanelController::kVideoBool);
-        return c;
-    }();
+    static const std::shared_ptr<const engine::AnimatorController> shared = DialogLayout::videoIconAnimator(
+        DonPanelController::kVideoBool,
+        std::string(DonPanelController::kBonusButtonObject) + "/" + DonPanelController::kVideoIconObject);
     return shared;
 }
 

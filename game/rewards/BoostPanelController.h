@@ -32,6 +32,7 @@ public:
     /// How long before the boost's end its notification comes.
     static constexpr float kNotificationLeadSeconds = 300.f;
     static constexpr const char* kBonusFlag = "Bonus";
+    static constexpr const char* kVideoIconObject = "VideoIcon";
 
     engine::Button* getExitButton() override;
     void startDialog(engine::Ref<IdleManager> idleManager) override;

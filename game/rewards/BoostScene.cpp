@@ -44,9 +44,15 @@ void buildBoostScene(engine::Scene& scene)
     buildProgressBar(background);
     engine::Button& play = UiFactory::createButton(background, "PlayButton", "", {0.f, -220.f}, {460.f, 160.f});
     UiFactory::createText(play.gameObject(), "PlayText", "", {0.f, 0.f}, {440.f, 140.f}, 56);
+    UiFactory::createImage(play.gameObject(), BoostPanelController::kVideoIconObject, {180.f, 0.f}, {80.f, 80.f},
+                           engine::spriteFromPath("Sprites/Boosts/VideoIcon"));
     UiFactory::createButton(background, "RemoveAdsButton", "No ads", {0.f, -360.f}, {300.f, 90.f});
-    // The video badge of the play button shows while videos are watched for the boost.
-    panel.addComponent<engine::Animator>().setBool(BoostPanelController::kBonusFlag, true);
+    // The play button's video icon shows while the boost is paid with videos ("Bonus" true); the
+    // controller sets it false once remove-ads is owned.
+    static const auto animator = DialogLayout::videoIconAnimator(BoostPanelController::kBonusFlag,
+                                                                 std::string("Window/Background2/PlayButton/") +
+                                                                     BoostPanelController::kVideoIconObject);
+    panel.addComponent<engine::Animator>(animator);
     panel.addComponent<BoostPanelController>();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/RewardedVideoInterface.h"
 #include "game/rewards/BoostPanelController.h"
+#include "game/shop/ShopItemsManager.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/RewardedVideoAds.h"
 #include "platform/settings/SettingKey.h"
@@ -63,6 +64,26 @@ protected:
         return {rect->anchorMin().x, rect->anchorMax().x};
     }
 };
+
+// The dialog's animator has its flag "Bonus": the dialog opens without an animator warning, and the
+// play button's video icon shows unless remove-ads is owned.
+TEST_F(X2BoostPanelTest, ThePlayButtonShowsItsVideoIconUnlessRemoveAdsIsOwned)
+{
+    auto iconShown = [&]
+    {
+        engine::GameObject* icon = engine::GameObject::find(kPlay)->findChild(BoostPanelController::kVideoIconObject);
+        return icon && icon->activeInHierarchy();
+    };
+    openDialog();
+    EXPECT_TRUE(iconShown());
+    closeDialog();
+    gameSeconds(0.6); // past the click debounce
+    ShopItemsManager::state().removeAds = true;
+    openDialog();
+    ShopItemsManager::state().removeAds = false;
+    EXPECT_FALSE(iconShown());
+    EXPECT_FALSE(log.contains("Animator:", engine::LogLevel::Warning));
+}
 
 TEST_F(X2BoostPanelTest, AVideoAddsTwoHoursUntilTheDayIsFull)
 {
