@@ -124,6 +124,19 @@ TEST_F(SceneManagerTest, AMissingSceneIsReportedOnceHoweverOftenItIsAskedFor)
     EXPECT_EQ(scenes().activeScene()->name(), "Test_Base") << "nothing was loaded";
 }
 
+// The notice belongs to the run: a new run that asks for the scene says so again, once.
+TEST_F(SceneManagerTest, ANewRunReportsAMissingSceneOnceAgain)
+{
+    scenes().loadScene("Test_StillToCome");
+    restartEngine();
+    for (int i = 0; i < 2; ++i)
+        scenes().loadScene("Test_StillToCome");
+    frames(1);
+    const std::vector<std::string> errors = log.errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("'Test_StillToCome'"), std::string::npos) << errors[1];
+}
+
 TEST_F(SceneManagerTest, UnloadingTheOnlySceneIsRefused)
 {
     scenes().unloadSceneAsync("Test_Base");

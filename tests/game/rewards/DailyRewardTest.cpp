@@ -19,6 +19,7 @@
 #include "support/ui/UiTestBed.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -207,6 +208,25 @@ TEST_F(DailyRewardTest, AClaimSurvivesAKillAndTwoTapsPayOnce)
     openCalendar();
     EXPECT_FALSE(claimReady());
     EXPECT_EQ(text(kClaim + "/ButtonTime"), "24h 00m 00s ");
+}
+
+// The claims the daily quests count belong to one game: a new game on an emptied device counts none,
+// whatever the game before it in the same process claimed.
+TEST_F(DailyRewardTest, ANewGameCountsNoClaimOfTheGameBefore)
+{
+    openCalendar();
+    claim();
+    ASSERT_EQ(DailyReward::dailyRewardCollect(), 1);
+
+    engine.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.path()))
+        std::filesystem::remove_all(entry.path());
+    restartEngine();
+    prepareEngine();
+    openBusiness();
+    EXPECT_EQ(DailyReward::dailyRewardCollect(), 0);
+    openCalendar();
+    EXPECT_TRUE(claimReady()) << "a new game's first claim";
 }
 
 TEST_F(DailyRewardTest, TheButtonGlowsOnceTheClaimIsReady)
