@@ -1,9 +1,11 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/physics/PhysicsModule.h"
+
+#include <utility>
 
 namespace engine
 {
@@ -13,13 +15,12 @@ void Rigidbody2D::onEnable()
     if (PhysicsModule* physics = PhysicsModule::current())
         return physics->add(*this);
     // Said once a run: every body of a scene without physics would say it.
-    struct Told : EngineModule
+    struct Told
     {
+        bool once = false;
     };
-    Engine& engine = Engine::current();
-    if (engine.module<Told>())
+    if (std::exchange(processState<Told>().once, true))
         return;
-    engine.addModule<Told>();
     Log::error("Rigidbody2D on " + gameObject().name() + ": no PhysicsModule runs; bodies do not move");
 }
 

@@ -1,9 +1,9 @@
 #include "game/collection/CardManager.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "game/collection/CardsPropertyValues.h"
 #include "game/foundation/IIdleManager.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 
@@ -64,7 +64,7 @@ struct Instance
 
 Instance& instance()
 {
-    return processState<Instance>();
+    return engine::processState<Instance>();
 }
 
 ICardManager& makeForService(ICardManager&)

@@ -1,10 +1,10 @@
 #include "game/collection/CardsPropertyValues.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "game/foundation/ProcessState.h"
 
 namespace
 {
@@ -16,7 +16,7 @@ struct Known
 
 CardsPropertyValues* CardsPropertyValues::GetInstance()
 {
-    Known& known = processState<Known>();
+    Known& known = engine::processState<Known>();
     if (CardsPropertyValues* values = known.instance.get())
         return values;
     engine::GameObject* object = engine::GameObject::find(kObjectName);

@@ -1,9 +1,9 @@
 #include "game/collection/PosterBoostHandler.h"
 
+#include "engine/core/ProcessState.h"
 #include "game/collection/PosterController.h"
 #include "game/foundation/IDonBonusController.h"
 #include "game/foundation/IIdleManager.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 
 #include <cmath>
@@ -39,7 +39,7 @@ ToolsRange toolsRange(T kind)
 
 IPosterBoostHandler& makeHandler(IPosterBoostHandler&)
 {
-    return processState<PosterBoostHandler>();
+    return engine::processState<PosterBoostHandler>();
 }
 
 const Service<IPosterBoostHandler>::Provider g_provider(&makeHandler);
@@ -54,7 +54,7 @@ double factorOrOne(int sum, double min, double max)
 PosterBoostHandler& PosterBoostHandler::getInstance()
 {
     Service<IPosterBoostHandler>::get();
-    return processState<PosterBoostHandler>();
+    return engine::processState<PosterBoostHandler>();
 }
 
 void PosterBoostHandler::refreshAllBonuses()

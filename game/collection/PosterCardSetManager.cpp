@@ -1,9 +1,9 @@
 #include "game/collection/PosterCardSetManager.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "game/collection/PosterController.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/ZylLogger.h"
 
 #include <array>
@@ -47,14 +47,14 @@ void drawInto(std::vector<PosterCard>& cards, PosterCardSetManager& manager, R r
 
 PosterCardSetManager& PosterCardSetManager::createCardSetManagerInstance(PosterController& posterController)
 {
-    auto& slot = processState<Instance>().manager;
+    auto& slot = engine::processState<Instance>().manager;
     slot = std::make_unique<PosterCardSetManager>(&posterController);
     return *slot;
 }
 
 PosterCardSetManager* PosterCardSetManager::getInstance()
 {
-    return processState<Instance>().manager.get();
+    return engine::processState<Instance>().manager.get();
 }
 
 PosterCardSetManager::PosterCardSetManager(PosterController* posterController) : _posterController(posterController)

@@ -1,16 +1,16 @@
 #include "game/collection/PosterCardSets.h"
 
+#include "engine/core/ProcessState.h"
 #include "game/collection/CardDeck.h"
 #include "game/collection/PosterCardSetManager.h"
 #include "game/collection/PosterController.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 
 namespace
 {
 IPosterCardSets& makeCardSets(IPosterCardSets& neutral)
 {
-    PosterCardSets& sets = processState<PosterCardSets>();
+    PosterCardSets& sets = engine::processState<PosterCardSets>();
     for (int r = 0; r < 4; ++r)
         sets.pending[static_cast<size_t>(r)] += neutral.grantedCardSets(static_cast<CardSetRarity>(r));
     return sets;
@@ -22,7 +22,7 @@ const Service<IPosterCardSets>::Provider g_provider(&makeCardSets);
 PosterCardSets& PosterCardSets::getInstance()
 {
     Service<IPosterCardSets>::get();
-    return processState<PosterCardSets>();
+    return engine::processState<PosterCardSets>();
 }
 
 void PosterCardSets::attach(PosterController& collection)

@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "game/collection/PosterBoostHandler.h"
 #include "game/collection/PosterCardSetManager.h"
 #include "game/collection/PosterCardSets.h"
 #include "game/collection/PosterCraftingDisplayData.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
@@ -25,7 +25,7 @@ struct CollectionState
 
 CollectionState& collectionState()
 {
-    return processState<CollectionState>();
+    return engine::processState<CollectionState>();
 }
 
 template <class List, class Match> int indexOf(const List& list, Match match)

@@ -1,9 +1,9 @@
 #include "game/collection/PosterCraftingDisplayData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "game/collection/PosterCard.h"
-#include "game/foundation/ProcessState.h"
 #include "platform/json/JsonRecord.h"
 
 #include <optional>
@@ -39,7 +39,7 @@ struct Loaded
 
 const PosterCraftingDisplayData& PosterCraftingDisplayData::instance()
 {
-    Loaded& loaded = processState<Loaded>();
+    Loaded& loaded = engine::processState<Loaded>();
     if (!loaded.read)
     {
         loaded.read = true;

@@ -1,5 +1,6 @@
 #include "game/collection/PosterElementCraftingManager.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "game/collection/AvailableCardsPanelController.h"
 #include "game/collection/CardCraftingBonusPanelController.h"
@@ -8,7 +9,6 @@
 #include "game/foundation/CongratulationsInfo.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/IEventTrackingBase.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
@@ -42,7 +42,7 @@ bool& PosterElementCraftingManager::justCrafted()
     {
         bool just = false;
     };
-    return processState<Crafted>().just;
+    return engine::processState<Crafted>().just;
 }
 
 void PosterElementCraftingManager::start()

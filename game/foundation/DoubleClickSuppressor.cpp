@@ -1,11 +1,11 @@
 #include "game/foundation/DoubleClickSuppressor.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
-#include "game/foundation/ProcessState.h"
 
 DoubleClickSuppressor& DoubleClickSuppressor::instance()
 {
-    return processState<DoubleClickSuppressor>();
+    return engine::processState<DoubleClickSuppressor>();
 }
 
 bool DoubleClickSuppressor::suppress()

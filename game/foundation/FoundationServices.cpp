@@ -1,9 +1,9 @@
 #include "game/foundation/FoundationServices.h"
 
+#include "engine/core/ProcessState.h"
 #include "game/foundation/INameGenerator.h"
 #include "game/foundation/ISecurePlayerPrefs.h"
 #include "game/foundation/NameGenerator.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SecurePlayerPrefs.h"
 #include "game/foundation/Service.h"
 
@@ -39,7 +39,7 @@ struct FoundationImplementations
 
 void installFoundationServices()
 {
-    FoundationImplementations& implementations = processState<FoundationImplementations>();
+    FoundationImplementations& implementations = engine::processState<FoundationImplementations>();
     if (!Service<ISecurePlayerPrefs>::isInstalled())
         Service<ISecurePlayerPrefs>::install(implementations.securePrefs);
     if (!Service<INameGenerator>::isInstalled())

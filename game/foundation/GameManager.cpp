@@ -2,6 +2,7 @@
 
 #include "engine/core/Bus.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "game/foundation/IDailyQuestManager.h"
 #include "game/foundation/IEventTrackingBase.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/InvalidOperation.h"
 #include "game/foundation/Languages.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 
@@ -46,7 +46,7 @@ bool printsAlike(const IdleNumber& a, const IdleNumber& b)
 
 GameManagerState& GameManager::statics()
 {
-    return processState<GameManagerState>();
+    return engine::processState<GameManagerState>();
 }
 
 GameManager* GameManager::find()

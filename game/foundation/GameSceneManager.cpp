@@ -2,6 +2,7 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/IIdleManager.h"
 #include "game/foundation/IInstantCashManager.h"
 #include "game/foundation/ISaveLoadManager.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SceneInfo.h"
 #include "game/foundation/ScriptTexts.h"
@@ -36,7 +36,7 @@ struct SceneStatics
 
 SceneStatics& statics()
 {
-    return processState<SceneStatics>();
+    return engine::processState<SceneStatics>();
 }
 
 bool isUpper(char c)

@@ -3,7 +3,7 @@
 // (installed through Service<IDonBonusController>). Neutral answer: no boost runs. The epic Don's
 // extra chance (in thousandths, 1 at start) is process-wide: the poster luck bonus sets it whether
 // or not a Don controller exists.
-#include "game/foundation/ProcessState.h"
+#include "engine/core/ProcessState.h"
 
 class IDonBonusController
 {
@@ -24,5 +24,5 @@ private:
     {
         int value = 1;
     };
-    static EpicChance& epicChance() { return processState<EpicChance>(); }
+    static EpicChance& epicChance() { return engine::processState<EpicChance>(); }
 };

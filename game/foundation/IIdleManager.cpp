@@ -1,6 +1,6 @@
 #include "game/foundation/IIdleManager.h"
 
-#include "game/foundation/ProcessState.h"
+#include "engine/core/ProcessState.h"
 
 namespace
 {
@@ -12,5 +12,5 @@ struct ForwardBoostWait
 
 int64_t& IIdleManager::startWaitTimeForwardBoost()
 {
-    return processState<ForwardBoostWait>().startTicks;
+    return engine::processState<ForwardBoostWait>().startTicks;
 }

@@ -1,6 +1,6 @@
 #include "game/foundation/ISaveFileOwner.h"
 
-#include "game/foundation/ProcessState.h"
+#include "engine/core/ProcessState.h"
 
 namespace
 {
@@ -12,7 +12,7 @@ struct RegisteredOwners
 
 std::map<ISaveFileOwner::SaveStep, ISaveFileOwner*>& SaveFileOwners::owners()
 {
-    return processState<RegisteredOwners>().owners;
+    return engine::processState<RegisteredOwners>().owners;
 }
 
 void SaveFileOwners::add(ISaveFileOwner::SaveStep step, ISaveFileOwner& owner)

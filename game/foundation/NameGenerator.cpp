@@ -1,9 +1,9 @@
 #include "game/foundation/NameGenerator.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/IGameSceneManager.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 
@@ -29,7 +29,7 @@ std::vector<std::string> nonEmptyLines(const std::string& text)
 
 NameGenerator& NameGenerator::getInstance()
 {
-    std::unique_ptr<NameGenerator>& instance = processState<std::unique_ptr<NameGenerator>>();
+    std::unique_ptr<NameGenerator>& instance = engine::processState<std::unique_ptr<NameGenerator>>();
     if (!instance)
         instance.reset(new NameGenerator());
     return *instance;

@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IEventTrackingBase.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 #include "platform/sdk/Attribution.h"
@@ -51,12 +51,12 @@ RewardedVideoInterface& RewardedVideoInterface::getInstance()
 
 bool RewardedVideoInterface::watchingAddOnly()
 {
-    return processState<AdPauseState>().watchingAddOnly;
+    return engine::processState<AdPauseState>().watchingAddOnly;
 }
 
 void RewardedVideoInterface::setWatchingAddOnly(bool watching)
 {
-    processState<AdPauseState>().watchingAddOnly = watching;
+    engine::processState<AdPauseState>().watchingAddOnly = watching;
 }
 
 std::string RewardedVideoInterface::showFailedText(const std::string& placement, int errorCode)

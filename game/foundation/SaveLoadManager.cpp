@@ -2,9 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/IGameSceneManager.h"
 #include "game/foundation/IMapController.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SaveFileStore.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
@@ -29,7 +29,7 @@ SaveLoadManager* SaveLoadManager::find()
 
 bool& SaveLoadManager::STOP_SAVING()
 {
-    return processState<SavingStopped>().stopped;
+    return engine::processState<SavingStopped>().stopped;
 }
 
 // Names and paths.

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +18,6 @@
 #include "game/foundation/IInstantCashManager.h"
 #include "game/foundation/IMapController.h"
 #include "game/foundation/ISavedStatics.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SaveFileStore.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SecurePlayerPrefs.h"
@@ -61,7 +61,7 @@ SaveLoadManager::LoadResult loadFailed(const std::string& what, const std::strin
 
 bool& SaveLoadManager::_sceneLoaded()
 {
-    return processState<SceneLoadedFlag>().loaded;
+    return engine::processState<SceneLoadedFlag>().loaded;
 }
 
 // Wake.
@@ -265,7 +265,7 @@ SaveLoadManager::LoadResult SaveLoadManager::loadSaves(bool initIdles)
     GameSaveData& data = read.record;
     if (!fresh)
     {
-        std::string& validated = processState<ValidatedGameSave>().text;
+        std::string& validated = engine::processState<ValidatedGameSave>().text;
         GameSaveCheck::validate(data, engine::DeviceClock::now(), validated == lastJSonStringLoaded);
         validated = lastJSonStringLoaded;
     }

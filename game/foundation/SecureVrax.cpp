@@ -1,6 +1,6 @@
 #include "game/foundation/SecureVrax.h"
 
-#include "game/foundation/ProcessState.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/ZylLogger.h"
 #include "platform/crypto/Aes128Ecb.h"
 #include "platform/settings/SettingKey.h"
@@ -21,7 +21,7 @@ SecureVrax::SecureVrax()
 
 SecureVrax& SecureVrax::getInstance()
 {
-    return processState<SecureVrax>();
+    return engine::processState<SecureVrax>();
 }
 
 platform::CryptoResult SecureVrax::EncryptString(std::string_view text) const

@@ -6,7 +6,7 @@
 // A process-wide implementation can instead be provided from a static initialiser (Provider): the
 // first get() of each engine that finds nothing installed makes it, handing it the neutral answer
 // so that it can take over what the neutral kept.
-#include "game/foundation/ProcessState.h"
+#include "engine/core/ProcessState.h"
 
 template <class Interface> class Service
 {
@@ -46,7 +46,7 @@ private:
         Interface* installed = nullptr;
         bool making = false;
     };
-    static Slot& slot() { return processState<Slot>(); }
+    static Slot& slot() { return engine::processState<Slot>(); }
     static Maker& maker()
     {
         static Maker make = nullptr;

@@ -1,8 +1,8 @@
 #include "game/foundation/TutorialSettings.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/IMapController.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
@@ -52,7 +52,7 @@ struct TutorialSettingsHolder
 
 TutorialSettings& TutorialSettings::getInstance()
 {
-    return processState<TutorialSettingsHolder>().get();
+    return engine::processState<TutorialSettingsHolder>().get();
 }
 
 void TutorialSettings::create()

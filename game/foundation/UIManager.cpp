@@ -1,7 +1,7 @@
 #include "game/foundation/UIManager.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/input/Input.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ZylLogger.h"
 
@@ -15,7 +15,7 @@ constexpr int kLastMenuWithBack = 3;
 
 UIManager::Statics& UIManager::statics()
 {
-    return processState<Statics>();
+    return engine::processState<Statics>();
 }
 
 void UIManager::start()

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/BeginAnimation.h"
 #include "game/foundation/PersistentObject.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 #include "game/interface/EventInfoSpriteCache.h"
@@ -25,7 +25,7 @@ struct ContainerStatics
 
 ContainerStatics& statics()
 {
-    return processState<ContainerStatics>();
+    return engine::processState<ContainerStatics>();
 }
 
 void buildEventInfosObject(engine::GameObject& root)

@@ -42,7 +42,7 @@ public:
 
 IMapController& makeSceneOrderList(IMapController&)
 {
-    return processState<SceneOrderList>();
+    return engine::processState<SceneOrderList>();
 }
 
 const Service<IMapController>::Provider g_orderList(&makeSceneOrderList);

@@ -3,9 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
-#include "game/foundation/ProcessState.h"
 #include "platform/settings/SettingKey.h"
 #include "platform/settings/Settings.h"
 
@@ -39,7 +39,7 @@ engine::Routine StreamVideo::playVideo()
     std::optional<std::string> url = videoUrl(base);
     if (!url)
     {
-        if (!std::exchange(processState<NoVideoLogged>().logged, true))
+        if (!std::exchange(engine::processState<NoVideoLogged>().logged, true))
             engine::Log::info("StreamVideo: no outro video: the setting outroVideoBaseUrl is not an https address");
         co_return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,6 @@
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/ISceneChangeManager.h"
 #include "game/foundation/IShopItemsManager.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/RewardedVideoInterface.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
@@ -46,7 +46,7 @@ public:
 };
 
 const Service<IBlockadeController>::Provider g_provider([](IBlockadeController&) -> IBlockadeController&
-                                                        { return processState<OverlayService>(); });
+                                                        { return engine::processState<OverlayService>(); });
 
 std::string locationName(GameManager::Location city)
 {
@@ -64,7 +64,7 @@ GameManager::Location currentCity()
 
 BlockadeController* BlockadeController::GetInstance()
 {
-    OverlayState& state = processState<OverlayState>();
+    OverlayState& state = engine::processState<OverlayState>();
     if (state.instance)
         return state.instance.get();
     ZylLogger::Info("BlockadeController: creating instance");

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,7 +11,6 @@
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IEventTrackingBase.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
@@ -38,7 +38,7 @@ template <class T> T* sceneComponent(const char* path)
 
 int& DonBonus::donQuestCounter()
 {
-    return processState<QuestCounter>().value;
+    return engine::processState<QuestCounter>().value;
 }
 
 DonBonus* DonBonus::findFigure()

@@ -3,12 +3,12 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IShopItemsManager.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/foundation/ZylLogger.h"
@@ -34,7 +34,7 @@ DonBonusController* DonBonusController::find()
 
 float& DonBonusController::reactionTimeOnClick()
 {
-    return processState<ReactionTime>().seconds;
+    return engine::processState<ReactionTime>().seconds;
 }
 
 void DonBonusController::awake()

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/BoostInfo.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/IdleCashProgressController.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
@@ -61,7 +61,7 @@ constexpr int kA1TenthFloor = -10;
 
 bool& DonPanelController::donBonusSceneOpened()
 {
-    return processState<SceneOpened>().value;
+    return engine::processState<SceneOpened>().value;
 }
 
 float DonPanelController::idleTimeEarnedForScene()

@@ -1,6 +1,6 @@
 #include "game/progression/Prestige.h"
 
-#include "game/foundation/ProcessState.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/Service.h"
 
 #include <algorithm>
@@ -65,7 +65,7 @@ Prestige::Prestige()
 
 Prestige& Prestige::getInstance()
 {
-    return processState<Prestige>();
+    return engine::processState<Prestige>();
 }
 
 std::vector<float> Prestige::getPrestigeFactorListForScene(const std::string& sceneName) const

@@ -1,8 +1,8 @@
 #include "game/progression/SkillTreeManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 #include "game/progression/SkillKinds.h"
@@ -25,7 +25,7 @@ struct Made
 
 Made& made()
 {
-    return processState<Made>();
+    return engine::processState<Made>();
 }
 
 /// The manager is made once per running game, when a stage first reads a factor; once it is gone

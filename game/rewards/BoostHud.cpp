@@ -1,6 +1,6 @@
 // The boost pieces of a business scene's HUD as the simulation reaches them (Service<IBoostHud>):
 // the overlay of the running boosts and the hint arrow over the boost button.
-#include "game/foundation/ProcessState.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/rewards/BoostsInfoPanelController.h"
 #include "game/rewards/BouncingArrow4Boost.h"
@@ -35,7 +35,7 @@ public:
 
 IBoostHud& makeBoostHud(IBoostHud&)
 {
-    return processState<BoostHud>();
+    return engine::processState<BoostHud>();
 }
 
 const Service<IBoostHud>::Provider g_provider(&makeBoostHud);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Bus.h"
 #include "engine/core/Log.h"
-#include "game/foundation/ProcessState.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/Service.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ namespace
 {
 IBoostManager& makeBoostManager(IBoostManager& neutral)
 {
-    BoostManager& store = processState<BoostManager>();
+    BoostManager& store = engine::processState<BoostManager>();
     store.setBoostInfos(neutral.availableBoostsList(), neutral.runnableBoostsList());
     return store;
 }
@@ -27,7 +27,7 @@ bool contains(const std::vector<float>& factors, int factor)
 BoostManager& BoostManager::getInstance()
 {
     Service<IBoostManager>::get();
-    return processState<BoostManager>();
+    return engine::processState<BoostManager>();
 }
 
 void BoostManager::addBoostToList(BoostInfo bi)

@@ -1,12 +1,12 @@
 #include "game/rewards/BoostsInfoPanelController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/ISkillTreeManager.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/rewards/BoostManager.h"
 #include "game/rewards/BoostSprites.h"
@@ -55,7 +55,7 @@ template <class T> T* componentAt(engine::GameObject& root, const char* path)
 
 BoostsInfoPanelController* BoostsInfoPanelController::getInstance()
 {
-    engine::Ref<BoostsInfoPanelController>& known = processState<KnownOverlay>().overlay;
+    engine::Ref<BoostsInfoPanelController>& known = engine::processState<KnownOverlay>().overlay;
     // The known overlay is answered without a search: this runs every frame.
     if (known || engine::GameObject::find(kObjectName))
         return known.get();
@@ -69,7 +69,7 @@ BoostsInfoPanelController* BoostsInfoPanelController::getInstance()
 
 BoostsInfoPanelController* BoostsInfoPanelController::known()
 {
-    return processState<KnownOverlay>().overlay.get();
+    return engine::processState<KnownOverlay>().overlay.get();
 }
 
 engine::SpriteRef BoostsInfoPanelController::getSprite(int factor)

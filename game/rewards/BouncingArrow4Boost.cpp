@@ -1,11 +1,11 @@
 #include "game/rewards/BouncingArrow4Boost.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/ZylLogger.h"
 
 #include <cmath>
@@ -38,7 +38,7 @@ engine::GameObject* boostButton()
 
 BouncingArrow4Boost* BouncingArrow4Boost::Instance()
 {
-    KnownArrow& state = processState<KnownArrow>();
+    KnownArrow& state = engine::processState<KnownArrow>();
     engine::Ref<BouncingArrow4Boost>& known = state.arrow;
     // The known arrow is answered without a search: this runs every frame.
     if (known)

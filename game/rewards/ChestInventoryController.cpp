@@ -1,8 +1,8 @@
 #include "game/rewards/ChestInventoryController.h"
 
+#include "engine/core/ProcessState.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/IPosterCardSets.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
@@ -36,7 +36,7 @@ bool& ChestInventoryController::cardDeckJustDestroyed()
     {
         bool just = false;
     };
-    return processState<DeckClosed>().just;
+    return engine::processState<DeckClosed>().just;
 }
 
 std::string ChestInventoryController::chestName(int index)

@@ -2,8 +2,8 @@
 // The daily quests' state that lives for the whole run (DailyQuestManager::statics()) and that the
 // quest file carries: today's shuffled pool, the active quests at positions 1 to 7, how many pool
 // tasks were dealt today, today's collections, the streak of finished days and the track's claims.
+#include "engine/core/ProcessState.h"
 #include "game/foundation/IdleNumber.h"
-#include "game/foundation/ProcessState.h"
 #include "game/rewards/Quest.h"
 
 #include <cstdint>
@@ -30,5 +30,5 @@ struct DailyQuestState
 /// The one daily-quest state of the running game.
 inline DailyQuestState& dailyQuestState()
 {
-    return processState<DailyQuestState>();
+    return engine::processState<DailyQuestState>();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ProcessState.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/BoostInfo.h"
@@ -14,7 +15,6 @@
 #include "game/foundation/IPosterCardSets.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/IShopItemsManager.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
@@ -121,7 +121,7 @@ int32_t& DailyReward::dailyRewardCollect()
     {
         int32_t count = 0;
     };
-    return processState<Claims>().count;
+    return engine::processState<Claims>().count;
 }
 
 DailyReward::RewardKind DailyReward::rewardKindOfDay(int day)

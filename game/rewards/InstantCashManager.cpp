@@ -1,6 +1,6 @@
 #include "game/rewards/InstantCashManager.h"
 
-#include "game/foundation/ProcessState.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 
@@ -11,7 +11,7 @@ namespace
 // Made by the first use of the store in each engine; it takes over the list the neutral kept.
 IInstantCashManager& makeInstantCashManager(IInstantCashManager& neutral)
 {
-    InstantCashManager& store = processState<InstantCashManager>();
+    InstantCashManager& store = engine::processState<InstantCashManager>();
     store.setAvailableItemsList(neutral.availableItemsList());
     return store;
 }
@@ -22,7 +22,7 @@ const Service<IInstantCashManager>::Provider g_provider(&makeInstantCashManager)
 InstantCashManager& InstantCashManager::getInstance()
 {
     Service<IInstantCashManager>::get();
-    return processState<InstantCashManager>();
+    return engine::processState<InstantCashManager>();
 }
 
 void InstantCashManager::setInstantCashItems(std::vector<InstantCash> items)

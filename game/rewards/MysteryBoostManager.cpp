@@ -1,7 +1,7 @@
 #include "game/rewards/MysteryBoostManager.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/ZylLogger.h"
 
 #include <cstdio>
@@ -30,7 +30,7 @@ constexpr float kAllOdds = 1000.f;
 
 MysteryBoostManager& MysteryBoostManager::getInstance()
 {
-    return processState<MysteryBoostManager>();
+    return engine::processState<MysteryBoostManager>();
 }
 
 const std::vector<MysteryBoost>& MysteryBoostManager::getAllMysteryBoosts()

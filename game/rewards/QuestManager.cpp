@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,6 @@
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/IIdleManager.h"
 #include "game/foundation/IPosterCardSets.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 #include "game/rewards/AnimateRewardsScript.h"
@@ -61,7 +61,7 @@ CardSetRarity rarityOf(DifficultyLevel difficulty)
 
 QuestManager::Statics& QuestManager::statics()
 {
-    return processState<Statics>();
+    return engine::processState<Statics>();
 }
 
 QuestManager* QuestManager::find()
@@ -149,7 +149,7 @@ TaskType QuestManager::activeQuestTask() const
         {
             bool once = false;
         };
-        if (!std::exchange(processState<Said>().once, true))
+        if (!std::exchange(engine::processState<Said>().once, true))
             ZylLogger::Error("didnt find quest for filetype UnknownLocation");
     }
     const Quest* quest = storyQuest(c);

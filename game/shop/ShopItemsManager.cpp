@@ -2,8 +2,8 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/LocalDate.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
@@ -12,7 +12,7 @@
 
 ShopItemsManager::Holder& ShopItemsManager::holder()
 {
-    return processState<Holder>();
+    return engine::processState<Holder>();
 }
 
 ShopItemsData& ShopItemsManager::state()

@@ -1,6 +1,6 @@
 #include "game/simulation/FloorIdleProps.h"
 
-#include "game/foundation/ProcessState.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/IStageRecords.h"
 
@@ -14,7 +14,7 @@ struct FloorManagerPool
 
 FloorManagerPool& pool()
 {
-    return processState<FloorManagerPool>();
+    return engine::processState<FloorManagerPool>();
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 // Lookups for other parts of the game: floor figures at a level, unlock prices of floors, business
 // scenes and cities, fill-level sprite indexes and the two process-wide daily-quest counters.
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/IDailyQuestManager.h"
-#include "game/foundation/ProcessState.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/ElevatorController.h"
 #include "game/simulation/FloorIdle.h"
@@ -26,7 +26,7 @@ struct QuestCounters
 
 QuestCounters& questCounters()
 {
-    return processState<QuestCounters>();
+    return engine::processState<QuestCounters>();
 }
 
 // Cash prices of the business scenes, city by city in the letter order A, B, D, E, F; "A1" is the

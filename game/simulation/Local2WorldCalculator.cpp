@@ -1,13 +1,13 @@
 #include "game/simulation/Local2WorldCalculator.h"
 
 #include "engine/core/GameObject.h"
-#include "game/foundation/ProcessState.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/ZylLogger.h"
 #include "game/simulation/BuildingObjects.h"
 
 Local2WorldCalculator::Scale& Local2WorldCalculator::scale()
 {
-    return processState<Scale>();
+    return engine::processState<Scale>();
 }
 
 Local2WorldCalculator::Scale& Local2WorldCalculator::measured()

@@ -5,7 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineModule.h"
 
-template <class T> class ProcessStateHolder : public engine::EngineModule
+namespace engine
+{
+
+template <class T> class ProcessStateHolder : public EngineModule
 {
 public:
     T value{};
@@ -13,8 +16,10 @@ public:
 
 template <class T> T& processState()
 {
-    engine::Engine& engine = engine::Engine::current();
+    Engine& engine = Engine::current();
     if (auto* holder = engine.module<ProcessStateHolder<T>>())
         return holder->value;
     return engine.addModule<ProcessStateHolder<T>>().value;
 }
+
+} // namespace engine
