@@ -1,7 +1,6 @@
 #pragma once
 // The cards of the skill-tree screen, lane by lane (Red, Blue, Orange, Purple), in child order:
-// names, kinds, lane colours, business ids of per-business cards and whether a card is big. The
-// table is written out in this folder's README.
+// names, kinds, lane colours, business ids of per-business cards and whether a card is big.
 #include "game/progression/SkilltreeInfo.h"
 
 #include <vector>
