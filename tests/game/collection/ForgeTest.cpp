@@ -94,7 +94,8 @@ TEST_F(ForgeTest, TwoStacksOfOneTypeBothShowTheTypesCountAndForgingTakesTenCards
     EXPECT_EQ(spriteOf(std::string(kPreview) + "StatBox/StatIcon"), "Posters/UpgradeStatIcon0");
 
     forge(std::string(kLuck) + "Card 0");
-    EXPECT_EQ(textOf(std::string(kForge) + "ConfirmPanel/DiamondsText"), IdleNumber(25.0).ToString());
+    EXPECT_EQ(textOf(std::string(kForge) + "ConfirmPanel/DiamondsText"), "25")
+        << "the forge's price of common cards: 25 boss money";
     EXPECT_EQ(ownedInFile(), std::vector<std::string>{"Cigar OUTFIT 2 COMMON"});
     ASSERT_EQ(itemsInFile().size(), 1u);
     EXPECT_EQ(itemsInFile()[0], (PosterUpgradeItem{1, K::LUCK}));

@@ -176,8 +176,6 @@ TEST_F(PosterBonusFactorsTest, WealthFortyMultipliesOfflineEarningsBy1Point8)
 TEST_F(PosterBonusFactorsTest, APreparedFilesWealthFortyElementMakesTheWelcomeBackPayout1Point8TimesAsLarge)
 {
     hireManagers();
-    const double perSecond = idle().CalculateIdleCash().getValue();
-    ASSERT_GT(perSecond, 0.0);
     const std::string file =
         R"({"allOwnedPosterElementsToSave": [{"_posterElementId": 15, "_posterElementType": 3, "_elementCards": [)"
         R"({"cardtype": 16, "posterBonus": {"boostType": 2, "value": 0}, "_rarityType": 1},)"
@@ -189,13 +187,16 @@ TEST_F(PosterBonusFactorsTest, APreparedFilesWealthFortyElementMakesTheWelcomeBa
     reopenWithFile(600.0, file);
     frames(2);
     ASSERT_TRUE(sceneLoaded(OfflineManager::kWelcomeBackScene));
-    const double earnings = std::nearbyint(600.0 * perSecond * 100.0) / 100.0;
-    EXPECT_NEAR(offline().calculatedOfflineEarnings, earnings * 1.8, 1e-6);
+    // A1 at level 0 with its three managers: floor 1 makes 1 worker x 20 / (2 s walk + 20 / 5) = 3.33/s,
+    // the elevator 600 / (4 / 0.5 + 2 x 600 / 150) = 37.5/s, the base 1030 / ((2.5 x 2 + 1030 / 129.75) x 2)
+    // = 39.8/s; the smallest over 5 is 2/3 per second, 400 in 600 s, and wealth 40 makes it x 1.8.
+    const double earnings = 720.0;
+    EXPECT_NEAR(offline().calculatedOfflineEarnings, earnings, 1e-6);
     ASSERT_TRUE(tap(std::string("WelcomeBackCanvas/SafeAreaPanel/WelcomeBackPanel/") +
                     WelcomeBackPanelController::kButtonX1Object)
                     .clicked());
     frames(engine::SceneManager::kPrepareFrames + 3);
     ASSERT_EQ(coins.transfers.size(), 1u);
-    EXPECT_NEAR(coins.transfers[0].amount, earnings * 1.8, 1e-6);
+    EXPECT_NEAR(coins.transfers[0].amount, earnings, 1e-6);
 }
 } // namespace

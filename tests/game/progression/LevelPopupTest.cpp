@@ -221,7 +221,8 @@ TEST_F(LevelPopupTest, TheElevatorAndTheBaseOpenTheirOwnDialogs)
 
     ASSERT_TRUE(tapLater("Canvas/ScrollView/ScrollContents/House/Sky/SkyScraper/Entrance/LevelButton").clicked());
     ASSERT_TRUE(sceneLoaded("LevelScene"));
-    EXPECT_EQ(text(kDialog + "Text").rfind(base().getBaseTitle(false, true), 0), 0u) << text(kDialog + "Text");
+    // The English texts of "Base" and "Level", then the base's level 0 counted from 1.
+    EXPECT_EQ(text(kDialog + "Text"), "Base Level 1");
 }
 
 TEST_F(LevelPopupTest, AtTheMaximumLevelNothingIsBought)
