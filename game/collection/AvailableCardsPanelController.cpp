@@ -9,8 +9,8 @@
 #include "game/collection/PosterElementCraftingManager.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/interface/DefaultPanel.h"
 #include "game/rewards/ObjectLookup.h"
+#include "game/widgets/DefaultPanel.h"
 
 #include <algorithm>
 

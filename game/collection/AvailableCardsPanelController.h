@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/collection/PosterCard.h"
-#include "game/interface/ButtonBindings.h"
+#include "game/widgets/ButtonBindings.h"
 
 #include <vector>
 

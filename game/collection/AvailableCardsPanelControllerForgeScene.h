@@ -7,7 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "game/collection/PosterCard.h"
-#include "game/interface/ButtonBindings.h"
+#include "game/widgets/ButtonBindings.h"
 
 class AvailableCardsPanelControllerForgeScene : public engine::Component
 {

@@ -16,8 +16,8 @@
 #include "game/collection/PosterCells.h"
 #include "game/collection/PosterElementCraftingManager.h"
 #include "game/foundation/SceneChangeManager.h"
-#include "game/interface/DefaultPanel.h"
-#include "game/rewards/RevolverAnimations.h"
+#include "game/widgets/DefaultPanel.h"
+#include "game/widgets/PanelOutro.h"
 
 namespace
 {
@@ -115,7 +115,7 @@ void buildCardList(engine::GameObject& safeArea)
     UiFactory::createButton(none, "QuestButton", "Quests", {-200.f, -120.f}, {340.f, 130.f});
     UiFactory::createButton(none, "ShopButton", "Shop", {200.f, -120.f}, {340.f, 130.f});
     engine::Button& close = UiFactory::createButton(list, "CloseButton", "X", {470.f, 560.f}, {100.f, 100.f});
-    list.addComponent<engine::Animator>(RevolverAnimations::panelOutro("DeactivatePanel"));
+    list.addComponent<engine::Animator>(PanelOutro::program("DeactivatePanel"));
     DefaultPanel& panel = list.addComponent<DefaultPanel>();
     close.onClick.addListener([&panel] { panel.ClosePanel(); });
     List& controller = list.addComponent<List>();

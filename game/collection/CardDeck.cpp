@@ -10,8 +10,8 @@
 #include "game/foundation/IQuestManager.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
-#include "game/interface/DefaultPanel.h"
 #include "game/rewards/ChestInventoryController.h"
+#include "game/widgets/DefaultPanel.h"
 
 namespace
 {

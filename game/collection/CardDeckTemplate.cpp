@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "game/collection/CardDeck.h"
-#include "game/rewards/CardGrid.h"
+#include "game/widgets/CardGrid.h"
 
 namespace
 {

@@ -8,8 +8,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/collection/CardPanelController.h"
 #include "game/foundation/DialogLayout.h"
-#include "game/progression/DialogParts.h"
-#include "game/rewards/CardGrid.h"
+#include "game/widgets/CardGrid.h"
 
 namespace
 {
@@ -18,7 +17,6 @@ using engine::Vec2;
 constexpr Vec2 kCellSize{190.f, 262.f};
 constexpr int kColumns = 5;
 constexpr float kSpacing = 12.f;
-constexpr engine::Color kPanelColor{0.93f, 0.9f, 0.82f, 1.f};
 
 engine::Text& text(engine::GameObject& parent, const char* name, Vec2 position, Vec2 size, int fontSize)
 {
@@ -103,7 +101,7 @@ void buildCardPanel(engine::GameObject& root)
 {
     engine::RectTransform& rect = root.addComponent<engine::RectTransform>();
     UiFactory::stretch(rect);
-    root.addComponent<engine::Image>().setColor(kPanelColor);
+    root.addComponent<engine::Image>().setColor(DialogLayout::kPanelColor);
     engine::RectTransform& nav = UiFactory::createUiObject(root, "Top Nav");
     UiFactory::place(nav, {0.f, 870.f}, {1040.f, 140.f});
     text(nav.gameObject(), "Text", {0.f, 0.f}, {700.f, 110.f}, 64);
@@ -114,7 +112,7 @@ void buildCardPanel(engine::GameObject& root)
     activate.gameObject().addComponent<engine::ParentConstraint>();
     activate.gameObject().setActive(false);
     buildBottomBar(root);
-    DialogParts::addSound(root, PanelControllerAndroidBackButtonHandler::kSoundObject);
+    DialogLayout::addSound(root, PanelControllerAndroidBackButtonHandler::kSoundObject);
     root.addComponent<CardPanelController>();
     // Shown (and woken) by its dialog start only.
     root.setActive(false);
@@ -126,7 +124,7 @@ void buildNoChestPanel(engine::GameObject& root)
     UiFactory::stretch(rect);
     root.addComponent<engine::Image>().setColor({0.f, 0.f, 0.f, 0.6f});
     engine::Image& box = UiFactory::createImage(root, "Box", {0.f, 0.f}, {900.f, 600.f});
-    box.setColor(kPanelColor);
+    box.setColor(DialogLayout::kPanelColor);
     engine::Text& note = text(box.gameObject(), "Text", {0.f, 110.f}, {800.f, 260.f}, 44);
     note.gameObject().addComponent<engine::LocalizedText>("NoWorkerCards");
     localizedButton(root, "Button", "Shop", {0.f, -170.f}, {360.f, 140.f});

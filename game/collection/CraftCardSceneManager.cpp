@@ -3,7 +3,7 @@
 #include "game/collection/AvailableCardsPanelController.h"
 #include "game/collection/PosterElementCraftingManager.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/interface/DefaultPanel.h"
+#include "game/widgets/DefaultPanel.h"
 
 void CraftCardSceneManager::start()
 {

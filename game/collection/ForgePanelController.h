@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/collection/PosterCard.h"
 #include "game/foundation/IdleNumber.h"
-#include "game/interface/ButtonBindings.h"
+#include "game/widgets/ButtonBindings.h"
 
 #include <map>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
-#include "game/rewards/CardGrid.h"
+#include "game/widgets/CardGrid.h"
 
 engine::GameObject* PosterCells::add(engine::GameObject* grid, const char* templatePath, const std::string& name)
 {

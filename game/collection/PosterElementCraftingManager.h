@@ -18,7 +18,7 @@
 #include "game/collection/PosterCard.h"
 #include "game/collection/PosterCraftingDisplayData.h"
 #include "game/foundation/TickTimer.h"
-#include "game/interface/ButtonBindings.h"
+#include "game/widgets/ButtonBindings.h"
 
 #include <array>
 #include <optional>

@@ -7,7 +7,7 @@
 // device's language.
 #include "engine/core/Component.h"
 #include "game/collection/PosterTypes.h"
-#include "game/interface/ButtonBindings.h"
+#include "game/widgets/ButtonBindings.h"
 
 #include <optional>
 #include <string>

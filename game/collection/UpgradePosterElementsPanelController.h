@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/collection/PosterCraftingDisplayData.h"
 #include "game/collection/PosterElement.h"
-#include "game/interface/ButtonBindings.h"
+#include "game/widgets/ButtonBindings.h"
 
 #include <optional>
 

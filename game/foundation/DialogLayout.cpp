@@ -1,7 +1,8 @@
 #include "game/foundation/DialogLayout.h"
 
 #include "engine/anim/AnimatorController.h"
-
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/SceneChangeManager.h"
 
@@ -25,6 +26,14 @@ engine::Text& DialogLayout::darkText(engine::GameObject& parent, const std::stri
     engine::Text& text = engine::UiFactory::createText(parent, name, "", position, size, fontSize, alignment);
     text.setColor(kDarkText);
     return text;
+}
+
+void DialogLayout::addSound(engine::GameObject& parent, const std::string& name)
+{
+    engine::GameObject& sound = engine::UiFactory::createUiObject(parent, name).gameObject();
+    engine::AudioSource& source = sound.addComponent<engine::AudioSource>();
+    source.setPlayOnAwake(false);
+    source.setClip(engine::AudioClip::load("Sounds/" + name));
 }
 
 std::shared_ptr<const engine::AnimatorController> DialogLayout::videoIconAnimator(const std::string& flag,

@@ -1,6 +1,7 @@
 #pragma once
 // The common frame of the dialog scenes in the 1080 x 1920 design: a canvas whose "SafeAreaPanel"
-// holds a dimmer over the screen and the dialog's panel image in the middle.
+// holds a dimmer over the screen and the dialog's panel image in the middle; the dialogs' colours
+// and sound objects.
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -28,6 +29,9 @@ public:
     static engine::Text& darkText(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                                   engine::Vec2 size, int fontSize,
                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    /// A child `name` with an audio source of the clip "Sounds/" + name that does not play on its own
+    /// (a silent clip of the path until a file exists); the controllers play it.
+    static void addSound(engine::GameObject& parent, const std::string& name);
     /// A dialog's animator whose bool `flag` (true at start) shows the object at `iconPath` below
     /// the animator's object while it is true and hides it while false: the video icon of a button
     /// that pays after a video, hidden once remove-ads is owned. States "WithVideo", "WithoutVideo".

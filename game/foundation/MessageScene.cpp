@@ -3,6 +3,7 @@
 // arrives (MessageSceneController::startDialog).
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
+#include "game/foundation/DialogLayout.h"
 #include "game/foundation/MessageSceneController.h"
 #include "game/foundation/SceneChangeManager.h"
 
@@ -23,8 +24,8 @@ void buildMessageScene(engine::Scene& scene)
         UiFactory::createStretched(canvas.gameObject(), SceneChangeManager::kSafeAreaPanel).gameObject();
     engine::GameObject& dimmer = UiFactory::createStretched(safeArea, "Dimmer").gameObject();
     dimmer.addComponent<engine::Image>().setColor(engine::Color{0.f, 0.f, 0.f, 0.6f});
-    engine::Image& panel = UiFactory::createImage(safeArea, "MessagePanel", {0.f, 0.f}, kPanelSize, nullptr,
-                                                  engine::Color{0.93f, 0.9f, 0.82f, 1.f});
+    engine::Image& panel =
+        UiFactory::createImage(safeArea, "MessagePanel", {0.f, 0.f}, kPanelSize, nullptr, DialogLayout::kPanelColor);
     engine::Text& text = UiFactory::createText(panel.gameObject(), MessageSceneController::kMessageTextObject, "",
                                                kTextPosition, kTextSize, kMessageFontSize);
     text.setColor(engine::Color{0.1f, 0.1f, 0.1f, 1.f});

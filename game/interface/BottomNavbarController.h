@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/interface/ButtonBindings.h"
+#include "game/widgets/ButtonBindings.h"
 
 class SceneChangeManager;
 

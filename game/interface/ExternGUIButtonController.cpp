@@ -11,8 +11,8 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
-#include "game/interface/TemporaryPrefabController.h"
 #include "game/simulation/IdleBaseTypes.h"
+#include "game/widgets/TemporaryPrefabController.h"
 
 namespace
 {

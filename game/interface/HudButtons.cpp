@@ -5,8 +5,8 @@
 #include "engine/ui/UiFactory.h"
 #include "game/interface/ExternGUIButtonController.h"
 #include "game/interface/SwitchCamera.h"
-#include "game/interface/TemporaryPrefabController.h"
 #include "game/interface/UnlockInformationController.h"
+#include "game/widgets/TemporaryPrefabController.h"
 
 namespace
 {

@@ -22,7 +22,7 @@
 #include "game/foundation/CurrentSceneInfosState.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/PanelControllerAndroidBackButtonHandler.h"
-#include "game/interface/ButtonBindings.h"
+#include "game/widgets/ButtonBindings.h"
 
 #include <array>
 #include <map>

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiFactory.h"
+#include "game/foundation/DialogLayout.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IdleCashProgressController.h"
 #include "game/foundation/SaveLoadManager.h"
@@ -48,7 +49,7 @@ void caption(engine::GameObject& parent, const std::string& name, const char* ke
 void StatisticsPanelController::buildContent(engine::GameObject& panel)
 {
     using engine::UiFactory;
-    panel.addComponent<engine::Image>().setColor(engine::Color{0.93f, 0.9f, 0.82f, 1.f});
+    panel.addComponent<engine::Image>().setColor(DialogLayout::kPanelColor);
     engine::GameObject& content = UiFactory::createStretched(panel, "Content").gameObject();
     engine::GameObject& scroll = UiFactory::createStretched(content, "Scroll View").gameObject();
     engine::GameObject& viewport = UiFactory::createStretched(scroll, "Viewport").gameObject();

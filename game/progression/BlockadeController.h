@@ -15,9 +15,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
 #include "game/foundation/RewardedVideoRequest.h"
-#include "game/interface/ButtonBindings.h"
 #include "game/simulation/FloorIdle.h"
 #include "game/simulation/IBlockadeController.h"
+#include "game/widgets/ButtonBindings.h"
 
 #include <functional>
 #include <initializer_list>

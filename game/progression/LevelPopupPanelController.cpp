@@ -8,9 +8,9 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/interface/InactiveButtonHandler.h"
-#include "game/interface/TemporaryPrefabController.h"
 #include "game/progression/IAnimateRewardsScript.h"
+#include "game/widgets/InactiveButtonHandler.h"
+#include "game/widgets/TemporaryPrefabController.h"
 
 #include <cmath>
 

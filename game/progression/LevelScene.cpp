@@ -7,16 +7,14 @@
 #include "game/foundation/DialogLayout.h"
 #include "game/foundation/IMapController.h"
 #include "game/foundation/SceneChangeManager.h"
-#include "game/interface/InactiveButtonHandler.h"
-#include "game/interface/TemporaryPrefabController.h"
-#include "game/progression/DialogParts.h"
 #include "game/progression/LevelPopupPanelController.h"
 #include "game/simulation/FloorBuilder.h"
+#include "game/widgets/InactiveButtonHandler.h"
+#include "game/widgets/TemporaryPrefabController.h"
 
 namespace
 {
 using engine::UiFactory;
-constexpr engine::Color kPanelColor = DialogParts::kPanelColor;
 constexpr engine::Color kBarColor{0.95f, 0.7f, 0.1f, 1.f};
 constexpr int kStatLines = 4;
 
@@ -91,9 +89,9 @@ void buildLevelScene(engine::Scene& scene)
         .gameObject()
         .addComponent<engine::Image>()
         .setColor(engine::Color{0.f, 0.f, 0.f, 0.6f});
-    engine::GameObject& panel =
-        UiFactory::createImage(safeArea, "LevelPopupPanel", {0.f, 0.f}, {980.f, 1500.f}, nullptr, kPanelColor)
-            .gameObject();
+    engine::GameObject& panel = UiFactory::createImage(safeArea, "LevelPopupPanel", {0.f, 0.f}, {980.f, 1500.f},
+                                                       nullptr, DialogLayout::kPanelColor)
+                                    .gameObject();
     DialogLayout::darkText(panel, "Text", {0.f, 660.f}, {760.f, 100.f}, 60);
     engine::Button& exit = UiFactory::createButton(panel, "ExitButton", "X", {420.f, 670.f}, {110.f, 110.f});
     engine::Button& cards = UiFactory::createButton(panel, "CardButton", "Cards", {-420.f, 670.f}, {110.f, 110.f});
@@ -101,8 +99,8 @@ void buildLevelScene(engine::Scene& scene)
     buildNextBoost(panel);
     buildStats(panel);
     buildUpgrade(panel);
-    DialogParts::addSound(panel, "Sound");
-    DialogParts::addSound(panel, "UpgradeButtonSound");
+    DialogLayout::addSound(panel, "Sound");
+    DialogLayout::addSound(panel, "UpgradeButtonSound");
     auto& controller = panel.addComponent<LevelPopupPanelController>();
     for (const std::string& id : IMapController::businessSceneIds())
         for (const char* kind : {"Floor", "Elevator", "Base"})

@@ -12,12 +12,12 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/interface/InactiveButtonHandler.h"
 #include "game/progression/ChildPath.h"
 #include "game/progression/ManagerPanel.h"
 #include "game/progression/SellManagerPanelController.h"
 #include "game/simulation/FloorIdle.h"
 #include "game/simulation/IdleManager.h"
+#include "game/widgets/InactiveButtonHandler.h"
 
 namespace
 {

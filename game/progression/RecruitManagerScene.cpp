@@ -8,10 +8,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
-#include "game/interface/InactiveButtonHandler.h"
 #include "game/progression/ManagerPanel.h"
 #include "game/progression/RecruitManagerPanelController.h"
 #include "game/progression/SellManagerPanelController.h"
+#include "game/widgets/InactiveButtonHandler.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "game/foundation/PanelControllerAndroidBackButtonHandler.h"
 #include "game/foundation/RewardedVideoRequest.h"
-#include "game/interface/ButtonBindings.h"
+#include "game/widgets/ButtonBindings.h"
 
 #include <functional>
 #include <string>

@@ -2,13 +2,12 @@
 // unlock offer, the notice that unlocking is not yet possible and the close button.
 #include "engine/core/Resources.h"
 #include "engine/ui/UiFactory.h"
-#include "game/progression/DialogParts.h"
+#include "game/foundation/DialogLayout.h"
 #include "game/progression/UnlockSkillTreePanelController.h"
 
 namespace
 {
 using engine::UiFactory;
-constexpr engine::Color kPanelColor{0.93f, 0.9f, 0.82f, 1.f};
 constexpr engine::Color kDarkText{0.1f, 0.1f, 0.1f, 1.f};
 
 void darkText(engine::GameObject& parent, const char* name, const char* text, engine::Vec2 position, engine::Vec2 size,
@@ -23,7 +22,7 @@ void buildDialog(engine::GameObject& root)
     engine::Image& background =
         UiFactory::createStretched(root, "Background").gameObject().addComponent<engine::Image>();
     background.setColor(engine::Color{0.f, 0.f, 0.f, 0.6f});
-    UiFactory::createImage(root, "Panel", {0.f, 0.f}, {900.f, 900.f}, nullptr, DialogParts::kPanelColor);
+    UiFactory::createImage(root, "Panel", {0.f, 0.f}, {900.f, 900.f}, nullptr, DialogLayout::kPanelColor);
     darkText(root, "Title", "Skill tree", {0.f, 340.f}, {700.f, 110.f}, 64);
 
     engine::GameObject& offer = UiFactory::createStretched(root, "unlockPanel").gameObject();

@@ -9,7 +9,6 @@
 #include "game/foundation/CoinChanger.h"
 #include "game/foundation/DialogLayout.h"
 #include "game/foundation/SceneChangeManager.h"
-#include "game/progression/DialogParts.h"
 #include "game/progression/SkillTreePanelController.h"
 #include "game/progression/SkilltreeCard.h"
 #include "game/progression/SkilltreeContent.h"
@@ -19,7 +18,6 @@ namespace
 using engine::UiFactory;
 using Colors = SkilltreeInfo::SkillColors;
 constexpr engine::Color kScreenColor{0.12f, 0.12f, 0.16f, 1.f};
-constexpr engine::Color kPanelColor = DialogParts::kPanelColor;
 constexpr engine::Vec2 kCardSize{240.f, 150.f};
 constexpr float kRowHeight = 170.f;
 constexpr float kLaneWidth = 270.f;
@@ -129,7 +127,7 @@ void buildZoomPanel(engine::GameObject& screen)
 void buildBottom(engine::GameObject& screen)
 {
     engine::GameObject& bottom = object(screen, "Bottom", {0.f, -730.f}, {1080.f, 420.f});
-    bottom.addComponent<engine::Image>().setColor(kPanelColor);
+    bottom.addComponent<engine::Image>().setColor(DialogLayout::kPanelColor);
     engine::GameObject& selected =
         UiFactory::createImage(bottom, "SelectedCard", {-380.f, 40.f}, kCardSize, sprite("card_selected")).gameObject();
     cardFace(selected, nullptr);
@@ -150,7 +148,7 @@ engine::GameObject& dialogPanel(engine::GameObject& screen, const std::string& n
 engine::GameObject& titled(engine::GameObject& parent, const std::string& name, engine::Vec2 size)
 {
     engine::GameObject& panel =
-        UiFactory::createImage(parent, name, {0.f, 0.f}, size, nullptr, kPanelColor).gameObject();
+        UiFactory::createImage(parent, name, {0.f, 0.f}, size, nullptr, DialogLayout::kPanelColor).gameObject();
     engine::GameObject& title = object(panel, "Titel", {0.f, size.y / 2.f - 70.f}, {size.x, 120.f});
     UiFactory::createButton(title, "Button", "X", {size.x / 2.f - 70.f, 0.f}, {100.f, 100.f});
     return panel;
@@ -197,7 +195,7 @@ void resetRow(engine::GameObject& content, const std::string& name, float y, con
 void buildResetPanel(engine::GameObject& screen)
 {
     engine::GameObject& root = dialogPanel(screen, "ResetPanel");
-    UiFactory::createImage(root, "PanelImage", {0.f, 0.f}, {920.f, 1200.f}, nullptr, kPanelColor);
+    UiFactory::createImage(root, "PanelImage", {0.f, 0.f}, {920.f, 1200.f}, nullptr, DialogLayout::kPanelColor);
     engine::GameObject& title = object(root, "Titel", {0.f, 530.f}, {920.f, 120.f});
     UiFactory::createButton(title, "Button", "X", {390.f, 0.f}, {100.f, 100.f});
     engine::GameObject& balance = object(root, "BossMoneyPanel", {0.f, 420.f}, {500.f, 90.f});
@@ -217,9 +215,9 @@ void buildConfirmUpgrade(engine::GameObject& screen)
 {
     engine::Button& overlay = UiFactory::createButton(screen, "ConfirmUpgrade", "", {0.f, 0.f}, {1080.f, 1920.f});
     overlay.gameObject().getComponent<engine::Image>()->setColor(engine::Color{0.f, 0.f, 0.f, 0.7f});
-    engine::GameObject& panel =
-        UiFactory::createImage(overlay.gameObject(), "Panel", {0.f, 0.f}, {800.f, 800.f}, nullptr, kPanelColor)
-            .gameObject();
+    engine::GameObject& panel = UiFactory::createImage(overlay.gameObject(), "Panel", {0.f, 0.f}, {800.f, 800.f},
+                                                       nullptr, DialogLayout::kPanelColor)
+                                    .gameObject();
     engine::GameObject& big =
         UiFactory::createImage(panel, "00BigCard00", {0.f, 150.f}, {480.f, 300.f}, sprite("card_large_selected"))
             .gameObject();
@@ -244,8 +242,8 @@ void buildSkilltreeScene(engine::Scene& scene)
     buildNotEnoughSkillpoints(screen);
     buildResetPanel(screen);
     buildConfirmUpgrade(screen);
-    DialogParts::addSound(screen, "Sound");
-    DialogParts::addSound(screen, "SkillResetSound");
+    DialogLayout::addSound(screen, "Sound");
+    DialogLayout::addSound(screen, "SkillResetSound");
     auto& controller = screen.addComponent<SkillTreePanelController>();
     for (int level = 0; level <= SkilltreeInfo::NumLevels; ++level)
         controller.prestigeSprites.push_back(sprite("badge_" + std::to_string(level)));

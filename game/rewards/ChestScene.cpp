@@ -5,9 +5,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
-#include "game/rewards/CardGrid.h"
 #include "game/rewards/ChestInventoryController.h"
 #include "game/rewards/ChestPanelController.h"
+#include "game/widgets/CardGrid.h"
 
 namespace
 {

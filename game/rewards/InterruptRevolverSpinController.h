@@ -4,7 +4,7 @@
 // screen without the summary.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/interface/ButtonBindings.h"
+#include "game/widgets/ButtonBindings.h"
 
 class RevolverGUIController;
 

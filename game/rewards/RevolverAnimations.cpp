@@ -3,11 +3,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/UiFactory.h"
-#include "game/interface/DefaultPanel.h"
 #include "game/rewards/DeathBulletAnimationController.h"
 #include "game/rewards/HuelseAnimationController.h"
 #include "game/rewards/RevolverController.h"
 #include "game/rewards/Target.h"
+#include "game/widgets/DefaultPanel.h"
 
 #include <map>
 #include <string>
@@ -163,27 +163,5 @@ Controller target()
         return c;
     }();
     return shared;
-}
-
-Controller panelOutro(const char* endEvent)
-{
-    static std::map<std::string, Controller> programs;
-    Controller& program = programs[endEvent];
-    if (!program)
-    {
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->addTrigger(DefaultPanel::kClosePanel);
-        engine::AnimatorControllerLayer& layer = c->layer(0);
-        engine::AnimatorState& shown = layer.addState("Shown", 0.1, true);
-        shown.clip().scale("", {{0.0, {1.f, 1.f, 1.f}}}); // a panel shown again starts at full size
-        shown.addTransition("Outro").when(DefaultPanel::kClosePanel);
-        layer.addState("Outro", kPanelOutroSeconds, false)
-            .clip()
-            .scale("", {{0.0, {1.f, 1.f, 1.f}}, {kPanelOutroSeconds, {0.6f, 0.6f, 1.f}}})
-            .event(0.0, "OnOutro")
-            .event(kPanelOutroSeconds, endEvent);
-        program = c;
-    }
-    return program;
 }
 } // namespace RevolverAnimations

@@ -15,7 +15,6 @@ inline constexpr double kDeathBulletSeconds = 0.4;
 inline constexpr double kUpgradeSeconds = 0.5;
 inline constexpr double kCloseSeconds = 0.3;
 inline constexpr double kOpenSeconds = 0.3;
-inline constexpr double kPanelOutroSeconds = 0.3;
 
 inline constexpr const char* kShellTemplate = "Prefabs/Revolver/HuelseRaus";
 inline constexpr const char* kDeathBulletTemplate = "Prefabs/Revolver/TodeskugelRein";
@@ -28,6 +27,4 @@ inline constexpr const char* kSummaryLineTemplate = "Prefabs/Revolver/SpinReward
 std::shared_ptr<const engine::AnimatorController> pistol();
 /// A target: "Hit" plays the hit and ends with FinishedSpinAnimation; "Reset" returns to rest.
 std::shared_ptr<const engine::AnimatorController> target();
-/// A panel with a DefaultPanel: "ClosePanel" plays the outro, calling OnOutro and then `endEvent`.
-std::shared_ptr<const engine::AnimatorController> panelOutro(const char* endEvent);
 } // namespace RevolverAnimations

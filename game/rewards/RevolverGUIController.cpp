@@ -15,12 +15,12 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/interface/DefaultPanel.h"
-#include "game/interface/InformationPanelController.h"
 #include "game/rewards/CongratulationsPanelController.h"
 #include "game/rewards/RevolverController.h"
 #include "game/rewards/SpinController.h"
 #include "game/rewards/SpinRewardController.h"
+#include "game/widgets/DefaultPanel.h"
+#include "game/widgets/InformationPanelController.h"
 
 #include <algorithm>
 

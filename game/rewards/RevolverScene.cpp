@@ -11,8 +11,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
-#include "game/interface/DefaultPanel.h"
-#include "game/interface/InformationPanelController.h"
 #include "game/rewards/CongratulationsPanelController.h"
 #include "game/rewards/InterruptRevolverSpinController.h"
 #include "game/rewards/RevolverAnimations.h"
@@ -22,6 +20,9 @@
 #include "game/rewards/SpinRewardController.h"
 #include "game/rewards/Target.h"
 #include "game/rewards/Trommel.h"
+#include "game/widgets/DefaultPanel.h"
+#include "game/widgets/InformationPanelController.h"
+#include "game/widgets/PanelOutro.h"
 
 #include <cmath>
 
@@ -77,7 +78,7 @@ engine::GameObject& closingPanel(engine::GameObject& window, const char* name, V
 {
     engine::GameObject& panel =
         UiFactory::createImage(window, name, {0.f, 0.f}, size, nullptr, kPanelColor).gameObject();
-    panel.addComponent<engine::Animator>(RevolverAnimations::panelOutro("DeactivatePanel"));
+    panel.addComponent<engine::Animator>(PanelOutro::program("DeactivatePanel"));
     panel.addComponent<DefaultPanel>();
     return hidden(panel);
 }
@@ -293,7 +294,7 @@ InformationPanelController& buildInformationPanel(engine::GameObject& window)
 void buildRevolverScene(engine::Scene& scene)
 {
     engine::GameObject& window = DialogLayout::panel(scene, "RevolverCanvas", "RevolverPanel", kWindowSize);
-    window.addComponent<engine::Animator>(RevolverAnimations::panelOutro("AfterOutro"));
+    window.addComponent<engine::Animator>(PanelOutro::program("AfterOutro"));
     auto& defaultPanel = window.addComponent<DefaultPanel>();
     window.addComponent<SpinRewardController>();
     // Components wake once the whole scene exists, so the screen can find every part it binds.

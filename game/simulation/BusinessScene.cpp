@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
+#include "game/foundation/DialogLayout.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GameSceneManager.h"
@@ -79,9 +80,9 @@ void BusinessScene::buildBoostButtons(engine::GameObject& bottom)
 void BusinessScene::buildWelcomePack(engine::GameObject& hud)
 {
     using engine::UiFactory;
-    engine::GameObject& pack = UiFactory::createImage(hud, kWelcomePack, {0.f, 0.f}, {900.f, 900.f}, nullptr,
-                                                      engine::Color{0.93f, 0.9f, 0.82f, 1.f})
-                                   .gameObject();
+    engine::GameObject& pack =
+        UiFactory::createImage(hud, kWelcomePack, {0.f, 0.f}, {900.f, 900.f}, nullptr, DialogLayout::kPanelColor)
+            .gameObject();
     UiFactory::createText(pack, "Text", "Welcome Pack", {0.f, 250.f}, {800.f, 140.f}, 80);
     UiFactory::createButton(pack, "CloseButton", "X", {370.f, 370.f}, {120.f, 120.f})
         .onClick.addListener(

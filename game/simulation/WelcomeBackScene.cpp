@@ -12,7 +12,6 @@
 namespace
 {
 using engine::UiFactory;
-constexpr engine::Color kPanelColor{0.93f, 0.9f, 0.82f, 1.f};
 
 /// "Panel" with "PanelImage/InfoPanel/Content_Smal/MoneyAmount" and "BonusPanel/Text".
 void buildInfo(engine::GameObject& dialog)
@@ -34,7 +33,7 @@ void buildInfo(engine::GameObject& dialog)
 void buildWelcomeBackScene(engine::Scene& scene)
 {
     engine::GameObject& dialog =
-        DialogLayout::panel(scene, "WelcomeBackCanvas", "WelcomeBackPanel", {960.f, 1300.f}, kPanelColor);
+        DialogLayout::panel(scene, "WelcomeBackCanvas", "WelcomeBackPanel", {960.f, 1300.f}, DialogLayout::kPanelColor);
     DialogLayout::darkText(dialog, WelcomeBackPanelController::kSummaryObject, {0.f, 420.f}, {860.f, 300.f}, 44);
     buildInfo(dialog);
     UiFactory::createButton(dialog, WelcomeBackPanelController::kButtonX1Object, "Collect", {-220.f, -420.f},

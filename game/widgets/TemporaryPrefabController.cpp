@@ -1,4 +1,4 @@
-#include "game/interface/TemporaryPrefabController.h"
+#include "game/widgets/TemporaryPrefabController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"

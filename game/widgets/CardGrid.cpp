@@ -1,4 +1,4 @@
-#include "game/rewards/CardGrid.h"
+#include "game/widgets/CardGrid.h"
 
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"

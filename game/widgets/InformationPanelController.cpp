@@ -1,4 +1,4 @@
-#include "game/interface/InformationPanelController.h"
+#include "game/widgets/InformationPanelController.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/interface/ButtonBindings.h"
+#include "game/widgets/ButtonBindings.h"
 
 void ButtonBindings::bind(engine::Button* button, std::function<void()> onTap)
 {

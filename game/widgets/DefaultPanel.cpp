@@ -1,4 +1,4 @@
-#include "game/interface/DefaultPanel.h"
+#include "game/widgets/DefaultPanel.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "game/interface/InactiveButtonHandler.h"
+#include "game/widgets/InactiveButtonHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "game/foundation/ZylLogger.h"
