@@ -1,5 +1,6 @@
 #include "game/collection/AvailableCardsPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/collection/AvailableCardsPanelControllerForgeScene.h"
@@ -9,7 +10,6 @@
 #include "game/collection/PosterElementCraftingManager.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/rewards/ObjectLookup.h"
 #include "game/widgets/DefaultPanel.h"
 
 #include <algorithm>
@@ -31,10 +31,10 @@ void AvailableCardsPanelController::awake()
     _posterController = PosterController::find();
     _sceneChangeManager = SceneChangeManager::find();
     _defaultPanel = getComponent<DefaultPanel>();
-    _elementCraftingManager =
-        componentAt<PosterElementCraftingManager>(gameObject().parent(), PosterElementCraftingManager::kObjectName);
+    _elementCraftingManager = engine::componentAt<PosterElementCraftingManager>(
+        gameObject().parent(), PosterElementCraftingManager::kObjectName);
     for (Kind kind : kKinds)
-        _kindButtons.bind(componentAt<engine::Button>(&gameObject(), Names::kindButtonName(kind)),
+        _kindButtons.bind(engine::componentAt<engine::Button>(&gameObject(), Names::kindButtonName(kind)),
                           [this, kind] { activateScrollViewForBoostType(kind); });
     rebuild();
 }
@@ -140,7 +140,7 @@ void AvailableCardsPanelController::showOnly(Kind kind)
     {
         if (engine::GameObject* view = scrollViewOf(each))
             view->setActive(each == kind);
-        if (auto* box = componentAt<engine::Image>(&gameObject(), Names::kindButtonName(each)))
+        if (auto* box = engine::componentAt<engine::Image>(&gameObject(), Names::kindButtonName(each)))
             box->setColor(each == kind ? Names::highlightedColor : Names::normalColor);
     }
 }

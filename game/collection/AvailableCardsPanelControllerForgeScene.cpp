@@ -1,12 +1,12 @@
 #include "game/collection/AvailableCardsPanelControllerForgeScene.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/ui/Image.h"
 #include "game/collection/CraftingCardDisplay.h"
 #include "game/collection/ForgePanelController.h"
 #include "game/collection/PosterCells.h"
 #include "game/collection/PosterController.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/rewards/ObjectLookup.h"
 
 namespace
 {
@@ -51,7 +51,7 @@ const char* AvailableCardsPanelControllerForgeScene::kindButtonName(PosterCardBo
 void AvailableCardsPanelControllerForgeScene::start()
 {
     for (PosterCardBoostType kind : kKinds)
-        _kindButtons.bind(componentAt<engine::Button>(&gameObject(), kindButtonName(kind)),
+        _kindButtons.bind(engine::componentAt<engine::Button>(&gameObject(), kindButtonName(kind)),
                           [this, kind] { showKind(kind); });
     createAndDisplayPosterCardsByBoostType();
     showKind(PosterCardBoostType::OUTFIT);
@@ -68,7 +68,7 @@ void AvailableCardsPanelControllerForgeScene::createAndDisplayPosterCardsByBoost
     PosterController* posters = PosterController::find();
     sortedCraftingCards =
         posters ? PosterCard::sortCraftingCards(posters->getAtllOwnedPosterCards()) : PosterCard::CardCounts{};
-    auto* forge = componentAt<ForgePanelController>(gameObject().parent(), ForgePanelController::kForgeContent);
+    auto* forge = engine::componentAt<ForgePanelController>(gameObject().parent(), ForgePanelController::kForgeContent);
     for (const auto& [card, count] : sortedCraftingCards)
     {
         PosterCardBoostType kind = card.posterBonus.boostType;
@@ -102,7 +102,7 @@ void AvailableCardsPanelControllerForgeScene::showKind(PosterCardBoostType kind)
     {
         if (engine::GameObject* view = gameObject().findChild(scrollViewName(each)))
             view->setActive(each == kind);
-        if (auto* box = componentAt<engine::Image>(&gameObject(), kindButtonName(each)))
+        if (auto* box = engine::componentAt<engine::Image>(&gameObject(), kindButtonName(each)))
             box->setColor(each == kind ? highlightedColor : normalColor);
     }
 }

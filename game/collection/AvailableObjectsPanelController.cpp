@@ -1,5 +1,6 @@
 #include "game/collection/AvailableObjectsPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "game/collection/PosterBoostHandler.h"
 #include "game/collection/PosterCells.h"
 #include "game/collection/PosterController.h"
@@ -8,7 +9,6 @@
 #include "game/collection/PosterSceneInformationFrameController.h"
 #include "game/collection/UpgradePosterElementsPanelController.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/rewards/ObjectLookup.h"
 
 namespace
 {
@@ -22,7 +22,8 @@ PosterSceneController* sceneController(const engine::GameObject& panel)
 
 UpgradePosterElementsPanelController* upgradePanel(const engine::GameObject& panel)
 {
-    return componentAt<UpgradePosterElementsPanelController>(panel.parent(), PosterSceneController::kUpgradePanel);
+    return engine::componentAt<UpgradePosterElementsPanelController>(panel.parent(),
+                                                                     PosterSceneController::kUpgradePanel);
 }
 
 std::vector<int> statsOf(const PosterElement& element)
@@ -55,9 +56,9 @@ void AvailableObjectsPanelController::findParts()
     if (_found)
         return;
     _found = true;
-    selectButton = componentAt<engine::Button>(&gameObject(), "SelectButton");
-    upgradeButton = componentAt<engine::Button>(&gameObject(), "UpgradeButton");
-    _closeButton.bind(componentAt<engine::Button>(&gameObject(), "CloseButton"), [this] { closePanel(); });
+    selectButton = engine::componentAt<engine::Button>(&gameObject(), "SelectButton");
+    upgradeButton = engine::componentAt<engine::Button>(&gameObject(), "UpgradeButton");
+    _closeButton.bind(engine::componentAt<engine::Button>(&gameObject(), "CloseButton"), [this] { closePanel(); });
 }
 
 engine::GameObject* AvailableObjectsPanelController::gridOf(PosterElementType type) const

@@ -1,15 +1,15 @@
 #include "game/collection/CardCraftingBonusPanelController.h"
 
-#include "game/rewards/ObjectLookup.h"
+#include "engine/core/ChildLookup.h"
 
 #include <string>
 
 void CardCraftingBonusPanelController::awake()
 {
-    outfitText = componentAt<engine::Text>(&gameObject(), "OutfitNumber");
-    luckText = componentAt<engine::Text>(&gameObject(), "LuckNumber");
-    toolsText = componentAt<engine::Text>(&gameObject(), "ToolsNumber");
-    wealthText = componentAt<engine::Text>(&gameObject(), "WealthNumber");
+    outfitText = engine::componentAt<engine::Text>(&gameObject(), "OutfitNumber");
+    luckText = engine::componentAt<engine::Text>(&gameObject(), "LuckNumber");
+    toolsText = engine::componentAt<engine::Text>(&gameObject(), "ToolsNumber");
+    wealthText = engine::componentAt<engine::Text>(&gameObject(), "WealthNumber");
     setValueTexts();
 }
 

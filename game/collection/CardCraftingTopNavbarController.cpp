@@ -1,14 +1,14 @@
 #include "game/collection/CardCraftingTopNavbarController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/SceneChangeManager.h"
-#include "game/rewards/ObjectLookup.h"
 
 void CardCraftingTopNavbarController::awake()
 {
     _sceneChangeManager = SceneChangeManager::find();
-    if (auto* exit = componentAt<engine::Button>(&gameObject(), kExitButton))
+    if (auto* exit = engine::componentAt<engine::Button>(&gameObject(), kExitButton))
         exit->onClick.addListener([this] { OnExitButtonClicked(); });
 }
 

@@ -1,11 +1,11 @@
 #include "game/collection/CardPanelController.h"
 
 #include "engine/anim/ParentConstraint.h"
+#include "engine/core/ChildLookup.h"
 #include "game/collection/CardManager.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
-#include "game/rewards/ObjectLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +26,7 @@ constexpr std::array<TypeButton, 3> kTypeButtons{{{"BottomBar/FloorButton", Idle
 
 template <class T> engine::Ref<T> partAt(engine::GameObject& root, const char* path)
 {
-    return engine::Ref<T>(componentAt<T>(&root, path));
+    return engine::Ref<T>(engine::componentAt<T>(&root, path));
 }
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active)
@@ -60,7 +60,7 @@ std::string CardPanelController::factorText(float factor)
 
 engine::Button* CardPanelController::getExitButton()
 {
-    return componentAt<engine::Button>(&gameObject(), "Top Nav/ExitButton");
+    return engine::componentAt<engine::Button>(&gameObject(), "Top Nav/ExitButton");
 }
 
 // Set-up.
@@ -98,15 +98,15 @@ void CardPanelController::bindButtons()
     if (engine::Button* button = activateButton.get())
         bindClick(*button, [this] { OnActivateButtonClicked(); });
     for (const TypeButton& type : kTypeButtons)
-        if (auto* button = componentAt<engine::Button>(&gameObject(), type.path))
+        if (auto* button = engine::componentAt<engine::Button>(&gameObject(), type.path))
             bindClick(*button, [this, kind = type.idleType] { OnTypeButtonClicked(kind); });
     if (engine::GameObject* grid = cardInventoryGridTransform.get())
         for (size_t i = 0; i < grid->childCount(); ++i)
             if (auto* button = grid->child(i)->getComponent<engine::Button>())
                 bindClick(*button, [this, i] { OnCardButtonClicked(static_cast<int>(i)); });
     // The stage bar's shop button offers the same shop as the no-card panel.
-    for (engine::Button* shop : {componentAt<engine::Button>(noChestPanelTransform.get(), "Button"),
-                                 componentAt<engine::Button>(&gameObject(), "BottomBar/ShopButton")})
+    for (engine::Button* shop : {engine::componentAt<engine::Button>(noChestPanelTransform.get(), "Button"),
+                                 engine::componentAt<engine::Button>(&gameObject(), "BottomBar/ShopButton")})
         if (shop)
             bindClick(*shop, [this] { OnShopButtonClicked(); });
 }

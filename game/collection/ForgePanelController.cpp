@@ -1,5 +1,6 @@
 #include "game/collection/ForgePanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/collection/AvailableCardsPanelControllerForgeScene.h"
 #include "game/collection/CraftingCardDisplay.h"
@@ -12,7 +13,7 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
-#include "game/rewards/ObjectLookup.h"
+#include "game/widgets/ChildText.h"
 
 #include <algorithm>
 
@@ -71,8 +72,10 @@ void ForgePanelController::start()
 
 void ForgePanelController::bindLayoutButtons()
 {
-    auto bind = [this](const char* path, void (ForgePanelController::*handler)())
-    { _buttons.bind(componentAt<engine::Button>(&gameObject(), path), [this, handler] { (this->*handler)(); }); };
+    auto bind = [this](const char* path, void (ForgePanelController::*handler)()) {
+        _buttons.bind(engine::componentAt<engine::Button>(&gameObject(), path),
+                      [this, handler] { (this->*handler)(); });
+    };
     bind(kForgeButton, &ForgePanelController::onForgeButtonClicked);
     bind("ConfirmPanel/ForgeConfirmButton", &ForgePanelController::Forge);
     bind("ConfirmPanel/CloseButton", &ForgePanelController::closeConfirmPanel);
@@ -90,12 +93,12 @@ void ForgePanelController::show(const char* path, bool shown)
 
 CraftingCardDisplay* ForgePanelController::widgetAt(const char* path) const
 {
-    return componentAt<CraftingCardDisplay>(&gameObject(), path);
+    return engine::componentAt<CraftingCardDisplay>(&gameObject(), path);
 }
 
 engine::Button* ForgePanelController::forgeButton() const
 {
-    return componentAt<engine::Button>(&gameObject(), kForgeButton);
+    return engine::componentAt<engine::Button>(&gameObject(), kForgeButton);
 }
 
 void ForgePanelController::resetPanel()
@@ -207,7 +210,7 @@ void ForgePanelController::Forge()
     posters->save();
     GameManager::removeBossMoney(price, kUntrackedSpend, false);
     Service<ISaveLoadManager>::get().Save(true, false);
-    if (auto* list = componentAt<AvailableCardsPanelControllerForgeScene>(
+    if (auto* list = engine::componentAt<AvailableCardsPanelControllerForgeScene>(
             gameObject().parent(), AvailableCardsPanelControllerForgeScene::kObjectName))
     {
         list->resetVariables();

@@ -1,5 +1,6 @@
 #include "game/collection/PosterElementCraftingManager.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "game/collection/AvailableCardsPanelController.h"
@@ -13,7 +14,6 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/rewards/ObjectLookup.h"
 
 namespace
 {
@@ -56,25 +56,25 @@ void PosterElementCraftingManager::start()
 void PosterElementCraftingManager::findParts()
 {
     _posterCraftingDisplayData = &PosterCraftingDisplayData::instance();
-    _cardCraftingBonusPanelController =
-        componentAt<CardCraftingBonusPanelController>(&gameObject(), CardCraftingBonusPanelController::kObjectName);
-    _availableCardsPanelController =
-        componentAt<AvailableCardsPanelController>(gameObject().parent(), AvailableCardsPanelController::kObjectName);
+    _cardCraftingBonusPanelController = engine::componentAt<CardCraftingBonusPanelController>(
+        &gameObject(), CardCraftingBonusPanelController::kObjectName);
+    _availableCardsPanelController = engine::componentAt<AvailableCardsPanelController>(
+        gameObject().parent(), AvailableCardsPanelController::kObjectName);
     _posterController = PosterController::find();
     _sceneChangeManager = SceneChangeManager::find();
     for (size_t i = 0; i < _slots.size(); ++i)
     {
-        _slots[i] = componentAt<CraftingCardDisplay>(&gameObject(), kSlotNames[i]);
-        _slotButtons[i] = componentAt<engine::Button>(&gameObject(), kSlotNames[i]);
+        _slots[i] = engine::componentAt<CraftingCardDisplay>(&gameObject(), kSlotNames[i]);
+        _slotButtons[i] = engine::componentAt<engine::Button>(&gameObject(), kSlotNames[i]);
     }
-    elementImage = componentAt<engine::Image>(&gameObject(), "Object");
-    elementNameText = componentAt<engine::Text>(&gameObject(), "Banner/Text");
-    craftElementButton = componentAt<engine::Button>(&gameObject(), kCraftButton);
+    elementImage = engine::componentAt<engine::Image>(&gameObject(), "Object");
+    elementNameText = engine::componentAt<engine::Text>(&gameObject(), "Banner/Text");
+    craftElementButton = engine::componentAt<engine::Button>(&gameObject(), kCraftButton);
 }
 
 void PosterElementCraftingManager::bindButtons()
 {
-    auto button = [this](const char* path) { return componentAt<engine::Button>(&gameObject(), path); };
+    auto button = [this](const char* path) { return engine::componentAt<engine::Button>(&gameObject(), path); };
     _buttons.bind(button(kCraftButton), [this] { onCraftButtonClicked(); });
     _buttons.bind(button("ScrollArrowLeft"), [this] { OnSwitchButtonClicked(-1); });
     _buttons.bind(button("ScrollArrowRight"), [this] { OnSwitchButtonClicked(+1); });
@@ -88,7 +88,7 @@ void PosterElementCraftingManager::bindButtons()
 
 void PosterElementCraftingManager::bindScene(const char* path, const char* sceneName)
 {
-    _buttons.bind(componentAt<engine::Button>(&gameObject(), path),
+    _buttons.bind(engine::componentAt<engine::Button>(&gameObject(), path),
                   [this, sceneName]
                   {
                       if (DoubleClickSuppressor::suppress())
@@ -279,7 +279,7 @@ void PosterElementCraftingManager::fillSlot(size_t slot, const CraftingCard& rec
 void PosterElementCraftingManager::tintTypeButtons()
 {
     for (Type type : allElementTypesSorted)
-        if (auto* box = componentAt<engine::Image>(&gameObject(), typeButtonName(type)))
+        if (auto* box = engine::componentAt<engine::Image>(&gameObject(), typeButtonName(type)))
             box->setColor(type == activePosterElementType ? highlightedColor : normalColor);
 }
 

@@ -1,5 +1,6 @@
 #include "game/collection/PosterSceneController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/ui/Image.h"
 #include "game/collection/AvailableObjectsPanelController.h"
 #include "game/collection/PosterController.h"
@@ -7,7 +8,6 @@
 #include "game/collection/PosterSceneInformationPanelController.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/SceneChangeManager.h"
-#include "game/rewards/ObjectLookup.h"
 
 namespace
 {
@@ -48,17 +48,20 @@ void PosterSceneController::start()
     _sceneChangeManager = SceneChangeManager::find();
     _posterController = PosterController::find();
     engine::GameObject& root = gameObject();
-    _frame = componentAt<PosterSceneInformationFrameController>(&root, kFrame);
-    _informationPanel = componentAt<PosterSceneInformationPanelController>(&root, kInformationPanel);
-    _availableCardsPanelController = componentAt<AvailableObjectsPanelController>(&root, kAvailableObjectsPanel);
+    _frame = engine::componentAt<PosterSceneInformationFrameController>(&root, kFrame);
+    _informationPanel = engine::componentAt<PosterSceneInformationPanelController>(&root, kInformationPanel);
+    _availableCardsPanelController =
+        engine::componentAt<AvailableObjectsPanelController>(&root, kAvailableObjectsPanel);
     engine::GameObject* panel = root.findChild(kUIPanel);
     for (const Slot& slot : kSlots)
     {
         const PosterElementType type = slot.type;
-        _buttons.bind(componentAt<engine::Button>(panel, slot.button), [this, type] { openList(type); });
+        _buttons.bind(engine::componentAt<engine::Button>(panel, slot.button), [this, type] { openList(type); });
     }
-    _buttons.bind(componentAt<engine::Button>(panel, "CardsSceneButton"), [this] { onCardsSceneButtonClicked(); });
-    _buttons.bind(componentAt<engine::Button>(panel, "InformationButton"), [this] { onInformationButtonClicked(); });
+    _buttons.bind(engine::componentAt<engine::Button>(panel, "CardsSceneButton"),
+                  [this] { onCardsSceneButtonClicked(); });
+    _buttons.bind(engine::componentAt<engine::Button>(panel, "InformationButton"),
+                  [this] { onInformationButtonClicked(); });
     setPosterImages();
 }
 
@@ -117,7 +120,7 @@ void PosterSceneController::setPosterImages()
         engine::GameObject* button = slot ? panel->findChild(slot->button) : nullptr;
         if (!button)
             continue;
-        if (auto* image = componentAt<engine::Image>(button, slot->image))
+        if (auto* image = engine::componentAt<engine::Image>(button, slot->image))
             image->setSprite(posters->getSinglePosterSprite(element->_posterElementId));
         if (engine::GameObject* caption = button->findChild("Text"))
             caption->setActive(false);

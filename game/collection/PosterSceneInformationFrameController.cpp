@@ -1,7 +1,8 @@
 #include "game/collection/PosterSceneInformationFrameController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "game/collection/PosterController.h"
-#include "game/rewards/ObjectLookup.h"
+#include "game/widgets/ChildText.h"
 
 const char* PosterSceneInformationFrameController::numberTextName(int posterCardBoostType)
 {

@@ -1,9 +1,10 @@
 #include "game/collection/PosterSceneInformationPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/ui/Image.h"
 #include "game/collection/PosterBoostHandler.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/rewards/ObjectLookup.h"
+#include "game/widgets/ChildText.h"
 
 #include <charconv>
 
@@ -39,7 +40,8 @@ std::optional<double> PosterSceneInformationPanelController::numberOf(const std:
 
 void PosterSceneInformationPanelController::awake()
 {
-    _buttons.bind(componentAt<engine::Button>(&gameObject(), "CloseButton"), [this] { gameObject().setActive(false); });
+    _buttons.bind(engine::componentAt<engine::Button>(&gameObject(), "CloseButton"),
+                  [this] { gameObject().setActive(false); });
 }
 
 void PosterSceneInformationPanelController::initializeInformationPanelForAllBoosts()
@@ -72,6 +74,6 @@ void PosterSceneInformationPanelController::showRow(const char* row, const std::
     const bool locked = !text || numberOf(*text).value_or(0.0) == 0.0;
     if (engine::GameObject* lockedImage = panel->findChild("LockedImage"))
         lockedImage->setActive(locked);
-    if (auto* plus = componentAt<engine::Image>(panel, "PlusLockImage"))
+    if (auto* plus = engine::componentAt<engine::Image>(panel, "PlusLockImage"))
         plus->setSprite(engine::spriteFromPath(locked ? kLockedSprite : kPlusSprite));
 }

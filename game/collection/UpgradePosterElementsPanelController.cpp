@@ -1,5 +1,6 @@
 #include "game/collection/UpgradePosterElementsPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "game/collection/AvailableObjectsPanelController.h"
 #include "game/collection/PosterBoostHandler.h"
 #include "game/collection/PosterCells.h"
@@ -10,7 +11,6 @@
 #include "game/collection/PosterUpgradeItemCard.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/rewards/ObjectLookup.h"
 
 namespace
 {
@@ -70,13 +70,13 @@ void UpgradePosterElementsPanelController::initObjects()
     if (_found)
         return;
     _found = true;
-    upgradeButton = componentAt<engine::Button>(&gameObject(), "UpgradeButton");
-    _closeButton.bind(componentAt<engine::Button>(&gameObject(), "CloseButton"), [this] { closePanel(); });
+    upgradeButton = engine::componentAt<engine::Button>(&gameObject(), "UpgradeButton");
+    _closeButton.bind(engine::componentAt<engine::Button>(&gameObject(), "CloseButton"), [this] { closePanel(); });
 }
 
 PosterElementCardDisplay* UpgradePosterElementsPanelController::display() const
 {
-    return componentAt<PosterElementCardDisplay>(&gameObject(), kElementCard);
+    return engine::componentAt<PosterElementCardDisplay>(&gameObject(), kElementCard);
 }
 
 PosterElement* UpgradePosterElementsPanelController::getCurrentPosterElement() const
@@ -94,7 +94,7 @@ void UpgradePosterElementsPanelController::initUpgradePanel(const PosterElementC
     currentPosterElement = element._posterElementId;
     initUpgradeItemsScrollView();
     _buttons.clear();
-    _buttons.bind(componentAt<engine::Button>(&gameObject(), "NoAvailableUpgradeItems/Button"),
+    _buttons.bind(engine::componentAt<engine::Button>(&gameObject(), "NoAvailableUpgradeItems/Button"),
                   [this] { onForgeSceneButtonClicked(); });
     const POSTERELEMENTID id = element._posterElementId;
     _buttons.bind(upgradeButton.get(), [this, id] { onUpgradeButtonClicked(id); });

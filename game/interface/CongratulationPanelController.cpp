@@ -1,5 +1,6 @@
 #include "game/interface/CongratulationPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -63,12 +64,6 @@ const RewardRow* rowFor(const std::string& name)
     return nullptr;
 }
 
-template <class T> T* componentAt(engine::GameObject* root, const std::string& path)
-{
-    engine::GameObject* object = root ? root->findChild(path) : nullptr;
-    return object ? object->getComponent<T>() : nullptr;
-}
-
 std::string decimal(double value)
 {
     char buffer[32];
@@ -85,8 +80,8 @@ void CongratulationPanelController::startDialog(CongratulationsInfo obj)
 
 void CongratulationPanelController::initPanel()
 {
-    itemText = componentAt<engine::Text>(&gameObject(), kRewardTextObject);
-    itemImage = componentAt<engine::Image>(&gameObject(), kRewardImageObject);
+    itemText = engine::componentAt<engine::Text>(&gameObject(), kRewardTextObject);
+    itemImage = engine::componentAt<engine::Image>(&gameObject(), kRewardImageObject);
 }
 
 void CongratulationPanelController::setItemImageAndText(const std::string& name, const IdleNumber& amount)
@@ -168,12 +163,12 @@ void CongratulationPanelController::handleNewCraftedPosterElement()
         deactivateRewardImageAndText();
         return;
     }
-    if (auto* name = componentAt<engine::Text>(card, "ElementName"))
+    if (auto* name = engine::componentAt<engine::Text>(card, "ElementName"))
         name->setText(element->name);
     std::string stats;
     for (double value : element->bonusValues)
         stats += (stats.empty() ? "" : " ") + decimal(value);
-    if (auto* text = componentAt<engine::Text>(card, "Stats"))
+    if (auto* text = engine::componentAt<engine::Text>(card, "Stats"))
         text->setText(stats);
     deactivateRewardImageAndText();
 }
@@ -190,12 +185,13 @@ void CongratulationPanelController::handleNewCraftedPosterUpgradeItem()
     if (!card)
         return;
     // Each of the three pictures asks for the index on its own, as each reports a bad type.
-    showSprite(componentAt<engine::Image>(card, "TypeImage"), posterUpgradeItemSprites,
+    showSprite(engine::componentAt<engine::Image>(card, "TypeImage"), posterUpgradeItemSprites,
                boostTypeIndex(item->posterCardBoostType));
-    showSprite(componentAt<engine::Image>(card, "Banner"), bannerSprites, boostTypeIndex(item->posterCardBoostType));
-    if (auto* stat = componentAt<engine::Text>(card, "StatBox/Stat"))
+    showSprite(engine::componentAt<engine::Image>(card, "Banner"), bannerSprites,
+               boostTypeIndex(item->posterCardBoostType));
+    if (auto* stat = engine::componentAt<engine::Text>(card, "StatBox/Stat"))
         stat->setText(std::to_string(item->upgradeAmount));
-    showSprite(componentAt<engine::Image>(card, "StatBox/StatIcon"), statIconSprites,
+    showSprite(engine::componentAt<engine::Image>(card, "StatBox/StatIcon"), statIconSprites,
                boostTypeIndex(item->posterCardBoostType));
     deactivateRewardImageAndText();
 }

@@ -1,6 +1,7 @@
 #include "game/interface/SettingsPanelController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -21,18 +22,12 @@
 namespace
 {
 constexpr const char* kRestoreScoreScene = "RestoreScoreScene";
-
-template <class T> T* componentAt(engine::GameObject* root, const std::string& path)
-{
-    engine::GameObject* object = root && !path.empty() ? root->findChild(path) : root;
-    return object ? object->getComponent<T>() : nullptr;
-}
 } // namespace
 
 engine::Button* SettingsPanelController::getExitButton()
 {
     if (!_closeButton)
-        _closeButton = componentAt<engine::Button>(&gameObject(), "Settings_UI/TopBarHolder1/CloseButton");
+        _closeButton = engine::componentAt<engine::Button>(&gameObject(), "Settings_UI/TopBarHolder1/CloseButton");
     return _closeButton.get();
 }
 
@@ -48,12 +43,12 @@ void SettingsPanelController::awake()
         bindExitClick(*exitButton);
     onText = ScriptTexts::Localize("ON");
     offText = ScriptTexts::Localize("OFF");
-    soundButton = componentAt<engine::Button>(entry(kSoundButton), "");
-    musicButton = componentAt<engine::Button>(entry(kMusicButton), "");
-    soundImage = componentAt<engine::Image>(entry(kSoundButton), "");
-    musicImage = componentAt<engine::Image>(entry(kMusicButton), "");
-    soundImageText = componentAt<engine::Text>(entry(kSoundButton), "Text");
-    musicImageText = componentAt<engine::Text>(entry(kMusicButton), "Text");
+    soundButton = engine::componentAt<engine::Button>(entry(kSoundButton), "");
+    musicButton = engine::componentAt<engine::Button>(entry(kMusicButton), "");
+    soundImage = engine::componentAt<engine::Image>(entry(kSoundButton), "");
+    musicImage = engine::componentAt<engine::Image>(entry(kMusicButton), "");
+    soundImageText = engine::componentAt<engine::Text>(entry(kSoundButton), "Text");
+    musicImageText = engine::componentAt<engine::Text>(entry(kMusicButton), "Text");
     tutorialOffTransform = entry(kTutorialOffEntry);
     if (tutorialOffTransform && TutorialSettings::getInstance().GetInt("A1") == kTutorialFinishedStep)
         tutorialOffTransform->setActive(false);
@@ -62,8 +57,8 @@ void SettingsPanelController::awake()
     if (engine::GameObject* gameCenter = entry(kGameCenterEntry))
         gameCenter->setActive(false);
     socialTransform = entry(kSocialEntry);
-    socialTransformImage = componentAt<engine::Image>(socialTransform.get(), "Button");
-    socialTransformImageText = componentAt<engine::Text>(socialTransform.get(), "Button/Text");
+    socialTransformImage = engine::componentAt<engine::Image>(socialTransform.get(), "Button");
+    socialTransformImageText = engine::componentAt<engine::Text>(socialTransform.get(), "Button/Text");
     _checkSocialUserAuthenticatedState = 0;
     if (soundButton)
         bindClick(*soundButton, [this] { OnSoundButtonClicked(); });

@@ -1,6 +1,7 @@
 #include "game/progression/BlockadeController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
@@ -18,7 +19,6 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/progression/ChildPath.h"
 #include "game/progression/PlainNumber.h"
 #include "game/simulation/BusinessScene.h"
 #include "game/simulation/IExternGUIButtonController.h"
@@ -115,13 +115,13 @@ std::string BlockadeController::TimeSpanToString(double seconds)
 
 void BlockadeController::awake()
 {
-    bind({"Stage1", "UnblockButton"}, [this] { onUnblockButtonClicked(); });
-    bind({"Stage2", "VideoButton"}, [this] { onVideoButtonClicked(); });
-    bind({"Stage2", "BossMoneyButton"}, [this] { onBossMoneyButtonClicked(); });
-    bind({"Stage2", "BlockadeBasherButton"}, [this] { onBlockadeBasherButtonClicked(); });
+    bind("Stage1/UnblockButton", [this] { onUnblockButtonClicked(); });
+    bind("Stage2/VideoButton", [this] { onVideoButtonClicked(); });
+    bind("Stage2/BossMoneyButton", [this] { onBossMoneyButtonClicked(); });
+    bind("Stage2/BlockadeBasherButton", [this] { onBlockadeBasherButtonClicked(); });
 }
 
-void BlockadeController::bind(std::initializer_list<const char*> path, std::function<void()> handler)
+void BlockadeController::bind(std::string_view path, std::function<void()> handler)
 {
     _bindings.bind(buttonAt(path), std::move(handler));
 }
@@ -131,23 +131,21 @@ void BlockadeController::onDestroy()
     _bindings.clear();
 }
 
-engine::Button* BlockadeController::buttonAt(std::initializer_list<const char*> path)
+engine::Button* BlockadeController::buttonAt(std::string_view path)
 {
-    engine::GameObject* object = childAt(gameObject(), path);
-    return object ? object->getComponent<engine::Button>() : nullptr;
+    return engine::componentAt<engine::Button>(gameObject(), path);
 }
 
-void BlockadeController::setText(std::initializer_list<const char*> path, const std::string& text)
+void BlockadeController::setText(std::string_view path, const std::string& text)
 {
-    engine::GameObject* object = childAt(gameObject(), path);
-    if (engine::Text* t = object ? object->getComponent<engine::Text>() : nullptr)
+    if (engine::Text* t = engine::componentAt<engine::Text>(gameObject(), path))
         if (t->text() != text)
             t->setText(text);
 }
 
-void BlockadeController::setShown(std::initializer_list<const char*> path, bool shown)
+void BlockadeController::setShown(std::string_view path, bool shown)
 {
-    if (engine::GameObject* object = childAt(gameObject(), path))
+    if (engine::GameObject* object = gameObject().findChild(path))
         if (object->activeSelf() != shown)
             object->setActive(shown);
 }
@@ -162,7 +160,7 @@ void BlockadeController::Block(FloorIdle& floor)
     gameObject().setActive(true);
     if (!_cityTextSet)
     {
-        setText({"Text"}, ScriptTexts::Localize(locationName(currentCity()) + "_PD"));
+        setText("Text", ScriptTexts::Localize(locationName(currentCity()) + "_PD"));
         _cityTextSet = true;
     }
 }
@@ -200,28 +198,28 @@ void BlockadeController::update()
 
 void BlockadeController::showStage1(GameSceneManager&)
 {
-    setShown({"Stage1"}, true);
-    setShown({"Stage2"}, false);
+    setShown("Stage1", true);
+    setShown("Stage2", false);
     FloorIdle* floor = floorIdle.get();
     GameManager* gm = GameManager::find();
     if (!floor || !gm)
         return;
     const IdleNumber price = IdleManager::getCashMoneyNeededForUnblocking(floor->thisIdle);
     const bool canPay = gm->hasEnoughCashMoneyToRemove(price);
-    if (engine::Button* unblock = buttonAt({"Stage1", "UnblockButton"}))
+    if (engine::Button* unblock = buttonAt("Stage1/UnblockButton"))
     {
         unblock->setInteractable(canPay);
         if (auto* image = unblock->gameObject().getComponent<engine::Image>())
             image->setSprite(canPay ? CanUnblockSymbol : IsBlockedSymbol);
     }
-    setText({"Stage1", "BlockadeTime"}, TimeSpanToString(IdleManager::getSecondsNeededForUnblocking(floor->thisIdle)));
-    setText({"Stage1", "CashText"}, price.ToString());
+    setText("Stage1/BlockadeTime", TimeSpanToString(IdleManager::getSecondsNeededForUnblocking(floor->thisIdle)));
+    setText("Stage1/CashText", price.ToString());
 }
 
 void BlockadeController::showStage2(GameSceneManager& scene)
 {
-    setShown({"Stage2"}, true);
-    setShown({"Stage1"}, false);
+    setShown("Stage2", true);
+    setShown("Stage1", false);
     FloorIdle* floor = floorIdle.get();
     if (!floor)
         return;
@@ -233,14 +231,13 @@ void BlockadeController::showStage2(GameSceneManager& scene)
         return;
     }
     const float left = countdown - elapsed;
-    setText({"Stage2", "CountdownBar", "BlockadeTimeText"}, TimeSpanToString(left));
-    engine::GameObject* bar = childAt(gameObject(), {"Stage2", "CountdownBar"});
+    setText("Stage2/CountdownBar/BlockadeTimeText", TimeSpanToString(left));
+    engine::GameObject* bar = gameObject().findChild("Stage2/CountdownBar");
     if (auto* image = bar ? bar->getComponent<engine::Image>() : nullptr)
         image->setFillAmount(countdown > 0.f ? 1.f - left / countdown : 1.f);
-    setText({"Stage2", "BossMoneyButton", "BossMoneyText"},
+    setText("Stage2/BossMoneyButton/BossMoneyText",
             IdleManager::getBossMoneyNeededForUnblocking(floor->thisIdle, elapsed).ToString());
-    setText({"Stage2", "BlockadeBasherButton", "Amount"},
-            std::to_string(Service<IShopItemsManager>::get().blockadeBashers()));
+    setText("Stage2/BlockadeBasherButton/Amount", std::to_string(Service<IShopItemsManager>::get().blockadeBashers()));
     showVideoButton(scene);
 }
 
@@ -248,18 +245,18 @@ void BlockadeController::showVideoButton(GameSceneManager& scene)
 {
     const double wait = scene.getBlockadeVideoWaitTime();
     const bool available = RewardedVideoInterface::getInstance().isAdAvailable();
-    setShown({"Stage2", "VideoButton", "PlaytimeTitleText"}, wait > 0.0);
-    setShown({"Stage2", "VideoButton", "PlaytimeText"}, wait > 0.0);
-    setShown({"Stage2", "VideoButton", "TimeReduceText"}, wait <= 0.0);
+    setShown("Stage2/VideoButton/PlaytimeTitleText", wait > 0.0);
+    setShown("Stage2/VideoButton/PlaytimeText", wait > 0.0);
+    setShown("Stage2/VideoButton/TimeReduceText", wait <= 0.0);
     if (wait > 0.0)
-        setText({"Stage2", "VideoButton", "PlaytimeText"}, TimeSpanToString(wait));
+        setText("Stage2/VideoButton/PlaytimeText", TimeSpanToString(wait));
     else if (_video.isWatchingVideo())
-        setText({"Stage2", "VideoButton", "TimeReduceText"}, ScriptTexts::Localize("PLAYING"));
+        setText("Stage2/VideoButton/TimeReduceText", ScriptTexts::Localize("PLAYING"));
     else
-        setText({"Stage2", "VideoButton", "TimeReduceText"},
+        setText("Stage2/VideoButton/TimeReduceText",
                 available ? "-" + plainNumber(GameSceneManager::BlockadeVideoTimeBonus() / 60.f) + "m"
                           : ScriptTexts::Localize("LOADING"));
-    if (engine::Button* video = buttonAt({"Stage2", "VideoButton"}))
+    if (engine::Button* video = buttonAt("Stage2/VideoButton"))
         video->setInteractable(available && !_video.isWatchingVideo() && wait <= 0.0);
 }
 

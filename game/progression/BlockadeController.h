@@ -20,8 +20,8 @@
 #include "game/widgets/ButtonBindings.h"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -78,10 +78,10 @@ private:
     void showStage1(GameSceneManager& scene);
     void showStage2(GameSceneManager& scene);
     void showVideoButton(GameSceneManager& scene);
-    void setText(std::initializer_list<const char*> path, const std::string& text);
-    void setShown(std::initializer_list<const char*> path, bool shown);
-    engine::Button* buttonAt(std::initializer_list<const char*> path);
-    void bind(std::initializer_list<const char*> path, std::function<void()> handler);
+    void setText(std::string_view path, const std::string& text);
+    void setShown(std::string_view path, bool shown);
+    engine::Button* buttonAt(std::string_view path);
+    void bind(std::string_view path, std::function<void()> handler);
     static void playClickSound();
 
     engine::Ref<FloorIdle> floorIdle;

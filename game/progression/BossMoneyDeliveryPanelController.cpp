@@ -1,5 +1,6 @@
 #include "game/progression/BossMoneyDeliveryPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
@@ -12,16 +13,15 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
 #include "game/progression/BossMoneyDeliveryController.h"
-#include "game/progression/PanelLookup.h"
 
 void BossMoneyDeliveryPanelController::awake()
 {
     PanelControllerBase::awake();
-    _image = PanelLookup::child<engine::Image>(gameObject(), kImageObject);
-    _amount = PanelLookup::child<engine::Text>(gameObject(), kAmountObject);
-    _timeLeft = PanelLookup::child<engine::Text>(gameObject(), kTimeLeftObject);
-    _description = PanelLookup::child<engine::Text>(gameObject(), kDescriptionObject);
-    _collectButton = PanelLookup::child<engine::Button>(gameObject(), kCollectButtonObject);
+    _image = engine::componentNamed<engine::Image>(gameObject(), kImageObject);
+    _amount = engine::componentNamed<engine::Text>(gameObject(), kAmountObject);
+    _timeLeft = engine::componentNamed<engine::Text>(gameObject(), kTimeLeftObject);
+    _description = engine::componentNamed<engine::Text>(gameObject(), kDescriptionObject);
+    _collectButton = engine::componentNamed<engine::Button>(gameObject(), kCollectButtonObject);
     if (engine::Button* collect = _collectButton.get())
         bindClick(*collect, [this] { collectBossMoney(); });
 }

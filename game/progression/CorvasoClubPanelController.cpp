@@ -1,5 +1,6 @@
 #include "game/progression/CorvasoClubPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/DeviceClock.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
@@ -9,7 +10,6 @@
 #include "game/foundation/LocalDate.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
-#include "game/progression/PanelLookup.h"
 
 int CorvasoClubPanelController::getTotalDaysSinceLastCollect()
 {
@@ -20,9 +20,9 @@ int CorvasoClubPanelController::getTotalDaysSinceLastCollect()
 void CorvasoClubPanelController::awake()
 {
     PanelControllerBase::awake();
-    totalBossMoney = PanelLookup::child<engine::Text>(gameObject(), kTotalBossMoneyObject);
-    totalTickets = PanelLookup::child<engine::Text>(gameObject(), kTotalTicketsObject);
-    collectButton = PanelLookup::child<engine::Button>(gameObject(), kCollectButtonObject);
+    totalBossMoney = engine::componentNamed<engine::Text>(gameObject(), kTotalBossMoneyObject);
+    totalTickets = engine::componentNamed<engine::Text>(gameObject(), kTotalTicketsObject);
+    collectButton = engine::componentNamed<engine::Button>(gameObject(), kCollectButtonObject);
     if (engine::Button* exit = exitButton.get())
         bindExitClick(*exit);
     if (engine::Button* collect = collectButton.get())
@@ -31,7 +31,7 @@ void CorvasoClubPanelController::awake()
 
 engine::Button* CorvasoClubPanelController::getExitButton()
 {
-    return PanelLookup::child<engine::Button>(gameObject(), kExitButtonObject);
+    return engine::componentNamed<engine::Button>(gameObject(), kExitButtonObject);
 }
 
 void CorvasoClubPanelController::start()

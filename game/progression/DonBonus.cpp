@@ -1,6 +1,7 @@
 #include "game/progression/DonBonus.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ProcessState.h"
@@ -16,7 +17,6 @@
 #include "game/foundation/ZylLogger.h"
 #include "game/progression/DonBonusController.h"
 #include "game/progression/DonRewards.h"
-#include "game/progression/PanelLookup.h"
 #include "game/simulation/ElevatorController.h"
 #include "game/simulation/FloorController.h"
 #include "game/simulation/IdleManager.h"
@@ -96,7 +96,7 @@ void DonBonus::start()
 
 void DonBonus::update()
 {
-    auto* glow = PanelLookup::child<engine::Image>(gameObject(), kGlowObject);
+    auto* glow = engine::componentNamed<engine::Image>(gameObject(), kGlowObject);
     engine::GameObject* effect = gameObject().findChild(std::string(kGlowObject) + "/" + kEffectPositionObject);
     engine::GameObject* canvas = engine::GameObject::find(kCanvasObject);
     if (!glow || !glow->material() || !effect || !canvas)
@@ -136,14 +136,14 @@ void DonBonus::showReward(int index)
     }
     const DonReward& reward = DonRewards::all()[static_cast<size_t>(index)];
     const bool amountShown = reward.figureAmount[0] != '\0';
-    if (auto* frame = PanelLookup::child<engine::Image>(gameObject(), kAmountFrameObject))
+    if (auto* frame = engine::componentNamed<engine::Image>(gameObject(), kAmountFrameObject))
         frame->gameObject().setActive(amountShown);
-    if (auto* amount = PanelLookup::child<engine::Text>(gameObject(), kAmountTextObject))
+    if (auto* amount = engine::componentNamed<engine::Text>(gameObject(), kAmountTextObject))
         amount->setText(reward.figureAmount);
     GameManager* game = GameManager::find();
     const int city = game ? static_cast<int>(game->getCurrentLocation()) : 0;
     if (std::optional<int> sprite = DonRewards::figureSpriteIndex(index, city))
-        if (auto* image = PanelLookup::child<engine::Image>(gameObject(), kFigureImageObject))
+        if (auto* image = engine::componentNamed<engine::Image>(gameObject(), kFigureImageObject))
             image->setSprite(engine::spriteFromPath(
                 DonRewards::rewardSprite(*sprite, DonRewards::usesPremiumSprite(*sprite, epicDon))));
     engine::PlayerPrefs::SetString(kBonusPref, reward.name);

@@ -1,6 +1,7 @@
 #include "game/progression/DonPanelController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ChildLookup.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ProcessState.h"
@@ -19,7 +20,6 @@
 #include "game/foundation/ZylLogger.h"
 #include "game/progression/DonBonus.h"
 #include "game/progression/DonBonusController.h"
-#include "game/progression/PanelLookup.h"
 #include "game/simulation/IdleManager.h"
 
 namespace
@@ -88,12 +88,12 @@ void DonPanelController::awake()
         engine::PlayerPrefs::SetString(DonBonus::kBonusPref, "Cash");
     _bonus = engine::PlayerPrefs::GetString(DonBonus::kBonusPref);
     fillContent();
-    _bonusButton = PanelLookup::child<engine::Button>(gameObject(), kBonusButtonObject);
+    _bonusButton = engine::componentNamed<engine::Button>(gameObject(), kBonusButtonObject);
     if (engine::Button* bonus = _bonusButton.get())
         bindClick(*bonus, [this] { OnBonusButtonClicked(); });
     if (engine::Button* exit = exitButton.get())
         bindExitClick(*exit);
-    if (auto* shop = PanelLookup::child<engine::Button>(gameObject(), kShopButtonObject))
+    if (auto* shop = engine::componentNamed<engine::Button>(gameObject(), kShopButtonObject))
         bindClick(*shop, [this] { openShop(); });
     donBonusSceneOpened() = true;
     if (Service<IShopItemsManager>::get().removeads())
@@ -101,7 +101,7 @@ void DonPanelController::awake()
             animator->setBool(kVideoBool, false);
     if (epicDon)
         for (const char* part : kGoldenParts)
-            if (auto* image = PanelLookup::child<engine::Image>(gameObject(), part))
+            if (auto* image = engine::componentNamed<engine::Image>(gameObject(), part))
                 image->setSprite(engine::spriteFromPath(std::string("Sprites/DonBonus/Golden") + part));
 }
 
@@ -113,7 +113,7 @@ void DonPanelController::onDestroy()
 
 engine::Button* DonPanelController::getExitButton()
 {
-    return PanelLookup::child<engine::Button>(gameObject(), kExitButtonObject);
+    return engine::componentNamed<engine::Button>(gameObject(), kExitButtonObject);
 }
 
 void DonPanelController::fillContent()
@@ -151,13 +151,13 @@ void DonPanelController::fillContent()
 void DonPanelController::showContent(const std::string& spritePath, const std::string& text, const std::string& amount,
                                      bool duration)
 {
-    if (auto* image = PanelLookup::child<engine::Image>(gameObject(), kContentImageObject))
+    if (auto* image = engine::componentNamed<engine::Image>(gameObject(), kContentImageObject))
         image->setSprite(engine::spriteFromPath(spritePath));
-    if (auto* content = PanelLookup::child<engine::Text>(gameObject(), kContentTextObject))
+    if (auto* content = engine::componentNamed<engine::Text>(gameObject(), kContentTextObject))
         content->setText(text);
-    if (auto* amountText = PanelLookup::child<engine::Text>(gameObject(), kContentAmountObject))
+    if (auto* amountText = engine::componentNamed<engine::Text>(gameObject(), kContentAmountObject))
         amountText->setText(amount);
-    if (auto* durationText = PanelLookup::child<engine::Text>(gameObject(), kDurationTextObject))
+    if (auto* durationText = engine::componentNamed<engine::Text>(gameObject(), kDurationTextObject))
     {
         durationText->gameObject().setActive(duration);
         const DonBonusController* controller = DonBonusController::find();

@@ -1,5 +1,6 @@
 #include "game/progression/PrestigePanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/progression/ChildPath.h"
 #include "game/progression/PlainNumber.h"
 #include "game/progression/Prestige.h"
 
@@ -42,7 +42,7 @@ void PrestigePanelController::awake()
     PanelControllerBase::awake();
     if (engine::Button* exit = exitButton.get())
         bindExitClick(*exit);
-    prestigeButton = componentAt<engine::Button>(gameObject(), {kPrestigeButton});
+    prestigeButton = engine::componentAt<engine::Button>(gameObject(), kPrestigeButton);
     if (engine::Button* button = prestigeButton.get())
         bindClick(*button, [this] { onPrestigeButtonClicked(); });
     TutArrow1 = gameObject().findChild(kTutorialArrow);
@@ -50,7 +50,7 @@ void PrestigePanelController::awake()
 
 engine::Button* PrestigePanelController::getExitButton()
 {
-    return componentAt<engine::Button>(gameObject(), {"TitlePanel", "ExitButton"});
+    return engine::componentAt<engine::Button>(gameObject(), "TitlePanel/ExitButton");
 }
 
 int PrestigePanelController::getPrestigeCounter()
@@ -75,10 +75,10 @@ void PrestigePanelController::startDialog(std::string id)
         ZylLogger::Error("PrestigePanelController: the dialog has no PrestigeOverviewPanel");
         return;
     }
-    headerText = componentAt<engine::Text>(*overview, {"TitlePanel", "Text"});
-    unlockCostsText = componentAt<engine::Text>(*overview, {"Value"});
-    oldFactorText = componentAt<engine::Text>(*overview, {"Faktor1"});
-    newFactorText = componentAt<engine::Text>(*overview, {"Faktor2"});
+    headerText = engine::componentAt<engine::Text>(*overview, "TitlePanel/Text");
+    unlockCostsText = engine::componentAt<engine::Text>(*overview, "Value");
+    oldFactorText = engine::componentAt<engine::Text>(*overview, "Faktor1");
+    newFactorText = engine::componentAt<engine::Text>(*overview, "Faktor2");
     std::vector<float> factors = Service<IPrestige>::get().getPrestigeFactorListForScene(sceneId);
     std::vector<double> costs = Service<IPrestige>::get().getPrestigeCostsListForScene(sceneId);
     // A next step needs a price and a higher factor: "E2" and "F2" end one step early.

@@ -1,5 +1,6 @@
 #include "game/progression/RecruitManagerPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/progression/ChildPath.h"
 #include "game/progression/ManagerPanel.h"
 #include "game/progression/SellManagerPanelController.h"
 #include "game/simulation/FloorIdle.h"
@@ -39,7 +39,7 @@ void RecruitManagerPanelController::awake()
 
 engine::Button* RecruitManagerPanelController::getExitButton()
 {
-    return componentAt<engine::Button>(gameObject(), {"TitlePanel", "ExitButton"});
+    return engine::componentAt<engine::Button>(gameObject(), "TitlePanel/ExitButton");
 }
 
 void RecruitManagerPanelController::startDialog(engine::Ref<IdleBase> stage)
@@ -53,26 +53,27 @@ void RecruitManagerPanelController::startDialog(engine::Ref<IdleBase> stage)
         ZylLogger::Error("RecruitManagerPanelController: started without a stage");
         return;
     }
-    engine::GameObject* assigned = childAt(gameObject(), {ManagerPanel::kAssignedParent, ManagerPanel::kObjectName});
+    engine::GameObject* assigned =
+        gameObject().findChild(std::string(ManagerPanel::kAssignedParent) + "/" + ManagerPanel::kObjectName);
     _assignedPanel = assigned;
-    _titleText = componentAt<engine::Text>(gameObject(), {"TitlePanel", "Text"});
-    _priceText = componentAt<engine::Text>(gameObject(), {"HireManagerPanel", "Price"});
-    _hireButton = componentAt<engine::Button>(gameObject(), {"HireManagerPanel", "HireButton"});
-    _hireLook = componentAt<InactiveButtonHandler>(gameObject(), {"HireManagerPanel", "HireButton"});
+    _titleText = engine::componentAt<engine::Text>(gameObject(), "TitlePanel/Text");
+    _priceText = engine::componentAt<engine::Text>(gameObject(), "HireManagerPanel/Price");
+    _hireButton = engine::componentAt<engine::Button>(gameObject(), "HireManagerPanel/HireButton");
+    _hireLook = engine::componentAt<InactiveButtonHandler>(gameObject(), "HireManagerPanel/HireButton");
     const Effect earnOrLoad = isFloor() ? Effect::EarnSpeedIncrease : Effect::LoadSpeedIncrease;
     const std::pair<Effect, int> views[] = {{Effect::UpgradeCostDecrease, 0},
                                             {earnOrLoad, 1},
                                             {Effect::MoveSpeedIncrease, 2},
                                             {Effect::CapacityIncrease, 3}};
     for (const auto& [effect, view] : views)
-        scrollViewsSortedByEffect[static_cast<int>(effect)] =
-            componentAt<engine::ScrollRect>(gameObject(), {"UnassignedManagerPanel", kScrollViews[view]});
+        scrollViewsSortedByEffect[static_cast<int>(effect)] = engine::componentAt<engine::ScrollRect>(
+            gameObject(), std::string("UnassignedManagerPanel/") + kScrollViews[view]);
     if (!_bound)
     {
         bindTabs();
         for (const char* view : kScrollViews)
             if (engine::GameObject* grid =
-                    childAt(gameObject(), {"UnassignedManagerPanel", view, "Viewport", "PanelGrid"}))
+                    gameObject().findChild(std::string("UnassignedManagerPanel/") + view + "/Viewport/PanelGrid"))
                 for (size_t i = 0; i < grid->childCount(); ++i)
                     bindPanel(*grid->child(i), static_cast<int>(i));
         if (engine::Button* hire = _hireButton.get())
@@ -95,7 +96,7 @@ void RecruitManagerPanelController::startDialog(engine::Ref<IdleBase> stage)
 
 void RecruitManagerPanelController::bindTabs()
 {
-    engine::GameObject* tabs = childAt(gameObject(), {"UnassignedManagerPanel", "ManagerBoosts"});
+    engine::GameObject* tabs = gameObject().findChild("UnassignedManagerPanel/ManagerBoosts");
     if (!tabs)
         return;
     const Effect kinds[] = {Effect::UpgradeCostDecrease,
@@ -153,12 +154,12 @@ IdlePropsBaseClass* RecruitManagerPanelController::props() const
 engine::GameObject* RecruitManagerPanelController::gridOf(Effect effect)
 {
     engine::GameObject* grid =
-        childAt(gameObject(), {"UnassignedManagerPanel", kScrollViews[static_cast<size_t>(groupOf(effect))], "Viewport",
-                               "PanelGrid"});
+        gameObject().findChild(std::string("UnassignedManagerPanel/") +
+                               kScrollViews[static_cast<size_t>(groupOf(effect))] + "/Viewport/PanelGrid");
     if (grid)
         return grid;
     ZylLogger::Error("Didnt find panel grid for effect = " + effectNumber(effect));
-    return childAt(gameObject(), {"UnassignedManagerPanel", kScrollViews[0], "Viewport", "PanelGrid"});
+    return gameObject().findChild(std::string("UnassignedManagerPanel/") + kScrollViews[0] + "/Viewport/PanelGrid");
 }
 
 std::vector<int>& RecruitManagerPanelController::indexListOf(Effect effect)
@@ -259,7 +260,7 @@ void RecruitManagerPanelController::OnEffectButtonClicked(Effect effect)
 
 void RecruitManagerPanelController::setTabIcons()
 {
-    engine::GameObject* tabs = childAt(gameObject(), {"UnassignedManagerPanel", "ManagerBoosts"});
+    engine::GameObject* tabs = gameObject().findChild("UnassignedManagerPanel/ManagerBoosts");
     if (!tabs)
         return;
     const size_t active = static_cast<size_t>(groupOf(currentlyActiveEffect));
@@ -267,7 +268,7 @@ void RecruitManagerPanelController::setTabIcons()
     {
         const std::vector<engine::SpriteRef>& icons = i == active ? activatedEffectIcons : deactivatedEffectIcons;
         if (i < icons.size())
-            if (engine::Image* image = componentAt<engine::Image>(*tabs, {kTabs[i]}))
+            if (engine::Image* image = engine::componentAt<engine::Image>(*tabs, kTabs[i]))
                 image->setSprite(icons[i]);
     }
 }
@@ -284,7 +285,7 @@ void RecruitManagerPanelController::showScrollViewOf(Effect effect)
     auto shown = scrollViewsSortedByEffect.find(static_cast<int>(effect));
     engine::ScrollRect* target = shown == scrollViewsSortedByEffect.end() ? nullptr : shown->second.get();
     for (const char* name : kScrollViews)
-        if (engine::GameObject* view = childAt(gameObject(), {"UnassignedManagerPanel", name}))
+        if (engine::GameObject* view = gameObject().findChild(std::string("UnassignedManagerPanel/") + name))
             view->setActive(target && view == &target->gameObject());
 }
 

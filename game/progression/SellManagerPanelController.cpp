@@ -1,5 +1,6 @@
 #include "game/progression/SellManagerPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/DoubleClickSuppressor.h"
@@ -9,7 +10,6 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/progression/ChildPath.h"
 #include "game/progression/ManagerPanel.h"
 #include "game/progression/PlainNumber.h"
 #include "game/simulation/IdleBase.h"
@@ -18,10 +18,10 @@
 void SellManagerPanelController::awake()
 {
     PanelControllerAndroidBackButtonHandler::awake();
-    _managerPanel = childAt(gameObject(), {"Window", ManagerPanel::kObjectName});
-    _sell100 = componentAt<engine::Button>(gameObject(), {"Window", "SellButton100Percent"});
-    _sell50 = componentAt<engine::Button>(gameObject(), {"Window", "SellButton50Percent"});
-    _exit = componentAt<engine::Button>(gameObject(), {"Window", "TitlePanel", "ExitButton"});
+    _managerPanel = gameObject().findChild(std::string("Window/") + ManagerPanel::kObjectName);
+    _sell100 = engine::componentAt<engine::Button>(gameObject(), "Window/SellButton100Percent");
+    _sell50 = engine::componentAt<engine::Button>(gameObject(), "Window/SellButton50Percent");
+    _exit = engine::componentAt<engine::Button>(gameObject(), "Window/TitlePanel/ExitButton");
     _bindings.bind(_sell100.get(), [this] { OnSellButton100PercentButtonClicked(); });
     _bindings.bind(_sell50.get(), [this] { OnSellButton50PercentButtonClicked(); });
     _bindings.bind(_exit.get(), [this] { OnExitButtonClicked(); });

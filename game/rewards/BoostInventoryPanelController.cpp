@@ -1,5 +1,6 @@
 #include "game/rewards/BoostInventoryPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -12,8 +13,8 @@
 #include "game/rewards/BoostInventoryScene.h"
 #include "game/rewards/BoostManager.h"
 #include "game/rewards/BoostSprites.h"
-#include "game/rewards/ObjectLookup.h"
 #include "game/simulation/IdleManager.h"
+#include "game/widgets/ChildText.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ constexpr const char* kTutorialScene = "A1";
 
 void setPicture(engine::GameObject& row, int factor)
 {
-    if (engine::Image* image = componentAt<engine::Image>(&row, "BoostImage"))
+    if (engine::Image* image = engine::componentAt<engine::Image>(&row, "BoostImage"))
         image->setSprite(BoostSprites::getSprite(factor));
 }
 
@@ -36,7 +37,7 @@ void show(engine::GameObject* object, bool visible)
 
 engine::Button* BoostInventoryPanelController::getExitButton()
 {
-    return componentAt<engine::Button>(&gameObject(), "TitlePanel/ExitButton");
+    return engine::componentAt<engine::Button>(&gameObject(), "TitlePanel/ExitButton");
 }
 
 void BoostInventoryPanelController::awake()
@@ -50,13 +51,13 @@ void BoostInventoryPanelController::awake()
     availableBoostsGridTransform = page ? page->findChild("AvailableBoostsGrid") : nullptr;
     noActiveBoostsTransform = page ? page->findChild("NoActiveBoosts") : nullptr;
     totalFactorTransform = page ? page->findChild("TotalFactor") : nullptr;
-    totalText = componentAt<engine::Text>(totalFactorTransform.get(), "TotalText");
+    totalText = engine::componentAt<engine::Text>(totalFactorTransform.get(), "TotalText");
     tutArrow = page ? page->findChild("BoostTutorialArrow") : nullptr;
-    if (engine::Button* details = componentAt<engine::Button>(totalFactorTransform.get(), "DetailsButton"))
+    if (engine::Button* details = engine::componentAt<engine::Button>(totalFactorTransform.get(), "DetailsButton"))
         bindClick(*details, [this] { OnDetailsButtonClicked(); });
     if (engine::GameObject* grid = availableBoostsGridTransform.get())
         for (size_t r = 1; r < grid->childCount(); ++r)
-            if (engine::Button* use = componentAt<engine::Button>(grid->child(r), "Button"))
+            if (engine::Button* use = engine::componentAt<engine::Button>(grid->child(r), "Button"))
                 bindClick(*use, [this, r] { OnButtonClicked(static_cast<int>(r) - 1); });
     _boostsChanged = engine::Bus::instance().subscribe<int>(BoostManager::kBoostInfoChangedEvent,
                                                             [this](const int& ended) { OnBoostInfoChanged(ended); });
@@ -122,7 +123,7 @@ void BoostInventoryPanelController::setActiveBoostsContents()
             continue;
         show(row, true);
         setPicture(*row, boost.factor);
-        engine::Text* timeLeft = componentAt<engine::Text>(row, "TimeLeftPanel/TimeLeft");
+        engine::Text* timeLeft = engine::componentAt<engine::Text>(row, "TimeLeftPanel/TimeLeft");
         factor2TextDictionary[boost.factor] = timeLeft;
         if (timeLeft)
             timeLeft->setText(BoostInfo::TimeSpanToString(getTotalDurationOfBoostsWithFactor(boost.factor)));
@@ -149,7 +150,7 @@ engine::GameObject* BoostInventoryPanelController::availableRow(size_t i)
     if (i + 1 < grid->childCount())
         return grid->child(i + 1);
     engine::GameObject* row = BoostInventoryScene::addRow(*grid, kAvailableRowTemplate);
-    if (engine::Button* use = componentAt<engine::Button>(row, "Button"))
+    if (engine::Button* use = engine::componentAt<engine::Button>(row, "Button"))
         bindClick(*use, [this, i] { OnButtonClicked(static_cast<int>(i)); });
     return row;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
@@ -24,12 +25,6 @@
 
 namespace
 {
-template <class T> T* componentAt(engine::GameObject& root, const char* path)
-{
-    engine::GameObject* object = root.findChild(path);
-    return object ? object->getComponent<T>() : nullptr;
-}
-
 void show(engine::GameObject* object, bool visible)
 {
     if (object && object->activeSelf() != visible)
@@ -55,7 +50,7 @@ bool removeAds()
 
 engine::Button* BoostPanelController::getExitButton()
 {
-    return componentAt<engine::Button>(gameObject(), "Window/TopBarHolder/CloseButton");
+    return engine::componentAt<engine::Button>(gameObject(), "Window/TopBarHolder/CloseButton");
 }
 
 float BoostPanelController::getMaxVideoBoostTime()
@@ -72,19 +67,19 @@ void BoostPanelController::awake()
     if (engine::Button* exit = exitButton.get())
         bindExitClick(*exit);
     engine::GameObject& panel = gameObject();
-    playButton = componentAt<engine::Button>(panel, "Window/Background2/PlayButton");
-    playButtonText = componentAt<engine::Text>(panel, "Window/Background2/PlayButton/PlayText");
-    descriptionText = componentAt<engine::Text>(panel, "Window/Background2/Description");
+    playButton = engine::componentAt<engine::Button>(panel, "Window/Background2/PlayButton");
+    playButtonText = engine::componentAt<engine::Text>(panel, "Window/Background2/PlayButton/PlayText");
+    descriptionText = engine::componentAt<engine::Text>(panel, "Window/Background2/Description");
     remainingBoostTextTransform = panel.findChild("Window/Background2/RemainingBoostText");
     progressBarRemainingTimeTransform =
-        componentAt<engine::RectTransform>(panel, "Window/Background2/ProgressBar/RemainingTime");
+        engine::componentAt<engine::RectTransform>(panel, "Window/Background2/ProgressBar/RemainingTime");
     progressBarTimeToBeAddedTransform =
-        componentAt<engine::RectTransform>(panel, "Window/Background2/ProgressBar/TimeToBeAdded");
+        engine::componentAt<engine::RectTransform>(panel, "Window/Background2/ProgressBar/TimeToBeAdded");
     progressBarTextTransform = panel.findChild("Window/Background2/ProgressBar/ProgressBarText");
-    progressBarText = componentAt<engine::Text>(panel, "Window/Background2/ProgressBar/ProgressBarText");
+    progressBarText = engine::componentAt<engine::Text>(panel, "Window/Background2/ProgressBar/ProgressBarText");
     if (engine::Button* play = playButton.get())
         bindClick(*play, [this] { OnPlayButtonClicked(); });
-    if (engine::Button* shop = componentAt<engine::Button>(panel, "Window/Background2/RemoveAdsButton"))
+    if (engine::Button* shop = engine::componentAt<engine::Button>(panel, "Window/Background2/RemoveAdsButton"))
         bindClick(*shop, [this] { openShop(); });
     isWatchingVideo = false;
     if (removeAds())

@@ -1,5 +1,6 @@
 #include "game/rewards/BoostsInfoPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
@@ -45,12 +46,6 @@ struct KnownOverlay
 {
     engine::Ref<BoostsInfoPanelController> overlay;
 };
-
-template <class T> T* componentAt(engine::GameObject& root, const char* path)
-{
-    engine::GameObject* object = root.findChild(path);
-    return object ? object->getComponent<T>() : nullptr;
-}
 } // namespace
 
 BoostsInfoPanelController* BoostsInfoPanelController::getInstance()
@@ -80,8 +75,8 @@ engine::SpriteRef BoostsInfoPanelController::getSprite(int factor)
 void BoostsInfoPanelController::awake()
 {
     skillsTransform = gameObject().findChild("SkillImage");
-    skillsText = componentAt<engine::Text>(gameObject(), "SkillImage/TotalText");
-    totalText = componentAt<engine::Text>(gameObject(), "TotalText");
+    skillsText = engine::componentAt<engine::Text>(gameObject(), "SkillImage/TotalText");
+    totalText = engine::componentAt<engine::Text>(gameObject(), "TotalText");
     boostsTransform = gameObject().findChild("Boosts");
     _boostsChanged = engine::Bus::instance().subscribe<int>(BoostManager::kBoostInfoChangedEvent,
                                                             [this](const int&) { refreshBoostsSprites(); });

@@ -1,5 +1,6 @@
 #include "game/rewards/CashBoostPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/DoubleClickSuppressor.h"
@@ -9,18 +10,9 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
 
-namespace
-{
-template <class T> T* componentAt(engine::GameObject& root, const char* path)
-{
-    engine::GameObject* object = root.findChild(path);
-    return object ? object->getComponent<T>() : nullptr;
-}
-} // namespace
-
 engine::Button* CashBoostPanelController::getExitButton()
 {
-    return componentAt<engine::Button>(gameObject(), "PanelImage/InfoPanel/MissOutButton");
+    return engine::componentAt<engine::Button>(gameObject(), "PanelImage/InfoPanel/MissOutButton");
 }
 
 void CashBoostPanelController::awake()
@@ -28,8 +20,8 @@ void CashBoostPanelController::awake()
     PanelControllerBase::awake();
     if (engine::Button* exit = exitButton.get())
         bindExitClick(*exit);
-    cashText = componentAt<engine::Text>(gameObject(), "PanelImage/InfoPanel/CashText");
-    if (engine::Button* video = componentAt<engine::Button>(gameObject(), "PanelImage/InfoPanel/CashAdButton"))
+    cashText = engine::componentAt<engine::Text>(gameObject(), "PanelImage/InfoPanel/CashText");
+    if (engine::Button* video = engine::componentAt<engine::Button>(gameObject(), "PanelImage/InfoPanel/CashAdButton"))
         bindClick(*video, [this] { OnCashAdButtonClicked(); });
 }
 

@@ -1,5 +1,6 @@
 #include "game/rewards/ChestInventoryController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/ProcessState.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/IPosterCardSets.h"
@@ -9,7 +10,6 @@
 #include "game/rewards/CardPrefab.h"
 #include "game/rewards/ChestManager.h"
 #include "game/rewards/ChestPrefab.h"
-#include "game/rewards/ObjectLookup.h"
 #include "game/simulation/ICardManager.h"
 
 #include <array>
@@ -51,18 +51,18 @@ std::string ChestInventoryController::cardSetName(int index)
 
 void ChestInventoryController::bind(const char* child, void (ChestInventoryController::*handler)())
 {
-    if (auto* button = componentAt<engine::Button>(&gameObject(), child))
+    if (auto* button = engine::componentAt<engine::Button>(&gameObject(), child))
         button->onClick.addListener([this, handler] { (this->*handler)(); });
 }
 
 void ChestInventoryController::awake()
 {
-    chestNameText = componentAt<engine::Text>(&gameObject(), kNameText);
-    chestcounter = componentAt<engine::Text>(&gameObject(), kCounterText);
-    chestPrefab = componentAt<ChestPrefab>(&gameObject(), kChestModel);
-    cardPrefab = componentAt<CardPrefab>(&gameObject(), kCardSetModel);
-    leftButton = componentAt<engine::Button>(&gameObject(), kLeftButton);
-    rightButton = componentAt<engine::Button>(&gameObject(), kRightButton);
+    chestNameText = engine::componentAt<engine::Text>(&gameObject(), kNameText);
+    chestcounter = engine::componentAt<engine::Text>(&gameObject(), kCounterText);
+    chestPrefab = engine::componentAt<ChestPrefab>(&gameObject(), kChestModel);
+    cardPrefab = engine::componentAt<CardPrefab>(&gameObject(), kCardSetModel);
+    leftButton = engine::componentAt<engine::Button>(&gameObject(), kLeftButton);
+    rightButton = engine::componentAt<engine::Button>(&gameObject(), kRightButton);
     cardDeckParentTransform = gameObject().findChild(kCardDeckParent);
     bind(kLeftButton, &ChestInventoryController::onLeftButtonClicked);
     bind(kRightButton, &ChestInventoryController::onRightButtonClicked);

@@ -1,8 +1,8 @@
 #include "game/rewards/ChestPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/ui/Image.h"
-#include "game/progression/PanelLookup.h"
-#include "game/rewards/ObjectLookup.h"
+#include "game/widgets/ChildText.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@ constexpr std::array<const char*, 4> kRarityTexts{"CommonText", "RareText", "Epi
 
 void setPicture(engine::GameObject& slot, const char* path, engine::SpriteRef sprite, engine::Color color)
 {
-    if (auto* image = componentAt<engine::Image>(&slot, path))
+    if (auto* image = engine::componentAt<engine::Image>(&slot, path))
     {
         image->setSprite(std::move(sprite));
         image->setColor(color);
@@ -26,7 +26,7 @@ void setPicture(engine::GameObject& slot, const char* path, engine::SpriteRef sp
 
 engine::Button* ChestPanelController::getExitButton()
 {
-    return componentAt<engine::Button>(&gameObject(), "Top Nav/ExitButton");
+    return engine::componentAt<engine::Button>(&gameObject(), "Top Nav/ExitButton");
 }
 
 void ChestPanelController::awake()
@@ -35,7 +35,7 @@ void ChestPanelController::awake()
     cardInventoryGridTransform = gameObject().findChild(kGridPath);
     for (size_t r = 0; r < kRarityTexts.size(); ++r)
     {
-        _rarityTexts[r] = PanelLookup::child<engine::Text>(gameObject(), kRarityTexts[r]);
+        _rarityTexts[r] = engine::componentNamed<engine::Text>(gameObject(), kRarityTexts[r]);
         rarityBackgroundSprites[r] = engine::spriteFromPath(backgroundSprite(static_cast<int>(r)));
     }
 }

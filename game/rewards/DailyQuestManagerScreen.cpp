@@ -1,6 +1,7 @@
 // DailyQuestManager's part of the quest screen: the seven daily boxes, the day's bar, the reset
 // countdown, the track's slots, the basher notice and the jumps to where a task is done.
 #include "engine/anim/Animator.h"
+#include "engine/core/ChildLookup.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
@@ -18,10 +19,10 @@
 #include "game/foundation/Service.h"
 #include "game/rewards/DailyQuestManager.h"
 #include "game/rewards/DailyQuestTaskManager.h"
-#include "game/rewards/ObjectLookup.h"
 #include "game/rewards/QuestManager.h"
 #include "game/rewards/QuestPanelController.h"
 #include "game/simulation/IdleManager.h"
+#include "game/widgets/ChildText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -217,7 +218,7 @@ void DailyQuestManager::refreshScreen()
 void DailyQuestManager::setQuestStageProgress()
 {
     const int done = statics().questFulFilledLastDay;
-    if (auto* fill = componentAt<engine::Image>(_dailyQuests.get(), "BottomBar/QuestStageProgressBar"))
+    if (auto* fill = engine::componentAt<engine::Image>(_dailyQuests.get(), "BottomBar/QuestStageProgressBar"))
     {
         fill->setFillAmount(static_cast<float>(done) / static_cast<float>(kQuests));
         setChildText(fill->gameObject(), "Text", std::to_string(done) + "/" + std::to_string(kQuests));

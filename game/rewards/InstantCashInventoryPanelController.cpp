@@ -1,5 +1,6 @@
 #include "game/rewards/InstantCashInventoryPanelController.h"
 
+#include "engine/core/ChildLookup.h"
 #include "game/foundation/CongratulationsInfo.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
@@ -7,14 +8,14 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/rewards/BoostInventoryScene.h"
 #include "game/rewards/InstantCashManager.h"
-#include "game/rewards/ObjectLookup.h"
 #include "game/simulation/IdleManager.h"
+#include "game/widgets/ChildText.h"
 
 engine::Button* InstantCashInventoryPanelController::getExitButton()
 {
     // The window's title bar, above the page.
     for (engine::GameObject* o = &gameObject(); o; o = o->parent())
-        if (auto* exit = componentAt<engine::Button>(o, "TitlePanel/ExitButton"))
+        if (auto* exit = engine::componentAt<engine::Button>(o, "TitlePanel/ExitButton"))
             return exit;
     return nullptr;
 }
@@ -31,7 +32,7 @@ void InstantCashInventoryPanelController::awake()
 
 void InstantCashInventoryPanelController::bindRow(engine::GameObject& row, int index)
 {
-    if (auto* button = componentAt<engine::Button>(&row, kButtonChild))
+    if (auto* button = engine::componentAt<engine::Button>(&row, kButtonChild))
         bindClick(*button, [this, index] { OnButtonClicked(index); });
 }
 

@@ -1,7 +1,7 @@
 #include "game/rewards/QuestBox.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/Transform.h"
-#include "game/rewards/ObjectLookup.h"
 
 namespace
 {
@@ -17,12 +17,12 @@ void QuestBox::take(engine::GameObject* object)
     box = object;
     running = view;
     finished = objectAt(object, "FinishedQuest");
-    description = componentAt<engine::Text>(view, "ContentBoxDescription");
-    rewardImage = componentAt<engine::Image>(view, "RewardImage");
-    rewardAmount = componentAt<engine::Text>(view, "RewardAmount");
-    progressBar = componentAt<engine::Image>(view, "ProgressBar");
-    progressText = componentAt<engine::Text>(view, "ProgressBar/Text");
-    completeButton = componentAt<engine::Button>(view, "CompleteButton");
+    description = engine::componentAt<engine::Text>(view, "ContentBoxDescription");
+    rewardImage = engine::componentAt<engine::Image>(view, "RewardImage");
+    rewardAmount = engine::componentAt<engine::Text>(view, "RewardAmount");
+    progressBar = engine::componentAt<engine::Image>(view, "ProgressBar");
+    progressText = engine::componentAt<engine::Text>(view, "ProgressBar/Text");
+    completeButton = engine::componentAt<engine::Button>(view, "CompleteButton");
     tutorialArrow = objectAt(view, "CompleteButton/TutorialArrow1");
     barBackground = objectAt(view, "BarBackground");
     barFrame = objectAt(view, "BarFrame");

@@ -1,5 +1,6 @@
 #include "game/simulation/BuildingFlow.h"
 
+#include "engine/core/ChildLookup.h"
 #include "engine/ui/UiFactory.h"
 #include "game/simulation/BuildingObjects.h"
 #include "game/simulation/DoorController.h"
@@ -56,11 +57,11 @@ void BuildingFlow::ensureMoneyLabel(engine::GameObject& holder)
 void BuildingFlow::attach(engine::GameObject& root)
 {
     FigureSheets::registerPlaceholders();
-    if (engine::GameObject* grid = BuildingObjects::findBelow(root, "HellFloorgrid"))
+    if (engine::GameObject* grid = engine::findDescendant(root, "HellFloorgrid"))
         for (const auto& child : grid->children())
             if (child->getComponent<FloorIdle>())
                 attachFloor(*child);
-    if (engine::GameObject* elevator = BuildingObjects::findBelow(root, "Elevator"))
+    if (engine::GameObject* elevator = engine::findDescendant(root, "Elevator"))
         attachElevator(*elevator);
     if (engine::GameObject* sky = root.findChild(BuildingObjects::kSky))
         attachBase(root, *sky);
@@ -158,7 +159,7 @@ engine::GameObject* BuildingFlow::cloneTransportWorker(engine::GameObject& origi
 void BuildingFlow::attachBase(engine::GameObject& root, engine::GameObject& sky)
 {
     const char* receiverName = "SkyScraperEntranceMoneyReceiver";
-    engine::GameObject* receiver = BuildingObjects::findBelow(root, receiverName);
+    engine::GameObject* receiver = engine::findDescendant(root, receiverName);
     if (!receiver)
         receiver = &makeTransportWorker(sky, receiverName, {}, kFigureSize);
     ensureMoneyLabel(*receiver);
@@ -182,6 +183,6 @@ void BuildingFlow::attachBase(engine::GameObject& root, engine::GameObject& sky)
         engine::UiFactory::createImage(station, "Image", {-60.f, 60.f}, {30.f, 30.f}, engine::spriteFromPath("COIN"));
     ensure<TransferStationController>(station);
 
-    if (engine::GameObject* door = BuildingObjects::findBelow(root, "basedoor"))
+    if (engine::GameObject* door = engine::findDescendant(root, "basedoor"))
         DoorController::GetInstance(*door, "BuildingFlow");
 }

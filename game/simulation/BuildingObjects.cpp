@@ -1,6 +1,7 @@
 #include "game/simulation/BuildingObjects.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ChildLookup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -13,22 +14,10 @@ engine::GameObject* BuildingObjects::houseOf(const engine::GameObject& object)
     return nullptr;
 }
 
-engine::GameObject* BuildingObjects::findBelow(const engine::GameObject& root, std::string_view name)
-{
-    for (const auto& child : root.children())
-    {
-        if (child->name() == name && !child->isDestroyed())
-            return child.get();
-        if (engine::GameObject* found = findBelow(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 engine::GameObject* BuildingObjects::find(const engine::GameObject& inBuilding, std::string_view name)
 {
     if (engine::GameObject* house = houseOf(inBuilding))
-        return findBelow(*house, name);
+        return engine::findDescendant(*house, name);
     return engine::GameObject::find(name);
 }
 

@@ -20,8 +20,6 @@ public:
     /// The first object named `name` below the object's building (depth first, inactive ones too);
     /// outside a building, the active object of that name anywhere.
     static engine::GameObject* find(const engine::GameObject& inBuilding, std::string_view name);
-    /// The first descendant named `name`, depth first, inactive ones too.
-    static engine::GameObject* findBelow(const engine::GameObject& root, std::string_view name);
     /// The rectangle of an object (its RectTransform's rect in rectangle units); empty without one.
     static engine::Rect rectOf(const engine::GameObject* object);
     /// The world position, or the origin for nullptr.

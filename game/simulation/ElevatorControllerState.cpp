@@ -1,6 +1,7 @@
 // The elevator's set-up and the questions others ask of it: where the lift is, what it holds,
 // what it may carry (the value tables are in ElevatorController.cpp, the trips in
 // ElevatorControllerTrips.cpp).
+#include "engine/core/ChildLookup.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -73,7 +74,7 @@ void ElevatorController::start()
     IdleBase::start();
     _liftPositionYAtBegin = liftY();
     if (engine::GameObject* h = house())
-        _skyScraperTransform = BuildingObjects::findBelow(*h, kSkyScraper);
+        _skyScraperTransform = engine::findDescendant(*h, kSkyScraper);
     _skyScraperHeight = BuildingObjects::rectOf(_skyScraperTransform.get()).height / Local2WorldCalculator::GetYScale();
     skySkraperPositionAtBegin = BuildingObjects::positionOf(_skyScraperTransform.get());
     skySkraperPositionAtAnimationBegin = skySkraperPositionAtBegin;

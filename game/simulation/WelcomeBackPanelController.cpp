@@ -1,6 +1,7 @@
 #include "game/simulation/WelcomeBackPanelController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ChildLookup.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IDailyQuestManager.h"
@@ -15,12 +16,6 @@
 
 namespace
 {
-template <class T> T* componentAt(engine::GameObject& root, const char* path)
-{
-    engine::GameObject* object = root.findChild(path);
-    return object ? object->getComponent<T>() : nullptr;
-}
-
 std::string stored(const char* key)
 {
     return Service<ISecurePlayerPrefs>::get().GetString(key, "");
@@ -30,12 +25,12 @@ std::string stored(const char* key)
 void WelcomeBackPanelController::awake()
 {
     PanelControllerBase::awake();
-    _summary = componentAt<engine::Text>(gameObject(), kSummaryObject);
-    _buttonX1 = componentAt<engine::Button>(gameObject(), kButtonX1Object);
-    _buttonX2 = componentAt<engine::Button>(gameObject(), kButtonX2Object);
-    _x2Caption = componentAt<engine::Text>(gameObject(), "ButtonX2/Text");
-    _doubleEarnings = componentAt<engine::Text>(gameObject(), kDoubleEarningsPath);
-    _earnings = componentAt<engine::Text>(gameObject(), kEarningsPath);
+    _summary = engine::componentAt<engine::Text>(gameObject(), kSummaryObject);
+    _buttonX1 = engine::componentAt<engine::Button>(gameObject(), kButtonX1Object);
+    _buttonX2 = engine::componentAt<engine::Button>(gameObject(), kButtonX2Object);
+    _x2Caption = engine::componentAt<engine::Text>(gameObject(), "ButtonX2/Text");
+    _doubleEarnings = engine::componentAt<engine::Text>(gameObject(), kDoubleEarningsPath);
+    _earnings = engine::componentAt<engine::Text>(gameObject(), kEarningsPath);
     if (engine::Button* x1 = _buttonX1.get())
         bindClick(*x1, [this] { OnButtonX1Clicked(); });
     if (engine::Button* x2 = _buttonX2.get())
@@ -44,7 +39,7 @@ void WelcomeBackPanelController::awake()
 
 engine::Button* WelcomeBackPanelController::getExitButton()
 {
-    return componentAt<engine::Button>(gameObject(), kExitButtonObject);
+    return engine::componentAt<engine::Button>(gameObject(), kExitButtonObject);
 }
 
 void WelcomeBackPanelController::start()
