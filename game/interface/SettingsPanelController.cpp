@@ -10,12 +10,12 @@
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/ILinkOpener.h"
 #include "game/foundation/ISaveLoadManager.h"
+#include "game/foundation/ISocialSignIn.h"
 #include "game/foundation/MessageSceneController.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
-#include "game/online/SocialUser.h"
 #include "platform/settings/SettingKey.h"
 #include "platform/settings/Settings.h"
 
@@ -79,7 +79,7 @@ void SettingsPanelController::UpdateGUI()
     showSwitch(soundImage.get(), soundImageText.get(), GameManager::statics().soundOn);
     showSwitch(musicImage.get(), musicImageText.get(), GameManager::statics().musicOn);
     showSwitch(socialTransformImage.get(), nullptr,
-               TutorialSettings::getInstance().GetInt(SocialUser::kAuthenticateKey) == 1);
+               TutorialSettings::getInstance().GetInt(ISocialSignIn::kAuthenticateKey) == 1);
 }
 
 void SettingsPanelController::playClickSound()
@@ -115,20 +115,20 @@ void SettingsPanelController::OnMusicButtonClicked()
 
 void SettingsPanelController::OnSocialButtonClicked()
 {
-    SocialUser* user = SocialUser::Instance();
-    if (!user)
+    ISocialSignIn& signIn = Service<ISocialSignIn>::get();
+    if (!signIn.available())
         return;
     TutorialSettings& store = TutorialSettings::getInstance();
-    if (store.GetInt(SocialUser::kAuthenticateKey) == 1)
+    if (store.GetInt(ISocialSignIn::kAuthenticateKey) == 1)
     {
-        user->ClearAuthentication();
+        signIn.ClearAuthentication();
         _checkSocialUserAuthenticatedState = 0;
     }
     else
     {
-        store.SetInt(SocialUser::kAuthenticateKey, 1);
+        store.SetInt(ISocialSignIn::kAuthenticateKey, 1);
         _checkSocialUserAuthenticatedState = 1;
-        user->Authenticate();
+        signIn.Authenticate();
     }
     store.Save(false);
     UpdateGUI();
@@ -139,10 +139,10 @@ void SettingsPanelController::update()
     TutorialSettings& store = TutorialSettings::getInstance();
     if (_checkSocialUserAuthenticatedState == 1)
     {
-        SocialUser* user = SocialUser::Instance();
-        if (!user || !user->authenticated)
+        ISocialSignIn& signIn = Service<ISocialSignIn>::get();
+        if (!signIn.available() || !signIn.authenticated())
             return;
-        if (store.GetInt(SocialUser::kAuthenticateKey) == 1)
+        if (store.GetInt(ISocialSignIn::kAuthenticateKey) == 1)
         {
             _checkSocialUserAuthenticatedState = 0;
             return;
@@ -155,7 +155,7 @@ void SettingsPanelController::update()
     else if (_checkSocialUserAuthenticatedState == 2 && !MessageSceneController::isPanelOpen())
     {
         // The switch falls back to off once the failure has been read; then nothing is left to watch.
-        store.SetInt(SocialUser::kAuthenticateKey, 0);
+        store.SetInt(ISocialSignIn::kAuthenticateKey, 0);
         UpdateGUI();
         _checkSocialUserAuthenticatedState = 0;
     }

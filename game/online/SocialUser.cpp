@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/PersistentObject.h"
+#include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
 #include "platform/sdk/GameServices.h"
 
@@ -11,6 +12,35 @@ namespace
 {
 engine::TemplateRegistration g_template(SocialUser::kTemplatePath,
                                         [](engine::GameObject& root) { root.addComponent<SocialUser>(); });
+
+/// The account as the settings ask it: the persistent instance, made on first use.
+class SocialSignIn : public ISocialSignIn
+{
+public:
+    bool available() override { return SocialUser::Instance() != nullptr; }
+    void Authenticate() override
+    {
+        if (SocialUser* user = SocialUser::Instance())
+            user->Authenticate();
+    }
+    void ClearAuthentication() override
+    {
+        if (SocialUser* user = SocialUser::Instance())
+            user->ClearAuthentication();
+    }
+    bool authenticated() override
+    {
+        SocialUser* user = SocialUser::Instance();
+        return user && user->authenticated;
+    }
+};
+
+const Service<ISocialSignIn>::Provider g_signIn(
+    [](ISocialSignIn&) -> ISocialSignIn&
+    {
+        static SocialSignIn signIn;
+        return signIn;
+    });
 } // namespace
 
 SocialUser* SocialUser::Instance()

@@ -2,9 +2,11 @@
 // The game-services account on the persistent object "SocialUser". Authenticate asks the
 // platform's sign-in while the tutorial-store value "AuthenticateSocialUser" is missing or 1 and
 // stores its outcome there (1 success, 0 failure), otherwise fails at once; `authenticated` turns
-// true when the attempt has finished either way. ClearAuthentication signs out and stores 0.
+// true when the attempt has finished either way. ClearAuthentication signs out and stores 0. The
+// settings reach it as Service<ISocialSignIn>.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/foundation/ISocialSignIn.h"
 
 #include <string>
 
@@ -13,7 +15,7 @@ class SocialUser : public engine::Component
 public:
     static constexpr const char* kObjectName = "SocialUser";
     static constexpr const char* kTemplatePath = "Prefabs/SocialUser";
-    static constexpr const char* kAuthenticateKey = "AuthenticateSocialUser";
+    static constexpr const char* kAuthenticateKey = ISocialSignIn::kAuthenticateKey;
 
     /// The persistent instance, made on first use (nullptr while no scene is loaded).
     static SocialUser* Instance();
