@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ProcessState.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,13 +13,7 @@
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
-#include "game/foundation/ZylLogger.h"
 #include "game/progression/DonBonusController.h"
-#include "game/progression/DonRewards.h"
-#include "game/simulation/ElevatorController.h"
-#include "game/simulation/FloorController.h"
-#include "game/simulation/IdleManager.h"
-#include "game/simulation/MoneyTransportController.h"
 
 namespace
 {
@@ -28,12 +21,6 @@ struct QuestCounter
 {
     int value = 0;
 };
-
-template <class T> T* sceneComponent(const char* path)
-{
-    engine::GameObject* object = engine::GameObject::find(path);
-    return object ? object->getComponent<T>() : nullptr;
-}
 } // namespace
 
 int& DonBonus::donQuestCounter()
@@ -47,39 +34,6 @@ DonBonus* DonBonus::findFigure()
     return figure && !figure->isDestroyed() ? figure->getComponent<DonBonus>() : nullptr;
 }
 
-int DonBonus::calculateProductionDifferences(const Production& p)
-{
-    if (p.entranceMoney > 100.0 * p.transportCapacity)
-        return DonRewards::baseBoostIndex;
-    if (p.bucketMoney > 100.0 * p.elevatorCapacity)
-        return DonRewards::elevatorBoostIndex;
-    if (p.base > p.elevator && p.base > p.floors)
-        return p.floors / p.elevator < 0.65 ? DonRewards::floorBoostIndex : 0;
-    if (p.elevator > p.base && p.elevator > p.floors)
-        return p.floors / p.base < 0.65 ? DonRewards::floorBoostIndex : 0;
-    return 0;
-}
-
-DonBonus::Production DonBonus::readProduction()
-{
-    Production p;
-    if (IdleManager* idle = IdleManager::find())
-    {
-        p.entranceMoney = idle->baseIdle.getSkyScraperEntranceMoney().getValue();
-        p.floors = idle->getCurrentFloorCashProduction().getValue();
-        p.elevator = idle->getCurrentElevatorCashProduction().getValue();
-        p.base = idle->getCurrentBaseCashProduction().getValue();
-    }
-    if (auto* transport = sceneComponent<MoneyTransportController>(IdleManager::kBaseObject))
-        p.transportCapacity = transport->getCurrentIdleCapacity().getValue();
-    if (auto* elevator = sceneComponent<ElevatorController>(IdleManager::kElevatorObject))
-        p.elevatorCapacity =
-            elevator->getIdleValue(IdleBaseTypes::IdleTypeIds::CAPACITY, elevator->getIdleLevel(), true).getValue();
-    if (auto* floors = sceneComponent<FloorController>(IdleManager::kFloorGridObject))
-        p.bucketMoney = floors->getMoneyOfAllBuckets().getValue();
-    return p;
-}
-
 void DonBonus::awake()
 {
     answer("DonBonusDenied", [this] { DonBonusDenied(); });
@@ -91,50 +45,44 @@ void DonBonus::awake()
 
 void DonBonus::start()
 {
+    takeParts();
     setNewDonBonus();
+}
+
+void DonBonus::takeParts()
+{
+    _glow = engine::componentNamed<engine::Image>(gameObject(), kGlowObject);
+    _effect = gameObject().findChild(std::string(kGlowObject) + "/" + kEffectPositionObject);
+    _canvas = engine::GameObject::find(kCanvasObject);
 }
 
 void DonBonus::update()
 {
-    auto* glow = engine::componentNamed<engine::Image>(gameObject(), kGlowObject);
-    engine::GameObject* effect = gameObject().findChild(std::string(kGlowObject) + "/" + kEffectPositionObject);
-    engine::GameObject* canvas = engine::GameObject::find(kCanvasObject);
+    engine::Image* glow = _glow.get();
+    engine::GameObject* effect = _effect.get();
+    engine::GameObject* canvas = _canvas.get();
     if (!glow || !glow->material() || !effect || !canvas)
         return;
     const engine::Vec3 scale = canvas->transform().lossyScale();
     if (scale.x == 0.f || scale.y == 0.f)
         return;
     const engine::Vec3 at = effect->transform().position();
-    glow->material()->setVector(kGlowCenterProperty, {at.x / scale.x * 0.5f, at.y / scale.y * 0.5f, 0.f, 0.f});
+    const engine::Vec4 center{at.x / scale.x * 0.5f, at.y / scale.y * 0.5f, 0.f, 0.f};
+    if (_glowCenter == center)
+        return;
+    _glowCenter = center;
+    glow->material()->setVector(kGlowCenterProperty, center);
 }
 
 void DonBonus::setNewDonBonus()
 {
-    epicDon = engine::PlayerPrefs::GetInt(DonBonusController::kEpicDonPref, 0) == 1;
-    lowestProduction = calculateProductionDifferences(readProduction());
-    offered = chooseReward();
-    showReward(offered);
+    offer = DonRewardChoice::choose();
+    showReward();
 }
 
-int DonBonus::chooseReward()
+void DonBonus::showReward()
 {
-    const int last = engine::PlayerPrefs::GetInt(kLastBonusPref, 0);
-    int index = lowestProduction >= DonRewards::elevatorBoostIndex
-                    ? lowestProduction
-                    : engine::Random::range(0, DonRewards::totalAmountOfDonBoosts + 1);
-    while (index == last)
-        index = engine::Random::range(0, DonRewards::totalAmountOfDonBoosts + 1);
-    return index;
-}
-
-void DonBonus::showReward(int index)
-{
-    if (index < 0 || index > DonRewards::floorBoostIndex)
-    {
-        ZylLogger::Error("Didn't find bonus for random number = " + std::to_string(index));
-        index = DonRewards::floorBoostIndex;
-    }
-    const DonReward& reward = DonRewards::all()[static_cast<size_t>(index)];
+    const DonReward& reward = offer.reward();
     const bool amountShown = reward.figureAmount[0] != '\0';
     if (auto* frame = engine::componentNamed<engine::Image>(gameObject(), kAmountFrameObject))
         frame->gameObject().setActive(amountShown);
@@ -142,12 +90,9 @@ void DonBonus::showReward(int index)
         amount->setText(reward.figureAmount);
     GameManager* game = GameManager::find();
     const int city = game ? static_cast<int>(game->getCurrentLocation()) : 0;
-    if (std::optional<int> sprite = DonRewards::figureSpriteIndex(index, city))
+    if (std::optional<std::string> sprite = offer.figureSprite(city))
         if (auto* image = engine::componentNamed<engine::Image>(gameObject(), kFigureImageObject))
-            image->setSprite(engine::spriteFromPath(
-                DonRewards::rewardSprite(*sprite, DonRewards::usesPremiumSprite(*sprite, epicDon))));
-    engine::PlayerPrefs::SetString(kBonusPref, reward.name);
-    engine::PlayerPrefs::SetInt(kLastBonusPref, index);
+            image->setSprite(engine::spriteFromPath(*sprite));
 }
 
 void DonBonus::OnDonBonusClicked()
@@ -173,7 +118,7 @@ void DonBonus::DonBonusDenied()
     if (_tapped)
         return;
     Service<IEventTrackingBase>::get().startDonBonusEventRequest(engine::PlayerPrefs::GetString(kBonusPref), false,
-                                                                 epicDon, kIntroSeconds);
+                                                                 offer.epic, kIntroSeconds);
 }
 
 void DonBonus::Close()

@@ -4,16 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ProcessState.h"
-#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/foundation/GameManager.h"
-#include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/foundation/ZylLogger.h"
 #include "game/progression/DonBonus.h"
 #include "game/progression/DonPanelController.h"
+#include "game/progression/DonRewardChoice.h"
 
 #include <charconv>
 #include <string>
@@ -61,17 +60,6 @@ uint64_t DonBonusController::readLastDonBonus()
         return 0;
     }
     return ticks;
-}
-
-bool DonBonusController::isDonEpic()
-{
-    const int r = engine::Random::range(0, randomNumberToChoseFrom + 1);
-    return r >= randomNumberToChoseFrom - epicDonBonusChanceAsDecimal() - getDonBonusCorvasoClubChance();
-}
-
-int DonBonusController::getDonBonusCorvasoClubChance()
-{
-    return Service<IShopItemsManager>::get().getCorvasoClubStatus() ? kClubChance : 0;
 }
 
 bool DonBonusController::IsButtonReady() const
@@ -122,7 +110,7 @@ void DonBonusController::showFigure()
     if (!parent)
         return;
     donBonusOpened = true;
-    engine::PlayerPrefs::SetInt(kEpicDonPref, isDonEpic() ? 1 : 0);
+    engine::PlayerPrefs::SetInt(kEpicDonPref, DonRewardChoice::isDonEpic() ? 1 : 0);
     engine::Resources::instantiate(kDonTemplate, parent);
 }
 

@@ -4,8 +4,8 @@
 // "Game_UI"): the first one of a scene visit after 90 s of game time, each next one no earlier than
 // 120 s (device clock) after the previous ended, across restarts ("LastDonBonus"; a clock set back
 // counts as ready), never while a figure or the Don dialog exists. Whether a Don is epic is rolled
-// when its figure is made (stored as "EpicDon"). It also keeps the production boosts a Don grants:
-// the six flags end together 60 s of game time after the first was set.
+// (DonRewardChoice::isDonEpic) when its figure is made and stored as "EpicDon". It also keeps the
+// production boosts a Don grants: the six flags end together 60 s of game time after the first was set.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/foundation/IDonBonusController.h"
@@ -25,8 +25,6 @@ public:
     static constexpr const char* kDonTemplate = "Prefabs/DonBonus";
     static constexpr const char* kTutorialKey = "A1";
     static constexpr int lastTutorialStepToReachBeforeShowingDon = 38;
-    static constexpr int randomNumberToChoseFrom = 1000;
-    static constexpr int kClubChance = 100;
 
     /// The DonBonusController on the active object "Scripts", or nullptr.
     static DonBonusController* find();
@@ -44,10 +42,6 @@ public:
     void addPremiumTrainBoost() { _premiumElevatorBoostActive = true; }
     void addPremiumShipBoost() { _premiumBaseCarBoostActive = true; }
 
-    /// Draws 0 to 1000: epic from 1000 - the epic chance - the club chance on.
-    static bool isDonEpic();
-    /// 100 with an active club membership, else 0.
-    static int getDonBonusCorvasoClubChance();
     /// More than 120,000 ms since the last Don ended (a clock set back counts as ready).
     bool IsButtonReady() const;
     /// The end of a Don: the wait starts now (also stored under "LastDonBonus").

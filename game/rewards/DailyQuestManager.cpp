@@ -4,16 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IChestManager.h"
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/IPosterCardSets.h"
-#include "game/foundation/IRewardCounter.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/IShopItemsManager.h"
+#include "game/foundation/IdleCashProgressController.h"
 #include "game/foundation/LocalDate.h"
 #include "game/foundation/Service.h"
 #include "game/progression/DonBonus.h"
@@ -22,6 +20,7 @@
 #include "game/simulation/IdleManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -119,8 +118,37 @@ void DailyQuestManager::start()
 {
     if (engine::GameObject* button = engine::GameObject::find(QuestManager::kQuestButtonPath))
         exclamationMark = button->findChild(QuestManager::kExclamationMark);
+    // A business scene started under an open quest screen takes it over.
     if (engine::GameObject::find(kDailyQuestsPath))
         openQuestScene();
+}
+
+void DailyQuestManager::openQuestScene()
+{
+    resetDailyQuests();
+    GameManager* game = GameManager::find();
+    IdleCashProgressController* idleCash = IdleCashProgressController::GetInstance();
+    currentIdleCash =
+        IdleNumber(game && idleCash ? idleCash->getTotalIdleCashForLocation(game->getCurrentLocation()) : 0.0);
+    initializeQuests();
+    payBasherFlag();
+}
+
+void DailyQuestManager::payBasherFlag()
+{
+    if (!engine::PlayerPrefs::HasKey(kBasherFlagKey))
+        return;
+    const int bashers = std::max(engine::PlayerPrefs::GetInt(kBasherFlagKey, 0), 0);
+    _basherNotice = bashers;
+    Service<IShopItemsManager>::get().addBlockadeBasher(bashers);
+    engine::PlayerPrefs::DeleteKey(kBasherFlagKey);
+    Service<IShopItemsManager>::get().SaveShopItemsToJSON();
+    engine::PlayerPrefs::Save();
+}
+
+int DailyQuestManager::takeBasherNotice()
+{
+    return std::exchange(_basherNotice, 0);
 }
 
 void DailyQuestManager::onDestroy()
@@ -206,10 +234,7 @@ void DailyQuestManager::resetCounter(const QuestTask& task)
 void DailyQuestManager::initializeQuests()
 {
     DailyQuestState& s = statics();
-    if (s.allActiveRandomQuests.size() == static_cast<size_t>(kQuests))
-        for (const Quest& quest : std::vector<Quest>(s.allActiveRandomQuests))
-            showQuest(quest);
-    else
+    if (s.allActiveRandomQuests.size() != static_cast<size_t>(kQuests))
     {
         s.allActiveRandomQuests.clear();
         for (int position = 1; position <= kQuests; ++position)
@@ -233,19 +258,22 @@ void DailyQuestManager::createNewRandomQuest(int position, bool)
         s.allActiveRandomQuests[static_cast<size_t>(position - 1)] = quest;
     else
         s.allActiveRandomQuests.push_back(quest);
-    if (questSceneOpen)
-        updateThisContentBox(_boxes[static_cast<size_t>(position - 1)], task);
     if (task.taskType == T::SPECIAL_BUY_FOR_GEMS)
         s.randomQuestRequiresDiamondsSpent = true;
     ++s.randomQuestStage;
 }
 
-Quest* DailyQuestManager::questAt(int position)
+Quest* DailyQuestManager::activeQuestAt(int position)
 {
     for (Quest& quest : statics().allActiveRandomQuests)
         if (quest.positionInActiveQuests == position)
             return &quest;
     return nullptr;
+}
+
+const Quest* DailyQuestManager::questAt(int position) const
+{
+    return const_cast<DailyQuestManager*>(this)->activeQuestAt(position);
 }
 
 // Measuring.
@@ -295,21 +323,15 @@ void DailyQuestManager::checkIfQuestWasFulfilled()
 {
     for (const Quest& copy : std::vector<Quest>(statics().allActiveRandomQuests))
     {
-        Quest* quest = questAt(copy.positionInActiveQuests);
-        if (!quest)
+        Quest* quest = activeQuestAt(copy.positionInActiveQuests);
+        if (!quest || !getFulfilledStatusOfThisTask(quest->questTask))
             continue;
-        if (getFulfilledStatusOfThisTask(quest->questTask))
-        {
-            // A collected quest makes room for the next one and offers nothing more.
-            if (quest->rewardCollected)
-                createNewRandomQuest(quest->positionInActiveQuests);
-            else if (questSceneOpen)
-                offerReward(*quest);
-            else
-                showExclamationMark(true);
-        }
-        else if (questSceneOpen)
-            updateThisContentBox(_boxes[static_cast<size_t>(quest->positionInActiveQuests - 1)], quest->questTask);
+        // A collected quest makes room for the next one and offers nothing more; an open screen
+        // offers a finished one itself.
+        if (quest->rewardCollected)
+            createNewRandomQuest(quest->positionInActiveQuests);
+        else if (!questSceneOpen)
+            showExclamationMark(true);
     }
 }
 
@@ -320,17 +342,15 @@ IdleNumber DailyQuestManager::rewardCash(const QuestTask& task) const
     return IdleNumber(currentIdleCash.getValue() * static_cast<double>(task.amount));
 }
 
-void DailyQuestManager::collectReward(int position)
+bool DailyQuestManager::collectReward(int position)
 {
     if (DoubleClickSuppressor::suppress())
-        return;
-    Quest* quest = questAt(position);
+        return false;
+    Quest* quest = activeQuestAt(position);
     if (!quest || quest->rewardCollected || !quest->questTask.fulfilled)
-        return;
-    const QuestBox& box = _boxes[static_cast<size_t>(position - 1)];
-    box.showRunning(false);
+        return false;
     showExclamationMark(false);
-    payReward(*quest, box);
+    payReward(quest->questTask);
     quest->rewardCollected = true;
     DailyQuestState& s = statics();
     if (++s.questFulFilledLastDay == kQuests)
@@ -340,44 +360,36 @@ void DailyQuestManager::collectReward(int position)
         {quest->questId, quest->questType, quest->positionInActiveQuests, static_cast<int>(task.taskType),
          task.description, task.scene, "DailyQuest"});
     saveFiles(true);
+    return true;
 }
 
-void DailyQuestManager::payReward(const Quest& quest, const QuestBox& box)
+void DailyQuestManager::payReward(const QuestTask& task)
 {
-    const QuestTask& task = quest.questTask;
-    const engine::Vec3 from = box.rewardPosition();
-    if (task.rewardType == 1)
+    if (task.rewardType == kCashReward)
     {
         if (GameManager* game = GameManager::find())
             game->addCashMoney(rewardCash(task));
-        IRewardCounter::flyTo(IRewardCounter::kCashCounter, 10.0, _questPanel.get(), from);
     }
-    else if (task.rewardType == 2)
-    {
+    else if (task.rewardType == kBossMoneyReward)
         GameManager::addBossMoney(IdleNumber(static_cast<double>(task.amount)));
-        IRewardCounter::flyTo(IRewardCounter::kPremiumCounter, 10.0, _questPanel.get(), from);
-    }
 }
 
-void DailyQuestManager::onBlockadeBasherButtonClicked(int buttonNumber)
+bool DailyQuestManager::onBlockadeBasherButtonClicked(int buttonNumber)
 {
     if (DoubleClickSuppressor::suppress())
-        return;
+        return false;
     DailyQuestState& s = statics();
     const bool claimed =
         std::find(s.daysCollected.begin(), s.daysCollected.end(), buttonNumber) != s.daysCollected.end();
     if (claimed || buttonNumber < s.rewardsCollected || buttonNumber >= s.daysWithAllQuestsFinished ||
         buttonNumber < 0 || buttonNumber >= kGiftSlot)
-        return;
+        return false;
     s.daysCollected.push_back(buttonNumber);
     ++s.rewardsCollected;
     Service<IShopItemsManager>::get().addBlockadeBasher(1);
-    for (Slot& slot : rewardItems)
-        if (engine::Button* button = slot.button.get(); button && slot.number == buttonNumber)
-            button->setInteractable(false);
-    initBasherCongratsPanel(1);
     saveFiles(false);
     Service<IShopItemsManager>::get().SaveShopItemsToJSON();
+    return true;
 }
 
 void DailyQuestManager::saveFiles(bool gameSave)
@@ -396,13 +408,14 @@ void DailyQuestManager::update()
     if (s.justOpenedQuestScene)
     {
         s.justOpenedQuestScene = false;
-        resetDailyQuests();
         openQuestScene();
-        payBasherFlag();
     }
-    if (!_tick.tick())
-        return;
-    if (questSceneOpen)
-        refreshScreen();
-    checkIfQuestWasFulfilled();
+    if (_tick.tick())
+        checkIfQuestWasFulfilled();
+}
+
+void DailyQuestManager::showExclamationMark(bool shown) const
+{
+    if (engine::GameObject* mark = exclamationMark.get())
+        mark->setActive(shown);
 }

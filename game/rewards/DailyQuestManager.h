@@ -9,24 +9,19 @@
 // each a blockade basher once, and slot 6, the mystery gift. A day with fewer breaks the streak: the
 // unclaimed bashers are paid at the next opening and the track starts again.
 //
-// Start-up runs in awake, after the scene's QuestManager has read the quest file. The screen work
-// runs on a 0.3 s tick. Every collect and claim writes the files it changed at once.
+// Start-up runs in awake, after the scene's QuestManager has read the quest file. The check runs on
+// a 0.3 s tick. Every collect and claim writes the files it changed at once. The quest screen's
+// DailyQuestPanelController shows this state and brings the player's taps here.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/foundation/IDailyQuestManager.h"
 #include "game/foundation/TickTimer.h"
 #include "game/rewards/DailyQuestState.h"
 #include "game/rewards/DailyRewardMysteryBoost.h"
-#include "game/rewards/QuestBox.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-namespace engine
-{
-class Animator;
-} // namespace engine
 
 class DailyQuestManager : public engine::Component, public IDailyQuestManager
 {
@@ -38,10 +33,12 @@ public:
     static constexpr int kFillerIndicator = 99;
     static constexpr int kPoolQuestId = 99999;
     static constexpr int kFillerQuestId = 999;
+    /// A task's reward kind: seconds of idle cash, or boss money.
+    static constexpr int kCashReward = 1;
+    static constexpr int kBossMoneyReward = 2;
     static constexpr const char* kBasherFlagKey = "BasherFlag";
+    /// The daily quests' part of the quest screen's window.
     static constexpr const char* kDailyQuestsPath = "DailyQuests";
-    /// The gift's panel in the quest screen's window.
-    static constexpr const char* kGiftPanelPath = "CongratulationsPanel";
     using Rarity = DailyRewardMysteryBoost::Rarity;
 
     static DailyQuestState& statics() { return dailyQuestState(); }
@@ -79,21 +76,28 @@ public:
     static IdleNumber getValueForTask(const QuestTask& task);
     /// The check of every active quest (on the tick).
     void checkIfQuestWasFulfilled();
-    /// Pays the quest at the position once and marks it collected (the collect button).
-    void collectReward(int position);
-    /// A basher slot's claim: once, debounced, for R <= n < F, n unclaimed.
-    void onBlockadeBasherButtonClicked(int buttonNumber);
+    /// The active quest at the position (1 to 7), or nullptr.
+    const Quest* questAt(int position) const;
+    /// Pays the quest at the position once and marks it collected (the collect button); false
+    /// when nothing was paid (debounced, unknown, not finished or collected already).
+    bool collectReward(int position);
+    /// The cash a quest paying idle time pays: its seconds of the idle cash taken at the opening.
+    IdleNumber rewardCash(const QuestTask& task) const;
+    /// A basher slot's claim: once, debounced, for R <= n < F, n unclaimed; true when paid.
+    bool onBlockadeBasherButtonClicked(int buttonNumber);
+    /// Bashers paid for a broken streak at the last opening and not shown yet (0: none); asking
+    /// clears them.
+    int takeBasherNotice();
     /// Opens the screen where the task is done (a tap on a running box).
     void goToQuest(int taskType);
-    static std::string localizeDescription(const QuestTask& task);
 
     // The mystery gift of slot 6 (DailyQuestManagerGift.cpp): four rewards at once, a chest, a card set,
     // a power-up and instant cash in this order, whose rarities are the four rarities in random order.
     /// Slot 6 can be claimed: seven finished days in a row and the gift not claimed in this streak.
     static bool mysteryGiftReady();
-    /// The click of slot "6": once per streak (debounced, disabled at once); shows the gift, grants it and
-    /// writes the quest file and the game save.
-    void getMysteryBoost();
+    /// The claim of slot "6": once per streak (debounced); grants the gift, writes the quest file and the
+    /// game save and answers the gift granted (empty: nothing granted).
+    std::vector<DailyRewardMysteryBoost> getMysteryBoost();
     /// A new gift: one entry per kind, each with a rarity still left in the list.
     std::vector<DailyRewardMysteryBoost> drawMysteryGift();
     /// The i-th entry of the gift being drawn.
@@ -107,11 +111,11 @@ public:
     static void getInstantCashReward(Rarity rarity);
     /// i for 1 to 3, 0 for any other value.
     static int getRarityType(int i);
-    /// "{h}h:{mm}m:{ss}s" below a day, "{d}d:{h}h:{mm}m" from a day on.
-    static std::string timeTillResetText(int64_t seconds);
 
     /// The city's idle cash per second, taken when the quest screen opens.
     IdleNumber currentIdleCash{0.0};
+    /// The quest screen shows the quests (its controller says so): a finished quest is offered
+    /// there instead of by the HUD's mark.
     bool questSceneOpen = false;
 
 protected:
@@ -121,45 +125,20 @@ protected:
     void onDestroy() override;
 
 private:
-    struct Slot
-    {
-        engine::Ref<engine::Button> button;
-        engine::Ref<engine::Animator> animator;
-        int number = 0;
-    };
-
-    Quest* questAt(int position);
+    Quest* activeQuestAt(int position);
+    /// The opening of the quest screen: the day's reset, the idle cash of the rewards, seven quests
+    /// dealt and the bashers of a broken streak paid.
     void openQuestScene();
     void resetCounter(const QuestTask& task);
-    void payReward(const Quest& quest, const QuestBox& box);
-    std::string rewardText(const QuestTask& task) const;
-    IdleNumber rewardCash(const QuestTask& task) const;
+    void payReward(const QuestTask& task);
     void saveFiles(bool gameSave);
-
-    // The screen (DailyQuestManagerScreen.cpp).
-    void initializeQuestScene();
-    void takeBox(int position, engine::GameObject& content);
-    void updateThisContentBox(const QuestBox& box, const QuestTask& task);
-    void setRewardIcon(const QuestBox& box, int rewardType) const;
-    void offerReward(const Quest& quest);
-    void showQuest(const Quest& quest);
-    void setQuestStageProgress();
-    void setTimeTillReset();
-    void initButtons();
-    void activateRewardItems();
-    void initBasherCongratsPanel(int amount);
     void payBasherFlag();
     void showExclamationMark(bool shown) const;
-    void refreshScreen();
 
     std::vector<int> rewardIndexList{0, 1, 2, 3};
     static constexpr std::array<RewardType, 4> _rewardTypes{RewardType::Chest, RewardType::CardSet, RewardType::PowerUp,
                                                             RewardType::InstantCash};
-    std::vector<DailyRewardMysteryBoost> _dailyRewardMysteryBoosts;
     TickTimer _tick{0.3f};
-    std::array<QuestBox, kQuests> _boxes;
-    std::vector<Slot> rewardItems;
-    engine::Ref<engine::GameObject> _dailyQuests;
-    engine::Ref<engine::GameObject> _questPanel;
+    int _basherNotice = 0;
     engine::Ref<engine::GameObject> exclamationMark;
 };

@@ -1,16 +1,13 @@
 // The mystery gift of the track's slot 6 (part of DailyQuestManager).
 #include "game/rewards/DailyQuestManager.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/IBoostManager.h"
 #include "game/foundation/IChestManager.h"
 #include "game/foundation/IPosterCardSets.h"
 #include "game/foundation/Service.h"
-#include "game/rewards/DailyQuestCongratulationsPanelController.h"
 #include "game/rewards/InstantCashManager.h"
-#include "game/rewards/QuestManager.h"
 
 #include <algorithm>
 
@@ -21,21 +18,15 @@ bool DailyQuestManager::mysteryGiftReady()
            std::find(s.daysCollected.begin(), s.daysCollected.end(), kGiftSlot) == s.daysCollected.end();
 }
 
-void DailyQuestManager::getMysteryBoost()
+std::vector<DailyRewardMysteryBoost> DailyQuestManager::getMysteryBoost()
 {
     if (DoubleClickSuppressor::suppress() || !mysteryGiftReady())
-        return;
+        return {};
     statics().daysCollected.push_back(kGiftSlot);
-    for (const Slot& slot : rewardItems)
-        if (engine::Button* button = slot.button.get(); button && slot.number == kGiftSlot)
-            button->setInteractable(false);
-    _dailyRewardMysteryBoosts = drawMysteryGift();
-    if (engine::GameObject* panel = _questPanel ? _questPanel->findChild(kGiftPanelPath) : nullptr)
-        if (auto* gift = panel->getComponent<DailyQuestCongratulationsPanelController>())
-            gift->setCongratulationPanelInfos(_dailyRewardMysteryBoosts);
-    getRewards(_dailyRewardMysteryBoosts);
-    _dailyRewardMysteryBoosts.clear();
+    std::vector<DailyRewardMysteryBoost> gift = drawMysteryGift();
+    getRewards(gift);
     saveFiles(true);
+    return gift;
 }
 
 std::vector<DailyRewardMysteryBoost> DailyQuestManager::drawMysteryGift()

@@ -4,17 +4,12 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/IIdleManager.h"
-#include "game/foundation/IPosterCardSets.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/rewards/AnimateRewardsScript.h"
 #include "game/rewards/QuestTaskManager.h"
-#include "game/rewards/RewardsHud.h"
 
 #include <utility>
 
@@ -42,10 +37,14 @@ bool firstSceneIsMap()
     return first && first->name() == QuestManager::kMapScene;
 }
 
-CardSetRarity rarityOf(DifficultyLevel difficulty)
+} // namespace
+
+std::optional<CardSetRarity> QuestManager::rewardRarity(DifficultyLevel difficulty)
 {
     switch (difficulty)
     {
+    case DifficultyLevel::CASH:
+        return std::nullopt;
     case DifficultyLevel::NORMAL:
         return CardSetRarity::RARE;
     case DifficultyLevel::HARD:
@@ -56,8 +55,6 @@ CardSetRarity rarityOf(DifficultyLevel difficulty)
         return CardSetRarity::COMMON;
     }
 }
-
-} // namespace
 
 QuestManager::Statics& QuestManager::statics()
 {
@@ -198,9 +195,6 @@ void QuestManager::update()
         s.justOpenedQuestScene = false;
         s.questSceneOpen = true;
     }
-    // A screen closed by any way (back key, a replacing screen) has no box left.
-    if (s.questSceneOpen && !_box.exists())
-        s.questSceneOpen = false;
     if (!firstSceneIsMap())
         checkIfQuestWasFulfilled();
 }
@@ -211,17 +205,12 @@ void QuestManager::checkIfQuestWasFulfilled()
     if (!quest.exists() || quest.questTask.taskType == TaskType::EARN_CASH)
         return;
     measure(quest.questTask);
-    if (quest.questTask.fulfilled)
-    {
-        if (quest.rewardCollected)
-            createAndDisplayStoryQuest(false);
-        else if (statics().questSceneOpen)
-            offerReward(quest);
-        else
-            showCheckMark(true);
-    }
-    else if (statics().questSceneOpen)
-        updateThisContentBox(quest.questTask);
+    if (!quest.questTask.fulfilled)
+        return;
+    if (quest.rewardCollected)
+        createAndDisplayStoryQuest(false);
+    else
+        showCheckMark(true);
 }
 
 void QuestManager::createAndDisplayStoryQuest(bool isInitializing, bool fakingFromOldQuests)
@@ -236,13 +225,11 @@ void QuestManager::createAndDisplayStoryQuest(bool isInitializing, bool fakingFr
     {
         // The city's story is told: no quest, the box shows finished.
         storyQuestSlot(c) = Quest();
-        showFinishedStory();
         return;
     }
     storyQuestSlot(c) = Quest(isInitializing ? 0 : counter, "Story", -1, false, *task);
     if (fakingFromOldQuests)
         return;
-    updateThisContentBox(*task);
     if (task->taskType != TaskType::EARN_CASH)
         if (GameManager* game = GameManager::find())
             game->setCurrentlyEarnedCash(IdleNumber(0.0));
@@ -250,20 +237,29 @@ void QuestManager::createAndDisplayStoryQuest(bool isInitializing, bool fakingFr
 
 // Collecting.
 
-void QuestManager::OnCollectButtonClicked()
+void QuestManager::initializeStoryQuestPanel()
+{
+    const Quest& quest = storyQuestSlot(city());
+    if (!quest.exists())
+        createAndDisplayStoryQuest(true);
+    // Only a quest of earned cash counts the cash earned from now on.
+    else if (quest.questTask.taskType != TaskType::EARN_CASH)
+        if (GameManager* game = GameManager::find())
+            game->setCurrentlyEarnedCash(IdleNumber(0.0));
+}
+
+bool QuestManager::OnCollectButtonClicked()
 {
     if (DoubleClickSuppressor::suppress())
-        return;
+        return false;
     Quest& quest = storyQuestSlot(city());
     if (!quest.exists() || quest.rewardCollected || !quest.questTask.fulfilled)
-        return;
+        return false;
     grantReward(quest.questTask);
     quest.rewardCollected = true;
     GameManager* game = GameManager::find();
     if (quest.questId == 0 && game && game->getCurrentLocation() == Location::Location1)
         engine::PlayerPrefs::SetInt(kFirstQuestFinishedKey, 1);
-    _box.hideCollect();
-    _box.showProgress(true);
     showCheckMark(false);
     const QuestTask& task = quest.questTask;
     Service<IEventTrackingBase>::get().startQuestFinsihedEventRequest(
@@ -271,30 +267,25 @@ void QuestManager::OnCollectButtonClicked()
          task.description, task.scene, "StoryQuest"});
     saveQuestsToJson();
     engine::PlayerPrefs::Save();
+    return true;
 }
 
 void QuestManager::grantReward(const QuestTask& task)
 {
-    if (task.difficultyLevel == DifficultyLevel::CASH)
+    if (const std::optional<CardSetRarity> rarity = rewardRarity(task.difficultyLevel))
     {
-        const IdleNumber perSecond = Service<IIdleManager>::get().CalculateIdleCash();
-        if (GameManager* game = GameManager::find())
-            game->addCashMoney(IdleNumber(perSecond.getValue() * task.amount));
+        Service<IPosterCardSets>::get().addNewPosterCardSet(*rarity);
         return;
     }
-    const CardSetRarity rarity = rarityOf(task.difficultyLevel);
-    Service<IPosterCardSets>::get().addNewPosterCardSet(rarity);
-    // A card-set icon of the rarity flies from the reward icon to the HUD's chest counter.
-    engine::GameObject* counter = engine::GameObject::find(RewardsHud::kChestButton);
-    auto* flyIn = counter ? counter->getComponent<AnimateRewardsScript>() : nullptr;
-    if (flyIn && _box.exists())
-        flyIn->SpawnItemFlyer(static_cast<int>(rarity) + 1, engine::GameObject::find(kQuestPanel),
-                              _box.rewardPosition(), AnimateRewardsScript::TARGETTYPE::CardPack);
+    const IdleNumber perSecond = Service<IIdleManager>::get().CalculateIdleCash();
+    if (GameManager* game = GameManager::find())
+        game->addCashMoney(IdleNumber(perSecond.getValue() * task.amount));
 }
 
 void QuestManager::showCheckMark(bool shown) const
 {
     if (shown && firstSceneIsMap())
         return;
-    QuestBox::setActive(_checkMark.get(), shown);
+    if (engine::GameObject* mark = _checkMark.get())
+        mark->setActive(shown);
 }

@@ -2,7 +2,8 @@
 // The story quests of the four cities and the quest file, on "Scripts" of every business scene.
 // One story quest per city is active: the row of the city's story counter. Every frame (outside the
 // map) the active scene's city quest is measured from the game state; a fulfilled one shows the
-// HUD's check mark (under "QuestButton") or, in the open "QuestScene", its collect button.
+// HUD's check mark (under "QuestButton"), and the open "QuestScene" (StoryQuestPanelController)
+// offers its collect button.
 // Collecting grants a card set by difficulty through IPosterCardSets and writes the quest file and
 // the preferences at once; the next frame makes the next row the city's quest. After the city's last
 // row the counter stays at the table's length, no quest is made and the story box shows finished.
@@ -14,12 +15,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/IPosterCardSets.h"
 #include "game/foundation/IQuestManager.h"
 #include "game/foundation/ISaveFileOwner.h"
 #include "game/rewards/Quest.h"
-#include "game/rewards/QuestBox.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 struct QuestCountersSave;
@@ -76,26 +78,26 @@ public:
 
     /// Reads the quest file into the counters, the daily state and the story quests (awake).
     void loadJSON();
-    /// The collect of the active scene's city quest (the collect button's only listener).
-    void OnCollectButtonClicked();
+    /// The collect of the active scene's city quest (the collect button's only listener): grants
+    /// its reward once; false when nothing was granted (debounced, none, unfinished or collected).
+    bool OnCollectButtonClicked();
+    /// The card set a story quest of the difficulty pays (none for cash).
+    static std::optional<CardSetRarity> rewardRarity(DifficultyLevel difficulty);
 
     /// The story check of the active scene's city (every frame outside the map).
     void checkIfQuestWasFulfilled();
     /// Advances the city of the active scene to its next row (or, initializing, makes its current
     /// row the quest with id 0).
     void createAndDisplayStoryQuest(bool isInitializing, bool fakingFromOldQuests = false);
-    /// Takes the story box of the just opened quest screen and shows the city's quest in it.
+    /// The opening of the quest screen: the city gets its quest when it has none yet.
     void initializeStoryQuestPanel();
-    /// Shows the task in the story box (while the screen's objects exist).
-    void updateThisContentBox(const QuestTask& task);
-    /// The task's display text.
-    static std::string localizeDescription(const QuestTask& task);
     /// The task's progress value read from the game state.
     static IdleNumber getCurrentValueForTask(TaskType taskType, int specialIndicator);
 
+    /// The city of the active scene.
+    GameManager::Location city() const;
+
     std::string currentSceneId;
-    /// The task shown in the story box.
-    QuestTask activeQuest;
 
 protected:
     void awake() override;
@@ -105,19 +107,14 @@ protected:
     void onDestroy() override;
 
 private:
-    GameManager::Location city() const;
     Quest& storyQuestSlot(GameManager::Location city);
     void measure(QuestTask& task) const;
-    void offerReward(const Quest& quest);
     void grantReward(const QuestTask& task);
     void showCheckMark(bool shown) const;
-    void showFinishedStory();
-    void setRewardIcon(DifficultyLevel difficulty);
     void applyFile(const QuestCountersSave& file);
     QuestCountersSave fileFromLiveState() const;
 
     /// The active story quests of New York, Chicago, Hollywood and Las Vegas (empty type: none).
     std::array<Quest, 4> _storyQuests;
-    QuestBox _box;
     engine::Ref<engine::GameObject> _checkMark;
 };

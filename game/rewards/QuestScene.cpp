@@ -6,7 +6,7 @@
 // "DailyResetNumberText" and the day's bar "QuestStageProgressBar") and the hidden basher notice
 // "BlockadeBasherCongrats", and the mystery gift's hidden panel "CongratulationsPanel" (its four tiles in
 // "Grid", "CloseButton"). Every box fits on the screen, so the list does not scroll. The quest
-// managers on the business scene's "Scripts" fill it.
+// screen's controllers show what the quest managers on the business scene's "Scripts" hold.
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Resources.h"
@@ -16,10 +16,11 @@
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
 #include "game/rewards/DailyQuestCongratulationsPanelController.h"
-#include "game/rewards/DailyQuestManager.h"
+#include "game/rewards/DailyQuestPanelController.h"
 #include "game/rewards/DailyQuestTaskManager.h"
 #include "game/rewards/QuestPanelController.h"
 #include "game/rewards/QuestTaskManager.h"
+#include "game/rewards/StoryQuestPanelController.h"
 
 namespace
 {
@@ -161,8 +162,8 @@ std::array<engine::SpriteRef, 4> raritySprites(const std::string& name)
 
 void buildGiftPanel(engine::GameObject& window)
 {
-    engine::Image& panel = UiFactory::createImage(window, DailyQuestManager::kGiftPanelPath, {0.f, 0.f}, {980.f, 760.f},
-                                                  nullptr, DialogLayout::kPanelColor);
+    engine::Image& panel = UiFactory::createImage(window, DailyQuestPanelController::kGiftPanelPath, {0.f, 0.f},
+                                                  {980.f, 760.f}, nullptr, DialogLayout::kPanelColor);
     engine::GameObject& object = panel.gameObject();
     UiFactory::createText(object, "Title", "Mystery gift", {0.f, 300.f}, {900.f, 100.f}, 56);
     engine::RectTransform& gridRect = UiFactory::createUiObject(object, "Grid");
@@ -228,6 +229,8 @@ void buildQuestScene(engine::Scene& scene)
                     panel->openInfoPanel();
             });
     window.addComponent<QuestPanelController>();
+    window.addComponent<DailyQuestPanelController>();
+    window.addComponent<StoryQuestPanelController>();
 }
 
 engine::SceneRegistration g_scene(QuestPanelController::kSceneName, &buildQuestScene);

@@ -1,5 +1,8 @@
 #include "ProgressionFixture.h"
 
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/IBoostManager.h"
 #include "game/foundation/IChestManager.h"
 #include "game/foundation/RewardedVideoInterface.h"
@@ -7,9 +10,12 @@
 #include "game/progression/DonBonus.h"
 #include "game/progression/DonBonusController.h"
 #include "game/progression/DonPanelController.h"
+#include "game/progression/DonRewardChoice.h"
 #include "platform/sdk/RewardedVideoAds.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
@@ -145,7 +151,7 @@ TEST_F(DonBonusTest, TheNextDonComesTwoMinutesAfterTheLastEndedAlsoAfterARestart
 
 TEST_F(DonBonusTest, TheBottleneckPicksTheStageBoost)
 {
-    using P = DonBonus::Production;
+    using P = DonRewardChoice::Production;
     const struct
     {
         P production;
@@ -165,7 +171,31 @@ TEST_F(DonBonusTest, TheBottleneckPicksTheStageBoost)
         {{.floors = 10, .elevator = 5, .base = 5}, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DonBonus::calculateProductionDifferences(c.production), c.expected);
+        EXPECT_EQ(DonRewardChoice::calculateProductionDifferences(c.production), c.expected);
+}
+
+TEST_F(DonBonusTest, TheFloorsAreTheBottleneckOnlyBelowSixtyFiveHundredthsOfTheOtherStage)
+{
+    using P = DonRewardChoice::Production;
+    const double below = std::nextafter(0.65, 0.0);
+    const double above = std::nextafter(0.65, 1.0);
+    const struct
+    {
+        const char* name;
+        P production;
+        int expected;
+    } cases[] = {
+        // The base earns most: the floors are measured against the elevator (1 per second).
+        {"base leads, floors just below", {.floors = below, .elevator = 1, .base = 10}, 7},
+        {"base leads, floors at 0.65", {.floors = 0.65, .elevator = 1, .base = 10}, 0},
+        {"base leads, floors just above", {.floors = above, .elevator = 1, .base = 10}, 0},
+        // The elevator earns most: the floors are measured against the base (1 per second).
+        {"elevator leads, floors just below", {.floors = below, .elevator = 10, .base = 1}, 7},
+        {"elevator leads, floors at 0.65", {.floors = 0.65, .elevator = 10, .base = 1}, 0},
+        {"elevator leads, floors just above", {.floors = above, .elevator = 10, .base = 1}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DonRewardChoice::calculateProductionDifferences(c.production), c.expected) << c.name;
 }
 
 TEST_F(DonBonusTest, TheEpicRollAndTheFirstRewardDraw)
@@ -181,7 +211,7 @@ TEST_F(DonBonusTest, TheEpicRollAndTheFirstRewardDraw)
     {
         shop().corvasoClubActive = r.club;
         engine->random().script({static_cast<double>(r.roll)});
-        EXPECT_EQ(DonBonusController::isDonEpic(), r.epic) << r.roll << (r.club ? " with the club" : "");
+        EXPECT_EQ(DonRewardChoice::isDonEpic(), r.epic) << r.roll << (r.club ? " with the club" : "");
     }
     shop().corvasoClubActive = false;
 
@@ -197,6 +227,33 @@ TEST_F(DonBonusTest, TheEpicRollAndTheFirstRewardDraw)
     engine->random().script({3, 1});
     figure->setNewDonBonus();
     EXPECT_EQ(engine::PlayerPrefs::GetString(DonBonus::kBonusPref), "PowerUp") << "never the last one again";
+}
+
+TEST_F(DonBonusTest, TheGlowsCentreFollowsItsEffectPositionInHalfDesignUnits)
+{
+    openBusiness();
+    setStep(38);
+    frames(3);
+    ASSERT_TRUE(figureShown());
+    gameSeconds(1.0); // past the intro's growth: the figure at its full size
+    engine::GameObject& glow = *engine::GameObject::find(std::string(kFigure) + "/Glow");
+    const engine::Material& material = *glow.getComponent<engine::Image>()->material();
+    auto& effect = *glow.findChild("EffectPosition")->getComponent<engine::RectTransform>();
+    const engine::Vec4 before = material.getVector("center");
+    const struct
+    {
+        engine::Vec2 move;
+        float x;
+        float y;
+    } moves[] = {{{100.f, -40.f}, 50.f, -20.f}, {{-300.f, 0.f}, -100.f, -20.f}};
+    for (const auto& m : moves)
+    {
+        effect.setAnchoredPosition(effect.anchoredPosition() + m.move);
+        frames(1);
+        const engine::Vec4 center = material.getVector("center");
+        EXPECT_NEAR(center.x - before.x, m.x, 1e-3f);
+        EXPECT_NEAR(center.y - before.y, m.y, 1e-3f);
+    }
 }
 
 TEST_F(DonBonusTest, EachRewardGrantsItsNormalOrEpicAmount)
@@ -271,7 +328,7 @@ TEST_F(DonBonusTest, CashPaysMoreIdleTimeWithTheTenthFloorOfA1OrAFurtherBusiness
     idle().floorIdleProps(-10)->unlocked = true;
     double before = cash();
     openDialogWith("Cash", false);
-    EXPECT_EQ(text(dialogPart("BonusPanel/ContentText")), IdleNumber(5400.0).ToString());
+    EXPECT_EQ(text(dialogPart("BonusPanel/ContentText")), "5.4K");
     takeBonus();
     EXPECT_DOUBLE_EQ(cash() - before, 5400.0); // 1.5 /s x 1800 s x 2
 

@@ -5,11 +5,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteArt.h"
+#include "engine/ui/Image.h"
 #include "game/foundation/IChestManager.h"
 #include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/progression/DonBonus.h"
 #include "game/rewards/DailyQuestManager.h"
+#include "game/rewards/DailyQuestPanelController.h"
 #include "game/rewards/DailyReward.h"
 
 namespace
@@ -162,6 +164,28 @@ TEST_F(DailyQuestTest, SevenCollectsFinishTheDayAndPayTheirRewards)
     }
 }
 
+TEST_F(DailyQuestTest, AnOpenScreenFollowsACounterToTheCollectButtonAndTheHudMarkWaitsForItsClosing)
+{
+    openAndTick();
+    const int don = positionOf(TaskType::SPECIAL_WATCH_MAOI_BOOST);
+    ASSERT_GT(don, 0);
+    const std::string bar = box(don) + "/RunningQuest/ProgressBar";
+    EXPECT_EQ(text(bar + "/Text"), "0/5");
+    DonBonus::setDonBoostCounter(3);
+    tick();
+    EXPECT_EQ(text(bar + "/Text"), "3/5");
+    EXPECT_FLOAT_EQ(engine::GameObject::find(bar)->getComponent<engine::Image>()->fillAmount(), 0.6f);
+    EXPECT_FALSE(shown(collect(don)));
+
+    DonBonus::setDonBoostCounter(5);
+    tick();
+    EXPECT_TRUE(shown(collect(don)));
+    EXPECT_FALSE(shown("Game_UI/QuestButton/ExclamationMark")) << "the open screen offers it";
+    closeQuests();
+    tick();
+    EXPECT_TRUE(shown("Game_UI/QuestButton/ExclamationMark"));
+}
+
 TEST_F(DailyQuestTest, ADailyCollectSurvivesAKill)
 {
     fulfilAll();
@@ -240,7 +264,7 @@ TEST_F(DailyQuestTest, TheCountdownRunsToLocalMidnight)
     };
     const Case cases[] = {{3723, "1h:02m:03s"}, {59, "0h:00m:59s"}, {86400, "1d:0h:00m"}, {90061, "1d:1h:01m"}};
     for (const Case& c : cases)
-        EXPECT_EQ(DailyQuestManager::timeTillResetText(c.seconds), c.text);
+        EXPECT_EQ(DailyQuestPanelController::timeTillResetText(c.seconds), c.text);
     clock->setUtc(kDecember15At10 + 13 * kHour - 125 * engine::DeviceClock::kTicksPerSecond); // 22:57:55
     GameManager::setDailyQuestDate(engine::DeviceClock::now());
     openAndTick();

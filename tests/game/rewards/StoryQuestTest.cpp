@@ -2,6 +2,7 @@
 // "QuestButton", the story box, its collect button, the HUD's check mark and the quest file.
 #include "game/rewards/QuestFixture.h"
 
+#include "engine/ui/Image.h"
 #include "game/interface/ExternGUIButtonController.h"
 #include "game/rewards/QuestTaskManager.h"
 
@@ -81,6 +82,24 @@ TEST_F(StoryQuestTest, ACollectSurvivesAKill)
     EXPECT_EQ(quest->questId, 1);
     EXPECT_EQ(QuestManager::storyQuestCounter(Location::Location1), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(QuestManager::kFirstQuestFinishedKey), 1);
+}
+
+TEST_F(StoryQuestTest, WhileTheScreenIsOpenTheBoxFollowsTheFloorsToTheCollectButton)
+{
+    setA1(7);
+    openQuests();
+    EXPECT_EQ(progress(), "7/10");
+    setA1(9);
+    frames(2);
+    EXPECT_EQ(progress(), "9/10");
+    EXPECT_FLOAT_EQ(engine::GameObject::find(kRunning + "/ProgressBar")->getComponent<engine::Image>()->fillAmount(),
+                    0.9f);
+    EXPECT_FALSE(shown(kCollect));
+    setA1(10);
+    frames(2);
+    EXPECT_TRUE(shown(kCollect));
+    EXPECT_TRUE(checkMark());
+    EXPECT_FALSE(shown(kCollect + "/TutorialArrow1")) << "the arrow is for a screen opened on a finished quest";
 }
 
 TEST_F(StoryQuestTest, ARowWhoseTargetIsAlreadyMetOffersItsRewardAtOnce)
