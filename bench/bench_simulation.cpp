@@ -1,7 +1,7 @@
 // What players feel of the simulation, headless: one frame of a late-game business (30 floors
 // unlocked, every stage managed), the same frame drawn offscreen, one hour of game time at 60
-// frames per second, the start from launch to the first frame of "Scene_A1", saving all files, and
-// settling 30 days away.
+// frames per second, one frame of the world map with every business owned, the start from launch
+// to the first frame of "Scene_A1", saving all files, and settling 30 days away.
 #include "engine/audio/AudioModule.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
@@ -11,10 +11,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/IMapController.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/StartSceneLayout.h"
+#include "game/interface/MapController.h"
 #include "game/simulation/BusinessScene.h"
 #include "game/simulation/FloorIdle.h"
 #include "game/simulation/IdleManager.h"
@@ -145,6 +148,28 @@ void BM_OneHourOfGameTimeAt60Fps(benchmark::State& state)
         game.engine->runFrames(3600 * 60, kFrame);
 }
 
+/// The world map of a late game: every business owned with its idle cash, cash in every city.
+void BM_MapSceneFrame(benchmark::State& state)
+{
+    HeadlessGame game;
+    game.open("Scene_A1");
+    GameManager& manager = *GameManager::find();
+    double idleCash = 1e6;
+    for (const std::string& id : Service<IMapController>::get().GetSceneOrderList())
+        if (SceneInfo* record = manager.getSceneInfo(id, true))
+            record->IdleCash = IdleNumber(idleCash *= 3.0);
+    for (int city = 1; city <= 4; ++city)
+        manager.setCashMoney(static_cast<GameManager::Location>(city), IdleNumber(1e20 * city));
+    Service<ISaveLoadManager>::get().Save(false, false);
+    game.open(MapController::kSceneName);
+    game.engine->runFrames(60, kFrame);
+    if (engine::Scene* active = game.engine->scenes().activeScene();
+        !active || active->name() != MapController::kSceneName)
+        state.SkipWithError("the map was not reached");
+    for (auto _ : state)
+        game.engine->step(kFrame);
+}
+
 void BM_StartUpToFirstFrameOfSceneA1(benchmark::State& state)
 {
     HeadlessGame game;
@@ -196,6 +221,7 @@ void BM_OfflineEarningsAfter30Days(benchmark::State& state)
 BENCHMARK(BM_LateGameBusinessFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawnLateGameBusinessFrameOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneHourOfGameTimeAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MapSceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpToFirstFrameOfSceneA1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAllFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OfflineEarningsAfter30Days)->Unit(benchmark::kMicrosecond);
