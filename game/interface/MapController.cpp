@@ -4,15 +4,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/foundation/CoinChanger.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameSceneManager.h"
-#include "game/foundation/IMapController.h"
 #include "game/foundation/SceneChangeManager.h"
-#include "game/foundation/ScriptTexts.h"
-#include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/interface/MapShowNotShow.h"
+#include "game/interface/SceneOrderList.h"
 #include "game/progression/SkillTreeManager.h"
 #include "game/progression/SkillTreePanelController.h"
 #include "game/progression/UnlockSkillTreePanelController.h"
@@ -32,40 +29,7 @@ engine::Button* buttonOn(engine::GameObject* object)
 {
     return object ? object->getComponent<engine::Button>() : nullptr;
 }
-
-// The game's list of business and event ids is the map's list, for every scene of the process.
-class SceneOrderList : public IMapController
-{
-public:
-    const std::vector<std::string>& GetSceneOrderList() const override { return MapController::GetSceneOrderList(); }
-};
-
-IMapController& makeSceneOrderList(IMapController&)
-{
-    return engine::processState<SceneOrderList>();
-}
-
-const Service<IMapController>::Provider g_orderList(&makeSceneOrderList);
 } // namespace
-
-const std::vector<std::string>& MapController::GetSceneOrderList()
-{
-    static const std::vector<std::string> list = []
-    {
-        std::vector<std::string> ids;
-        const std::string prefix = GameSceneManager::kScenePrefix;
-        for (const std::string& path : engine::SceneManager::buildList())
-        {
-            // The file name without folder and extension; "Scene_A1" gives "A1".
-            std::string name = path.substr(path.find_last_of('/') + 1);
-            name = name.substr(0, name.find_last_of('.'));
-            if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0)
-                ids.push_back(name.substr(prefix.size()));
-        }
-        return ids;
-    }();
-    return list;
-}
 
 std::string MapController::progressLabel(float progress)
 {
@@ -91,6 +55,7 @@ void MapController::setText(engine::GameObject* object, const std::string& text)
 void MapController::awake()
 {
     PanelControllerAndroidBackButtonHandler::awake();
+    _purchases = MapPurchases(_gameManager);
     _isFaking = false;
     _sceneChangeManager = SceneChangeManager::find();
     findLocations();
@@ -121,12 +86,15 @@ void MapController::onDestroy()
 void MapController::findLocations()
 {
     for (int i = 0; i < 4; ++i)
+    {
         _locations[i] = gameObject().findChild("Location" + std::to_string(i + 1));
+        _cityLocks[i] = _locations[i] ? _locations[i]->findChild("LocationLock") : nullptr;
+    }
 }
 
 void MapController::initSceneIdNames()
 {
-    for (const std::string& id : GetSceneOrderList())
+    for (const std::string& id : SceneOrderList::ids())
         if (engine::GameObject* button = businessButton(id))
             if (engine::Text* name =
                     button->findChild("Name") ? button->findChild("Name")->getComponent<engine::Text>() : nullptr)
@@ -135,7 +103,7 @@ void MapController::initSceneIdNames()
 
 void MapController::bindBusinessButtons()
 {
-    for (const std::string& id : GetSceneOrderList())
+    for (const std::string& id : SceneOrderList::ids())
         if (engine::GameObject* button = businessButton(id))
         {
             buttonNames.push_back(id);
@@ -222,8 +190,8 @@ GameManager::Location MapController::getActivatedLocation() const
 std::shared_ptr<CurrentSceneInfosState> MapController::currentState(GameManager::Location location)
 {
     std::vector<SceneMapInfo> infos;
-    for (const std::string& id : GetSceneOrderList())
-        if (!isEventButton(id))
+    for (const std::string& id : SceneOrderList::ids())
+        if (!MapPurchases::isEventId(id))
             infos.push_back({id, sceneId2sceneName[id]});
     return std::make_shared<CurrentSceneInfosState>(infos, _gameManager->getSceneInfos(), locationNames, location);
 }
@@ -232,8 +200,8 @@ std::shared_ptr<CurrentSceneInfosState> MapController::currentState(GameManager:
 
 void MapController::update()
 {
-    show(copLock.get(),
-         TutorialSettings::getInstance().GetInt(kActiveTutorialKey) == kCopLockTutorialStep && isButtonEnabled("D1"));
+    show(copLock.get(), TutorialSettings::getInstance().GetInt(kActiveTutorialKey) == kCopLockTutorialStep &&
+                            _purchases.isOwned("D1"));
     if (dialogIsOn)
     {
         if (engine::Time::time() - dialogStartTime > dialogShowTime)
@@ -241,7 +209,6 @@ void MapController::update()
         return;
     }
     refreshSkilltreePanel();
-    refreshTopBar();
     show(_bottom.get(), !isActivatedLocationLocked());
 }
 
@@ -249,22 +216,6 @@ void MapController::refreshSkilltreePanel()
 {
     if (_worldMapOpened)
         show(_unlockSkilltreePanel.get(), isSkillTreeLocked());
-}
-
-void MapController::refreshTopBar()
-{
-    GameManager* game = _gameManager.get();
-    engine::GameObject* top = _top.get();
-    if (!game || !top)
-        return;
-    const GameManager::Location city = getActivatedLocation();
-    setText(top->findChild("IDLE CASH/Text"),
-            game->getIdleCashOverAllScenes(city).ToString() + ScriptTexts::Localize("perSecond"));
-    setText(top->findChild("Money/Text"), game->getCashMoney(city).ToString());
-    setText(top->findChild("BossMoney/Text"), std::to_string(GameManager::getBossMoney()));
-    engine::GameObject* coin = top->findChild("Money/CoinImage");
-    if (CoinChanger* changer = coin ? coin->getComponent<CoinChanger>() : nullptr)
-        changer->Location = city;
 }
 
 // Panels.

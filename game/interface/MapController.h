@@ -3,16 +3,14 @@
 // "Location1".."Location4", each with its business buttons under "Map" (named by scene id) and
 // the city lock "LocationLock"; beside it the unlock dialog "Dialog", the world map "WORLDMAP", the
 // skill-tree unlock dialog "SkilltreeDialog", the loading panel "LoadingPanel" and the top bar
-// "Top". A tap on an unlocked business loads "Scene_" + id alone (without saving: a purchase has
-// saved the game data); a locked one opens the unlock dialog, which buys it with the displayed
-// city's cash. A city lock buys the city's first business with the cash of the city before it,
-// once every business of that city is unlocked.
+// "Top" (whose figures MapTopBar shows). A tap on an unlocked business loads "Scene_" + id alone
+// (without saving: a purchase has saved the game data); a locked one opens the unlock dialog, which
+// buys it with the displayed city's cash. A city lock buys the city's first business with the cash
+// of the city before it, once every business of that city is unlocked. MapPurchases prices, charges
+// and records a sale; this view asks it.
 //
 // Purchases are charged once: from the moment a purchase is paid until the business has loaded
 // the map takes no further tap, and an id that is unlocked already is never sold again.
-//
-// The scene ids in build order (GetSceneOrderList) are installed for the whole process as the
-// game's IMapController.
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Sprite.h"
@@ -22,6 +20,7 @@
 #include "game/foundation/CurrentSceneInfosState.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/PanelControllerAndroidBackButtonHandler.h"
+#include "game/interface/MapPurchases.h"
 #include "game/widgets/ButtonBindings.h"
 
 #include <array>
@@ -45,13 +44,8 @@ public:
     static constexpr const char* kCityKeys[4] = {"NewYork", "Chicago", "Hollywood", "LasVegas"};
     static const engine::Color kLockedTint;
 
-    /// The ids of the build's "Scene_" scenes in build order; one list object for the process.
-    static const std::vector<std::string>& GetSceneOrderList();
     /// The label of a load progress: the percentage rounded half to even, then " %".
     static std::string progressLabel(float progress);
-    static bool isEventButton(const std::string& sceneId);
-    /// Neither "C1" nor "C2".
-    static bool isButtonPlayable(const std::string& sceneId);
 
     // Taps.
     void OnButtonClicked(const std::string& sceneId);
@@ -123,31 +117,31 @@ private:
     // Buttons and city locks.
     engine::GameObject* businessButton(const std::string& sceneId) const;
     engine::GameObject* mapOf(GameManager::Location city) const;
-    bool isButtonEnabled(const std::string& sceneId) const;
+    /// The lock "LocationLock" of Chicago to Las Vegas; nullptr for New York and no city.
+    engine::GameObject* cityLock(GameManager::Location city) const;
     void drawButton(const std::string& sceneId, engine::GameObject& button, bool addButtonHandler, WalkState& walk);
     bool applyFakeRule(const std::string& sceneId, engine::GameObject& button, bool enabled, const WalkState& walk,
                        std::string& fakeId);
     void showPrestige(const std::string& sceneId, engine::GameObject& button, bool enabled);
     void HandleNewLocation(GameManager::Location city, bool isEnabled, bool wasEnabled);
-    bool areAllSceneIdsInLocationUnlocked(GameManager::Location city) const;
     bool isActivatedLocationLocked() const;
 
     // Dialog and purchases.
     void HandleDialog(const std::string& sceneId);
-    void buy(const std::string& sceneId, const IdleNumber& price, GameManager::Location payingCity);
+    /// Acts on what a purchase found: the dialog when the cash is short, the business once sold or
+    /// owned, nothing when it is not offered.
+    void followPurchase(const std::string& sceneId, MapPurchases::Status status);
     void fakeUnlock();
     void showSkilltreeDialog();
-    void trackUnlockedLocation(const std::string& sceneId);
     void LoadScene(const std::string& sceneId);
     engine::Routine followLoad(std::string sceneId);
     void playClick();
 
     // Every frame.
-    void refreshTopBar();
     void refreshSkilltreePanel();
 
     engine::Ref<SceneChangeManager> _sceneChangeManager;
-    std::array<engine::Ref<engine::GameObject>, 4> _locations;
+    std::array<engine::Ref<engine::GameObject>, 4> _locations, _cityLocks;
     Dialog _dialog;
     engine::Ref<engine::GameObject> _bottom, _worldMap, _skilltreeDialog, _unlockSkilltreePanel, _loadingPanel, _top;
     engine::Ref<engine::Button> _worldMapSkilltreeButton;
@@ -156,6 +150,7 @@ private:
     bool _worldMapOpened = false;
     /// A purchase was paid or a business is loading: no tap is served any more.
     bool _purchaseOrLoadRunning = false;
+    MapPurchases _purchases;
     ButtonBindings _bindings;
     ButtonBindings _worldMapBindings;
 };

@@ -7,6 +7,7 @@
 #include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/interface/MapFakeOffer.h"
+#include "game/interface/SceneOrderList.h"
 #include "game/simulation/IdleManager.h"
 
 namespace
@@ -28,34 +29,22 @@ engine::GameObject* MapController::mapOf(GameManager::Location city) const
     return _locations[index]->findChild("Map");
 }
 
+engine::GameObject* MapController::cityLock(GameManager::Location city) const
+{
+    const int index = static_cast<int>(city) - 1;
+    return index >= 0 && index < 4 ? _cityLocks[index].get() : nullptr;
+}
+
 engine::GameObject* MapController::businessButton(const std::string& sceneId) const
 {
     engine::GameObject* map = mapOf(GameManager::getLocation(sceneId));
     return map ? map->findChild(sceneId) : nullptr;
 }
 
-bool MapController::isEventButton(const std::string& sceneId)
-{
-    return !sceneId.empty() && sceneId[0] >= 'W' && sceneId[0] <= 'Z';
-}
-
-bool MapController::isButtonPlayable(const std::string& sceneId)
-{
-    return sceneId != "C1" && sceneId != "C2";
-}
-
-bool MapController::isButtonEnabled(const std::string& sceneId) const
-{
-    if (isEventButton(sceneId))
-        return Service<IEventInfos>::get().isEventEnabled(sceneId);
-    GameManager* game = _gameManager.get();
-    return game && game->getSceneInfo(sceneId, false) != nullptr;
-}
-
 void MapController::HandleButtons(bool addButtonHandler)
 {
     WalkState walk;
-    for (const std::string& id : GetSceneOrderList())
+    for (const std::string& id : SceneOrderList::ids())
         if (engine::GameObject* button = businessButton(id))
             drawButton(id, *button, addButtonHandler, walk);
     if (addButtonHandler && walk.city != GameManager::Location::Location4)
@@ -65,21 +54,19 @@ void MapController::HandleButtons(bool addButtonHandler)
 void MapController::drawButton(const std::string& id, engine::GameObject& button, bool addButtonHandler,
                                WalkState& walk)
 {
-    const bool enabled = isButtonEnabled(id);
+    const bool enabled = _purchases.isOwned(id);
     engine::Image* image = button.getComponent<engine::Image>();
     if (image)
     {
         auto own = pictures.find(id);
         image->setSprite(enabled ? (own != pictures.end() ? own->second : nullptr)
-                                 : (isEventButton(id) ? LockedEvents : Locked));
+                                 : (MapPurchases::isEventId(id) ? LockedEvents : Locked));
     }
     const GameManager::Location city = GameManager::getLocation(id);
     if (addButtonHandler && city != walk.city)
     {
         HandleNewLocation(city, enabled, walk.lastState);
-        const int index = static_cast<int>(city) - 1;
-        engine::GameObject* lock =
-            index >= 0 && index < 4 && _locations[index] ? _locations[index]->findChild("LocationLock") : nullptr;
+        engine::GameObject* lock = cityLock(city);
         if (engine::Button* lockButton = lock ? lock->getComponent<engine::Button>() : nullptr)
         {
             _bindings.bind(lockButton, [this, id] { onLocationLockButtonClicked(id); });
@@ -107,7 +94,7 @@ void MapController::drawButton(const std::string& id, engine::GameObject& button
     double price = 0.0;
     if (faking || (walk.lastState && !enabled && !fakeCandidate))
     {
-        price = IdleManager::getSceneUnlockCosts(faking ? fakeId : id).getValue();
+        price = MapPurchases::businessPrice(faking ? fakeId : id).getValue();
         if (price <= 0.0)
             showChild(button, "Name", false);
     }
@@ -162,9 +149,7 @@ void MapController::showPrestige(const std::string& id, engine::GameObject& butt
 
 void MapController::HandleNewLocation(GameManager::Location city, bool isEnabled, bool wasEnabled)
 {
-    const int index = static_cast<int>(city) - 1;
-    engine::GameObject* lock =
-        index >= 0 && index < 4 && _locations[index] ? _locations[index]->findChild("LocationLock") : nullptr;
+    engine::GameObject* lock = cityLock(city);
     if (!lock)
         return;
     const IdleNumber price = IdleManager::getLocationUnlockCosts(city);
@@ -186,25 +171,8 @@ void MapController::HandleNewLocation(GameManager::Location city, bool isEnabled
         changer->Location = paying;
 }
 
-bool MapController::areAllSceneIdsInLocationUnlocked(GameManager::Location city) const
-{
-    engine::GameObject* map = mapOf(city);
-    if (!map)
-        return false;
-    for (size_t i = 0; i < map->childCount(); ++i)
-    {
-        const std::string& name = map->child(i)->name();
-        if (name.size() == 2 && isButtonPlayable(name) && !isEventButton(name) && !isButtonEnabled(name))
-            return false;
-    }
-    return true;
-}
-
 bool MapController::isActivatedLocationLocked() const
 {
-    const int index = static_cast<int>(getActivatedLocation()) - 1;
-    if (index < 0 || index > 3 || !_locations[index])
-        return false;
-    engine::GameObject* lock = _locations[index]->findChild("LocationLock");
+    engine::GameObject* lock = cityLock(getActivatedLocation());
     return lock && lock->activeSelf();
 }

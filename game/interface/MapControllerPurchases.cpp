@@ -1,5 +1,5 @@
-// The map's taps on businesses and city locks: the unlock dialog, paying for a business or a city,
-// the tutorial's free demonstration, tracking the unlock and loading the business.
+// The map's taps on businesses and city locks: the unlock dialog, the sale asked of MapPurchases,
+// the tutorial's free demonstration and loading the business.
 #include "game/interface/MapController.h"
 
 #include "engine/core/GameObject.h"
@@ -7,24 +7,16 @@
 #include "engine/core/Time.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameSceneManager.h"
-#include "game/foundation/IEventTrackingBase.h"
-#include "game/foundation/IPlayerProfileController.h"
-#include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/SceneChangeManager.h"
-#include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/interface/MapFakeOffer.h"
-#include "game/simulation/IdleManager.h"
-#include "platform/sdk/Attribution.h"
-#include "platform/settings/SettingKey.h"
-#include "platform/settings/Settings.h"
 
 void MapController::OnButtonClicked(const std::string& sceneId)
 {
     if (_purchaseOrLoadRunning || DoubleClickSuppressor::suppress())
         return;
     playClick();
-    if (isButtonEnabled(sceneId))
+    if (_purchases.isOwned(sceneId))
         LoadScene(sceneId);
     else
         HandleDialog(sceneId);
@@ -47,11 +39,10 @@ void MapController::HandleDialog(const std::string& sceneId)
     if (_isFaking && !MapFakeOffer::stopFaking() && fake)
         if (engine::Text* text = fake->getComponent<engine::Text>())
             toBuy = text->text();
-    const IdleNumber price = IdleManager::getSceneUnlockCosts(toBuy);
+    const IdleNumber price = MapPurchases::businessPrice(toBuy);
     if (engine::Text* needed = _dialog.moneyNeeded.get())
         needed->setText(price.ToString());
-    const bool enough =
-        _gameManager && _gameManager->hasEnoughCashMoneyInLocationToRemove(price, getActivatedLocation());
+    const bool enough = _purchases.canPay(price, getActivatedLocation());
     show(_dialog.enoughText.get(), enough);
     show(_dialog.unlockButton.get(), enough);
     show(_dialog.notEnoughText.get(), !enough);
@@ -65,29 +56,18 @@ void MapController::OnUnlockButtonClicked()
         return;
     playClick();
     const std::string id = unlockButtonOrFakeButton;
-    if (id.size() != 2)
-        return;
-    const IdleNumber price = IdleManager::getSceneUnlockCosts(id);
     const GameManager::Location city = getActivatedLocation();
-    if (price.getValue() <= 0.0 || !_gameManager)
-        return;
-    if (!_gameManager->hasEnoughCashMoneyInLocationToRemove(price, city))
-    {
-        HandleDialog(id);
-        return;
-    }
     if (_isFaking)
     {
-        fakeUnlock();
-        return;
+        // The demonstration is offered like a sale but takes nothing.
+        const MapPurchases::Status status = _purchases.businessStatus(id, city);
+        if (status == MapPurchases::Status::ForSale || status == MapPurchases::Status::Owned)
+        {
+            fakeUnlock();
+            return;
+        }
     }
-    // Never sell what is owned: an unlocked id only loads.
-    if (isButtonEnabled(id))
-    {
-        LoadScene(id);
-        return;
-    }
-    buy(id, price, city);
+    followPurchase(id, _purchases.buyBusiness(id, city));
 }
 
 void MapController::onLocationLockButtonClicked(const std::string& firstSceneIdOfCity)
@@ -95,36 +75,23 @@ void MapController::onLocationLockButtonClicked(const std::string& firstSceneIdO
     if (_purchaseOrLoadRunning || DoubleClickSuppressor::suppress())
         return;
     playClick();
-    const GameManager::Location city = GameManager::getLocation(firstSceneIdOfCity);
-    if (city != GameManager::Location::Location2 && city != GameManager::Location::Location3 &&
-        city != GameManager::Location::Location4)
-        return;
-    const IdleNumber price = IdleManager::getLocationUnlockCosts(city);
-    const auto cityBefore = static_cast<GameManager::Location>(static_cast<int>(city) - 1);
-    if (price.getValue() <= 0.0 || !areAllSceneIdsInLocationUnlocked(cityBefore) || !_gameManager)
-        return;
-    if (!_gameManager->hasEnoughCashMoneyInLocationToRemove(price, cityBefore))
-    {
-        HandleDialog(firstSceneIdOfCity);
-        return;
-    }
-    if (isButtonEnabled(firstSceneIdOfCity))
-    {
-        LoadScene(firstSceneIdOfCity);
-        return;
-    }
-    buy(firstSceneIdOfCity, price, cityBefore);
+    followPurchase(firstSceneIdOfCity, _purchases.buyCity(firstSceneIdOfCity));
 }
 
-void MapController::buy(const std::string& sceneId, const IdleNumber& price, GameManager::Location payingCity)
+void MapController::followPurchase(const std::string& sceneId, MapPurchases::Status status)
 {
-    _purchaseOrLoadRunning = true;
-    _gameManager->removeCashMoneyInLocation(price, payingCity);
-    _gameManager->getSceneInfo(sceneId, true);
-    Service<ISaveLoadManager>::get().Save(true, false);
-    trackUnlockedLocation(sceneId);
-    Service<IPlayerProfileController>::get().setSceneIdLastUnlockedLocation(sceneId);
-    LoadScene(sceneId);
+    switch (status)
+    {
+    case MapPurchases::Status::NotEnoughCash:
+        HandleDialog(sceneId);
+        break;
+    case MapPurchases::Status::ForSale: // sold now
+    case MapPurchases::Status::Owned:
+        LoadScene(sceneId);
+        break;
+    case MapPurchases::Status::NotOffered:
+        break;
+    }
 }
 
 void MapController::fakeUnlock()
@@ -134,16 +101,6 @@ void MapController::fakeUnlock()
     if (SceneChangeManager* scenes = _sceneChangeManager.get())
         scenes->LoadSceneAdditive(kTutorialScene);
     TutorialSettings::getInstance().SetInt(kActiveTutorialKey, kFakeUnlockTutorialStep);
-}
-
-void MapController::trackUnlockedLocation(const std::string& sceneId)
-{
-    const std::string token =
-        platform::Settings::current().getString(platform::SettingKey::kAttributionTokenUnlockedLocation);
-    if (!token.empty())
-        platform::Attribution::instance().trackEvent(token);
-    Service<IEventTrackingBase>::get().startGameProgressEventRequest(
-        GameProgressDataForm{GameProgress::UnlockedLocation, sceneId, 1});
 }
 
 void MapController::LoadScene(const std::string& sceneId)

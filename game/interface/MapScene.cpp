@@ -13,6 +13,8 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/interface/MapController.h"
 #include "game/interface/MapShowNotShow.h"
+#include "game/interface/MapTopBar.h"
+#include "game/interface/SceneOrderList.h"
 #include "game/progression/UnlockSkillTreePanelController.h"
 
 #include <map>
@@ -151,7 +153,7 @@ void buildSkilltreeDialog(engine::GameObject& canvas)
 void buildLoadingPanel(engine::GameObject& canvas)
 {
     engine::GameObject& loading = panel(canvas, "LoadingPanel", {0.f, 0.f}, {1080.f, 1920.f}, false);
-    for (const std::string& id : MapController::GetSceneOrderList())
+    for (const std::string& id : SceneOrderList::ids())
         UiFactory::createImage(loading, id, {0.f, 0.f}, {1080.f, 1920.f}, spriteFromPath("StartScene/Loading_" + id))
             .gameObject()
             .setActive(false);
@@ -192,6 +194,7 @@ void buildTop(engine::GameObject& canvas, MapShowNotShow& maps)
         marker.setActive(false);
         maps.markers[i] = &marker;
     }
+    top.addComponent<MapTopBar>().maps = &maps;
 }
 
 void buildRoots(engine::Scene& scene)

@@ -26,6 +26,14 @@ void MapShowNotShow::showMap(int n)
     }
 }
 
+int MapShowNotShow::shownMap() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (const engine::GameObject* map = maps[i].get(); map && map->activeSelf())
+            return i + 1;
+    return kNoMapShown;
+}
+
 void MapShowNotShow::update()
 {
     if (!isChicagoUnlockedRaised())

@@ -16,6 +16,8 @@ class MapShowNotShow : public engine::Component
 {
 public:
     static constexpr const char* kChicagoUnlockedPref = "ChicagoUnlocked";
+    /// What shownMap answers while no map is shown (the game's "no city").
+    static constexpr int kNoMapShown = 5;
 
     /// The one accessor of the plain preference "ChicagoUnlocked" (1 raised, 0 lowered).
     static bool isChicagoUnlockedRaised();
@@ -30,6 +32,8 @@ public:
     void showMap4() { showMap(4); }
     /// Map `n` of 1 to 4; any other n changes nothing.
     void showMap(int n);
+    /// The n of the first shown map, 5 (no city) when none is shown.
+    int shownMap() const;
 
 protected:
     void update() override;

@@ -8,9 +8,11 @@
 #include "game/foundation/CoinChanger.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/foundation/ZylLogger.h"
+#include "game/interface/MapPurchases.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/settings/SettingKey.h"
 #include "platform/settings/Settings.h"
+#include "support/CasePrinter.h"
 
 #include <filesystem>
 
@@ -212,4 +214,53 @@ TEST_F(MapFakeOfferTest, AfterARestartTheOfferIsBackWhileItsButtonIsStillLocked)
     addFakeOffer("D1", "B1");
     EXPECT_EQ(text(button("D1") + "/unlock_number"), "76ab") << "a new run works the offer out again";
 }
+// What the map's purchases answer for a business (paid with New York's cash) and for Chicago's
+// lock, in a game that owns A1 and the businesses listed.
+struct OfferCase
+{
+    const char* name;
+    bool cityLock;
+    const char* id;
+    std::vector<const char*> owned;
+    double newYorkCash;
+    MapPurchases::Status status;
+};
+
+void PrintTo(const OfferCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, c.name, {{"id", std::string(c.id)}, {"cash", c.newYorkCash}});
+}
+
+class MapOfferTest : public MapPurchaseTest, public ::testing::WithParamInterface<OfferCase>
+{
+};
+
+TEST_P(MapOfferTest, ThePurchaseAnswersWhetherItSells)
+{
+    const OfferCase& c = GetParam();
+    openBusiness();
+    for (const char* id : c.owned)
+        game().getSceneInfo(id, true);
+    setCash(City::Location1, c.newYorkCash);
+    MapPurchases purchases(&game());
+    const MapPurchases::Status status =
+        c.cityLock ? purchases.cityStatus(c.id) : purchases.businessStatus(c.id, City::Location1);
+    EXPECT_EQ(status, c.status);
+}
+
+using Status = MapPurchases::Status;
+const std::vector<const char*> kNewYork{"B1", "D1", "E1", "F1"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, MapOfferTest,
+    ::testing::Values(OfferCase{"B1ForExactlyItsPrice", false, "B1", {}, 7.6e19, Status::ForSale},
+                      OfferCase{"B1WithTooLittle", false, "B1", {}, 7e19, Status::NotEnoughCash},
+                      OfferCase{"B1Owned", false, "B1", {"B1"}, 1e20, Status::Owned},
+                      OfferCase{"NoBusiness", false, "B", {}, 1e40, Status::NotOffered},
+                      OfferCase{"ChicagoWithNewYorkComplete", true, "A2", kNewYork, 8e36, Status::ForSale},
+                      OfferCase{"ChicagoWithTooLittle", true, "A2", kNewYork, 7e36, Status::NotEnoughCash},
+                      OfferCase{"ChicagoWithoutF1", true, "A2", {"B1", "D1", "E1"}, 8e36, Status::NotOffered},
+                      OfferCase{"ChicagoOwned", true, "A2", {"B1", "D1", "E1", "F1", "A2"}, 8e36, Status::Owned},
+                      OfferCase{"NewYorkHasNoLock", true, "A1", kNewYork, 1e40, Status::NotOffered}),
+    [](const auto& c) { return std::string(c.param.name); });
 } // namespace

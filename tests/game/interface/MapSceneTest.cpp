@@ -16,6 +16,7 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/interface/MapShowNotShow.h"
+#include "game/interface/SceneOrderList.h"
 #include "game/progression/SkillTreeManager.h"
 #include "game/progression/SkillTreePanelController.h"
 #include "support/CasePrinter.h"
@@ -79,8 +80,8 @@ TEST_F(MapSceneTest, TheLoadLabelRoundsHalvesToTheEvenPercent)
 
 TEST_F(MapSceneTest, TheSceneOrderListIsTheBuildsBusinessesInOrderAsOneListForTheGame)
 {
-    const std::vector<std::string>& list = MapController::GetSceneOrderList();
-    EXPECT_EQ(&list, &MapController::GetSceneOrderList()) << "the same list object on every call";
+    const std::vector<std::string>& list = SceneOrderList::ids();
+    EXPECT_EQ(&list, &SceneOrderList::ids()) << "the same list object on every call";
     EXPECT_EQ(&Service<IMapController>::get().GetSceneOrderList(), &list) << "the save system reads this list";
     ASSERT_EQ(list.size(), 20u) << "only the build's \"Scene_\" scenes";
     EXPECT_EQ(list.front(), "A1");
@@ -156,22 +157,66 @@ TEST_F(MapSceneTest, TheDrawnMapShowsTheSaleWhiteAndTheLockedGreyWhereTheirButto
     EXPECT_LT(share("D1", locked), 0.2);
 }
 
-TEST_F(MapSceneTest, TheTopBarShowsTheFiguresOfTheDisplayedCity)
+// One save with its own cash and idle cash in every city (A1, the open business of a new game,
+// earns nothing idle yet): each city tab shows that city's figures, worked by hand.
+class MapTopBarTest : public MapSceneTest
 {
-    openBusiness();
-    setCash(City::Location1, 1e20);
-    setCash(City::Location2, 5e3);
-    GameManager::addBossMoney(IdleNumber(37.0));
-    openMap();
+protected:
+    void saveFourCities()
+    {
+        openBusiness();
+        const std::vector<std::pair<const char*, double>> idleCash{{"B1", 1.5e3}, {"D1", 2.5e3}, {"A2", 2e6},
+                                                                   {"B2", 5e5},   {"A3", 4e12},  {"A4", 9e15}};
+        for (const auto& [id, perSecond] : idleCash)
+            game().getSceneInfo(id, true)->IdleCash = IdleNumber(perSecond);
+        setCash(City::Location1, 1e20);
+        setCash(City::Location2, 5e3);
+        setCash(City::Location3, 3e9);
+        setCash(City::Location4, 0.0);
+        GameManager::addBossMoney(IdleNumber(37.0));
+        openMap();
+        frames(1);
+    }
+    CoinChanger& coin() { return *engine::GameObject::find("Canvas/Top/Money/CoinImage")->getComponent<CoinChanger>(); }
+};
+
+TEST_F(MapTopBarTest, EachCityTabShowsThatCitysCashAndIdleCash)
+{
+    saveFourCities();
+    EXPECT_EQ(text("Canvas/Top/Money/Text"), "100ab") << "the map opens on New York, the city of A1";
+    EXPECT_EQ(text("Canvas/Top/IDLE CASH/Text"), "4K/s") << "B1 1.5K + D1 2.5K";
+    EXPECT_EQ(text("Canvas/Top/BossMoney/Text"), "57") << "a new game's 20 and the 37 given";
+    struct Tab
+    {
+        const char* button;
+        City city;
+        const char* cash;
+        const char* idleCash;
+    };
+    const std::vector<Tab> tabs{{"ButtonChicago", City::Location2, "5K", "2.5M/s"},
+                                {"ButtonHollywood", City::Location3, "3B", "4T/s"},
+                                {"ButtonLasVegas", City::Location4, "0", "9aa/s"},
+                                {"ButtonNewYork", City::Location1, "100ab", "4K/s"}};
+    for (const Tab& tab : tabs)
+    {
+        tapAndWait(std::string("Canvas/Top/Image/") + tab.button);
+        EXPECT_EQ(text("Canvas/Top/Money/Text"), tab.cash) << tab.button;
+        EXPECT_EQ(text("Canvas/Top/IDLE CASH/Text"), tab.idleCash) << tab.button;
+        EXPECT_EQ(text("Canvas/Top/BossMoney/Text"), "57") << tab.button;
+        EXPECT_EQ(coin().Location, tab.city) << tab.button;
+    }
+}
+
+TEST_F(MapTopBarTest, TheBarFollowsCashAndBossMoneySpentWhileTheMapIsOpen)
+{
+    saveFourCities();
+    tapAndWait("Canvas/Top/Image/ButtonHollywood");
+    game().removeCashMoneyInLocation(IdleNumber(1e9), City::Location3);
     frames(1);
-    EXPECT_EQ(text("Canvas/Top/Money/Text"), "100ab");
-    EXPECT_EQ(text("Canvas/Top/BossMoney/Text"), std::to_string(GameManager::getBossMoney()));
-    EXPECT_EQ(text("Canvas/Top/IDLE CASH/Text"),
-              game().getIdleCashOverAllScenes(City::Location1).ToString() + ScriptTexts::Localize("perSecond"));
-    tapAndWait("Canvas/Top/Image/ButtonChicago");
-    EXPECT_EQ(text("Canvas/Top/Money/Text"), "5K");
-    EXPECT_EQ(engine::GameObject::find("Canvas/Top/Money/CoinImage")->getComponent<CoinChanger>()->Location,
-              City::Location2);
+    EXPECT_EQ(text("Canvas/Top/Money/Text"), "2B") << "3B less 1B, announced as \"CMCH\"";
+    GameManager::removeBossMoney(IdleNumber(12.0), BossMoneyPurchase::Skillpoints, false);
+    frames(1);
+    EXPECT_EQ(text("Canvas/Top/BossMoney/Text"), "45") << "57 less 12, which no event announces";
 }
 
 TEST_F(MapSceneTest, TheUnlockDialogClosesAfterFiveMinutesAndOnTheBackKey)
