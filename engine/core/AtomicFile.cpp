@@ -1,12 +1,14 @@
 #include "engine/core/AtomicFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -254,6 +256,19 @@ std::optional<std::string> AtomicFile::read(const fs::path& file)
 
 namespace
 {
+/// Whether a file's fall-back to its previous generation is news: told once a run, however often
+/// the file is read until its next write (always when no engine runs).
+bool firstFallBack(const fs::path& file)
+{
+    struct Told
+    {
+        std::set<std::string> files;
+    };
+    if (!Engine::currentOrNull())
+        return true;
+    return processState<Told>().files.insert(file.string()).second;
+}
+
 FileRead readChecked(const fs::path& file, const AtomicFile::Check& check)
 {
     FileRead read = AtomicFile::readFile(file);
@@ -279,8 +294,9 @@ FileRead AtomicFile::readGenerations(const fs::path& file, const Check& check)
     FileRead previous = readChecked(previousFile, check);
     if (previous.loaded())
     {
-        Log::warning(file.filename().string() + ": the previous generation " + previousFile.filename().string() +
-                     " is read instead");
+        if (firstFallBack(file))
+            Log::warning(file.filename().string() + ": the previous generation " + previousFile.filename().string() +
+                         " is read instead");
         previous.fromPrevious = true;
         return previous;
     }

@@ -10,6 +10,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/json/JsonRecord.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -42,27 +43,30 @@ void checkEntries(RecordValidator& check, const char* member, std::vector<Card>&
     {
         if (!inCatalogue(card))
         {
-            check.changed(member, "holding " + card.ToString(), "without it (no such card)");
+            check.changed(std::string(member) + " entry", "holding " + card.ToString(), "without it (no such card)");
             continue;
         }
-        check.level(std::string(member) + " " + card.ToString() + " level", card.level, Card::getMaxLevel(card.rarity));
+        const int32_t level = std::clamp(card.level, 0, Card::getMaxLevel(card.rarity));
+        if (level != card.level)
+            check.changed(std::string(member) + " level", "holding " + card.ToString(),
+                          "level " + std::to_string(level));
+        card.level = level;
         kept.push_back(card);
     }
     cards = std::move(kept);
 }
 
-/// Every copy of a card takes the level and flag of the card's first copy (logged once per card).
+/// Every copy of a card takes the level and flag of the card's first copy.
 void alignCopies(RecordValidator& check, std::vector<Card>& copies)
 {
     std::map<CardKey, Card> first;
-    std::set<CardKey> reported;
     for (Card& card : copies)
     {
         auto [at, isFirst] = first.emplace(keyOf(card), card);
         if (isFirst || (card.level == at->second.level && card.active == at->second.active))
             continue;
-        if (reported.insert(keyOf(card)).second)
-            check.changed(kCopies, "holding " + card.ToString(), "its first copy's " + at->second.ToString());
+        check.changed(std::string(kCopies) + " copy", "holding " + card.ToString(),
+                      "its first copy's " + at->second.ToString());
         card.level = at->second.level;
         card.active = at->second.active;
     }
@@ -79,7 +83,8 @@ void dropOwnedTwice(RecordValidator& check, const std::vector<Card>& copies, std
     {
         if (!owned.insert(keyOf(card)).second)
         {
-            check.changed(kWithoutCopies, "holding " + card.ToString(), "without it (the card is listed already)");
+            check.changed(std::string(kWithoutCopies) + " entry", "holding " + card.ToString(),
+                          "without it (the card is listed already)");
             continue;
         }
         kept.push_back(card);
@@ -91,7 +96,6 @@ void dropOwnedTwice(RecordValidator& check, const std::vector<Card>& copies, std
 void oneActivePerKind(RecordValidator& check, std::vector<Card>& copies, std::vector<Card>& withoutCopies)
 {
     std::map<int, CardKey> active;
-    std::set<CardKey> reported;
     const auto visit = [&](const char* member, Card& card)
     {
         if (!card.active)
@@ -99,8 +103,8 @@ void oneActivePerKind(RecordValidator& check, std::vector<Card>& copies, std::ve
         auto [at, isFirst] = active.emplace(static_cast<int>(card.idleType), keyOf(card));
         if (isFirst || at->second == keyOf(card))
             return;
-        if (reported.insert(keyOf(card)).second)
-            check.changed(member, card.ToString() + " active", "inactive (its stage has an active card)");
+        check.changed(std::string(member) + " active flag", card.ToString() + " active",
+                      "inactive (its stage has an active card)");
         card.active = false;
     };
     for (Card& card : copies)

@@ -8,6 +8,10 @@
 
 struct BossMoneyDelivery
 {
+    /// The largest daily amount a read delivery keeps: far beyond what any offer pays, small enough
+    /// that years of days times it stay a 64-bit number.
+    static constexpr int32_t kMostPerDay = 1'000'000;
+
     BossMoneyDelivery() = default;
     BossMoneyDelivery(int64_t end, int64_t last, int32_t perDay, bool premium, bool fromSubscription)
         : endDate(end), lastDate(last), bmToAdd(perDay), isPremiumDelivery(premium),

@@ -27,8 +27,25 @@ double goodMoney(double value)
 void RecordValidator::changed(const std::string& member, const std::string& was, const std::string& now)
 {
     ++_changes;
-    if (!_quiet)
-        engine::Log::warning(_record + ": " + member + " was " + was + ", is now " + now);
+    if (_quiet)
+        return;
+    auto kind = std::find_if(_kinds.begin(), _kinds.end(), [&member](const Kind& k) { return k.member == member; });
+    if (kind == _kinds.end())
+        _kinds.push_back({member, was + ", is now " + now, 1});
+    else
+        ++kind->count;
+}
+
+void RecordValidator::report()
+{
+    for (const Kind& kind : _kinds)
+    {
+        std::string line = _record + ": " + kind.member + " was " + kind.first;
+        if (kind.count > 1)
+            line += " (" + std::to_string(kind.count) + " changes of it in all)";
+        engine::Log::warning(line);
+    }
+    _kinds.clear();
 }
 
 template <class Int> void RecordValidator::clampInto(const std::string& member, Int& value, Int lowest, Int highest)

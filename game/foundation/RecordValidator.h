@@ -1,8 +1,8 @@
 #pragma once
 // The one validation step a record read from a file goes through before anything uses it: each
-// member is brought into its range, and every change is logged once, naming the record, the member
-// and what was done ("Game_save: savedCashMoney was NaN, is now 0"). The contents are numbers of
-// the game, never secrets, so they may be logged.
+// member is brought into its range, and each kind of change (a member) is logged once when the check
+// ends, naming the record, the member, the first change and how many more were alike
+// ("Game_save: savedCashMoney was NaN, is now 0"). The contents are game numbers, never secrets.
 #include "game/foundation/IdleNumber.h"
 
 #include <cstddef>
@@ -16,6 +16,10 @@ public:
     /// `record` names the record in the log lines ("Game_save", "Scene_A1_save"). A quiet
     /// validator changes the same and logs nothing: for a text whose changes were said already.
     explicit RecordValidator(std::string record, bool quiet = false) : _record(std::move(record)), _quiet(quiet) {}
+    /// Logs what report() has not logged yet.
+    ~RecordValidator() { report(); }
+    RecordValidator(const RecordValidator&) = delete;
+    RecordValidator& operator=(const RecordValidator&) = delete;
 
     /// Within [lowest, highest].
     void range(const std::string& member, int32_t& value, int32_t lowest, int32_t highest);
@@ -43,8 +47,10 @@ public:
         values.resize(most);
     }
 
-    /// Logs a change the caller made itself.
+    /// Counts a change the caller made itself; the first change of each member is the one logged.
     void changed(const std::string& member, const std::string& was, const std::string& now);
+    /// Logs one line per member changed since the last report, with the count of its changes.
+    void report();
     /// How many members were changed.
     int changes() const { return _changes; }
 
@@ -55,7 +61,15 @@ public:
 private:
     template <class Int> void clampInto(const std::string& member, Int& value, Int lowest, Int highest);
 
+    struct Kind
+    {
+        std::string member;
+        std::string first;
+        int count = 0;
+    };
+
     std::string _record;
     bool _quiet = false;
     int _changes = 0;
+    std::vector<Kind> _kinds;
 };

@@ -60,11 +60,11 @@ SaveFileText readPlain(const std::string& path, const SaveFileStore::Check& chec
 
 std::string SaveFileStore::twinOf(const std::string& plainPath)
 {
+    // Only the file name's extension: a folder named "saves.json" stays the folder written to.
     const std::string_view plain = kPlainExtension;
-    std::string twin = plainPath;
-    for (size_t at = twin.find(plain); at != std::string::npos; at = twin.find(plain, at + 1))
-        twin.replace(at, plain.size(), kEncryptedExtension);
-    return twin;
+    if (plainPath.ends_with(plain))
+        return plainPath.substr(0, plainPath.size() - plain.size()) + kEncryptedExtension;
+    return plainPath + kEncryptedExtension;
 }
 
 bool SaveFileStore::exists(const std::string& plainPath)

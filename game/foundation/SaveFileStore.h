@@ -1,6 +1,6 @@
 #pragma once
 // The files behind the save store. Each save file has a plain path ending in ".json" and an
-// enciphered twin, the same path with every ".json" turned into ".dat". Reads prefer the twin and
+// enciphered twin, the same path with the name's ".json" turned into ".dat". Reads prefer the twin and
 // fall back to the plain file. Writes replace the target atomically and keep the previous
 // generation beside it (name + ".prev"; see engine::AtomicFile). A file that exists but cannot be
 // read, deciphered or parsed is logged and moved aside to its name + ".bad", and its previous

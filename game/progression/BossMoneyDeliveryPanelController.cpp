@@ -3,6 +3,7 @@
 #include "engine/core/ChildLookup.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
@@ -35,7 +36,13 @@ void BossMoneyDeliveryPanelController::startDialog(BossMoneyDelivery delivery)
 {
     _delivery = delivery;
     _days = engine::PlayerPrefs::GetInt(BossMoneyDeliveryController::kDaysSinceLastDeliveryPref, 0);
-    bossMoneyToAdd = _delivery.bmToAdd * _days;
+    if (_days < 0)
+    {
+        engine::Log::warning("BossMoneyDelivery: DaysSinceLastDelivery was " + std::to_string(_days) + ", is now 0");
+        _days = 0;
+    }
+    // The stored amount is in range already (the shop state's read); the premium record is the game's.
+    bossMoneyToAdd = static_cast<int64_t>(_delivery.bmToAdd) * _days;
     _started = true;
     fillPanel();
 }

@@ -13,6 +13,7 @@
 #include "game/foundation/IStartDialog.h"
 #include "game/foundation/PanelControllerBase.h"
 
+#include <cstdint>
 #include <string>
 
 class BossMoneyDeliveryPanelController : public PanelControllerBase, public IStartDialog<BossMoneyDelivery>
@@ -37,7 +38,7 @@ public:
     void startDialog(BossMoneyDelivery delivery) override;
     void collectBossMoney();
 
-    int bossMoneyToAdd = 0;
+    int64_t bossMoneyToAdd = 0;
 
 protected:
     void awake() override;

@@ -4,11 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
 #include "game/foundation/LocalDate.h"
+#include "game/foundation/RecordValidator.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 
 #include <algorithm>
+#include <cstdint>
 
 ShopItemsManager::Holder& ShopItemsManager::holder()
 {
@@ -77,22 +79,20 @@ void ShopItemsManager::createNewShopItemsData()
     SaveShopItemsToJSON();
 }
 
-// Dates before the year 1 and negative daily amounts cannot come from the game.
+// Counts, dates and daily amounts outside what the game writes; one line per kind of change.
 void ShopItemsManager::bringIntoRange(ShopItemsData& data)
 {
-    if (data.timeSinceLastLoginCorvasoClub < 0)
-    {
-        ZylLogger::Warning("ShopItemsManager: a negative club collection time was read as 0");
-        data.timeSinceLastLoginCorvasoClub = 0;
-    }
+    RecordValidator check("ShopItems");
+    check.range("timeSinceLastLoginCorvasoClub", data.timeSinceLastLoginCorvasoClub, 0, INT64_MAX);
+    check.level("boxOfDiamonds", data.boxOfDiamonds, INT32_MAX);
+    check.level("revolverTickets", data.revolverTickets, INT32_MAX);
+    check.level("blockadeBashers", data.blockadeBashers, INT32_MAX);
     for (BossMoneyDelivery& delivery : data.bossMoneyDeliveries)
-        if (delivery.bmToAdd < 0 || delivery.lastDate < 0 || delivery.endDate < 0)
-        {
-            ZylLogger::Warning("ShopItemsManager: a delivery with negative values was read with 0 in their place");
-            delivery.bmToAdd = std::max(delivery.bmToAdd, 0);
-            delivery.lastDate = std::max<int64_t>(delivery.lastDate, 0);
-            delivery.endDate = std::max<int64_t>(delivery.endDate, 0);
-        }
+    {
+        check.range("bossMoneyDeliveries bmToAdd", delivery.bmToAdd, 0, BossMoneyDelivery::kMostPerDay);
+        check.range("bossMoneyDeliveries lastDate", delivery.lastDate, 0, INT64_MAX);
+        check.range("bossMoneyDeliveries endDate", delivery.endDate, 0, INT64_MAX);
+    }
 }
 
 void ShopItemsManager::SaveShopItemsToJSON()

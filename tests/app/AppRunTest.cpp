@@ -61,6 +61,23 @@ TEST(AppRunTest, AHeadlessFirstRunEndsInA1WithTheFirstStartSaves)
     EXPECT_GT(differingPixels(intro, business), samples / 2) << "the business scene, not the intro, is shown";
 }
 
+// A data folder whose own name ends in ".json" is the folder written to: only the save files'
+// names change their extension.
+TEST(AppRunTest, ADataFolderNamedLikeAPlainFileHoldsTheSaves)
+{
+    testsupport::ScratchFolder data;
+    const std::filesystem::path folder = data / "saves.json";
+    for (int run = 0; run < 2; ++run)
+    {
+        app::App game(headless(folder, 3.0, data / "game.png"));
+        ASSERT_EQ(game.run(), 0);
+        EXPECT_EQ(game.engine().scenes().activeScene()->name(), "Scene_A1");
+    }
+    for (const char* file : {"Game_save.dat", "Scene_A1_save.dat", "TutorialSettings.dat"})
+        EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
+    EXPECT_FALSE(std::filesystem::exists(data / "saves.dat")) << "no sibling folder";
+}
+
 // On the first frame of the business after a second there, the cash becomes a figure the game
 // never reaches by itself, and in the same frame the process is asked to end as `kill` would: only
 // the save of the pause and quit can carry that figure.

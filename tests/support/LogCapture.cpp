@@ -37,6 +37,18 @@ bool LogCapture::contains(std::string_view text, engine::LogLevel level) const
     return found;
 }
 
+size_t LogCapture::linesWith(std::string_view text) const
+{
+    size_t n = 0;
+    for (Line& line : _lines)
+        if (line.text.find(text) != std::string::npos)
+        {
+            line.read = true;
+            ++n;
+        }
+    return n;
+}
+
 size_t LogCapture::count(engine::LogLevel level) const
 {
     size_t n = 0;

@@ -36,6 +36,8 @@ public:
     const std::vector<Line>& lines() const { return _lines; }
     /// Whether any line (of at least `level`) contains the text; the lines it finds count as read.
     bool contains(std::string_view text, engine::LogLevel level = engine::LogLevel::Debug) const;
+    /// The number of lines containing the text; they count as read.
+    size_t linesWith(std::string_view text) const;
     /// The number of lines of exactly `level`; they count as read.
     size_t count(engine::LogLevel level) const;
     /// The texts of the error lines so far; they count as read.

@@ -109,6 +109,42 @@ TEST_F(CardFileLoadingTest, EntriesOutOfRangeAreMendedOrDroppedAndLogged)
     }
 }
 
+// A file repeating the same faults thousands of times logs one line per kind of change, each
+// with its count, and is read as mended as a small one.
+TEST_F(CardFileLoadingTest, AFloodOfOneFaultLogsOneLineForItsKind)
+{
+    constexpr int kTimes = 2000;
+    nlohmann::json copies = copiesOf(entry(3, 1, 0, 99), kTimes);            // levels past the highest
+    copies.insert(copies.end(), {entry(5, 2, 0, 1)});                        // the first copy of a card
+    for (const nlohmann::json& more : {copiesOf(entry(25, 2, 3), kTimes),    // no such card
+                                       copiesOf(entry(5, 2, 0, 2), kTimes)}) // copies at another level
+        copies.insert(copies.end(), more.begin(), more.end());
+    const nlohmann::json withoutCopies = copiesOf(entry(7, 3, 0, 2), kTimes + 1); // one record is kept
+    writeCardFile(dataDir.path(), {{"savedCardList", copies}, {"savedCardsWithoutCopies", withoutCopies}});
+    log.clear();
+    restartEngine();
+    EXPECT_EQ(cards().getCardList().size(), 2u * kTimes + 1);
+    EXPECT_EQ(cards().getCardsWithoutCopies().size(), 1u);
+
+    std::vector<std::string> lines;
+    for (const testsupport::LogCapture::Line& line : log.lines())
+        if (line.text.starts_with("CardList: "))
+            lines.push_back(line.text);
+    const std::string counted = " (" + std::to_string(kTimes) + " changes of it in all)";
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "CardList: savedCardList level was holding Floor;Common;99;3;False, is now level 20" + counted,
+                         "CardList: savedCardList entry was holding Elevator;Legendary;0;25;False, is now without "
+                         "it (no such card)" +
+                             counted,
+                         "CardList: savedCardList copy was holding Elevator;Common;2;5;False, is now its first "
+                         "copy's Elevator;Common;1;5;False" +
+                             counted,
+                         "CardList: savedCardsWithoutCopies entry was holding Base;Common;2;7;False, is now without "
+                         "it (the card is listed already)" +
+                             counted}));
+    EXPECT_TRUE(keptAside());
+}
+
 // A file of the older form (one entry per copy, no list of cards without copies) reads as written,
 // in its order, also when a card's copies would pay for a level: levels change only after a chest.
 TEST_F(CardFileLoadingTest, AnOlderFileReadsAsWritten)

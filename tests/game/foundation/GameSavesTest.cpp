@@ -205,7 +205,9 @@ TEST_F(GameSavesTest, ADamagedGameSaveGivesWayToItsPreviousGeneration)
     startGame();
     EXPECT_EQ(cash(City::Location2), 77.0);
     EXPECT_TRUE(log.contains("Game_save.dat cannot be read", engine::LogLevel::Error));
-    EXPECT_TRUE(log.contains("the previous generation Game_save.dat.prev is read instead"));
+    enter("A1"); // reads the game save again
+    EXPECT_EQ(log.linesWith("the previous generation Game_save.dat.prev is read instead"), 1u)
+        << "once a start, however often the file is read";
     EXPECT_FALSE(log.contains("first-start defaults"));
 }
 

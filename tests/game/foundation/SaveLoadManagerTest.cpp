@@ -56,7 +56,7 @@ TEST_F(SaveLoadManagerTest, EveryFileTypeHasItsFileNameInTheDataFolder)
     }
     EXPECT_EQ(saves().getJsonScenePath(""), "");
     EXPECT_EQ(saves().getJsonScenePath(), "") << "no business scene is open";
-    EXPECT_EQ(SaveLoadManager::getEncryptedPathName("/a.json/b.json"), "/a.dat/b.dat");
+    EXPECT_EQ(SaveLoadManager::getEncryptedPathName("/a.json/b.json"), "/a.json/b.dat") << "the name's only";
 }
 
 TEST_F(SaveLoadManagerTest, UndefinedHasNoPathAndSaysSo)

@@ -159,4 +159,57 @@ TEST_F(BossMoneyDeliveryTest, AClockSetBackADayAccusesTheCheaterForGood)
     EXPECT_EQ(GameManager::getBossMoney(), before);
 }
 
+// A daily amount out of range is brought into range as the shop file is read, and the amount due
+// is a 64-bit product: no wrap to a negative balance, no signed overflow.
+TEST_F(BossMoneyDeliveryTest, AHostileDailyAmountPaysWhatItsRangeAllowsWithoutOverflow)
+{
+    constexpr int kMost = BossMoneyDelivery::kMostPerDay;
+    struct Case
+    {
+        const char* what;
+        int32_t perDay;
+        int paidDaysAgo;
+        const char* shown;
+        int64_t paid;
+        const char* logged; ///< Empty: the amount was in range.
+    };
+    const Case cases[] = {
+        {"1e9 a day for 3 days", 1'000'000'000, 3, "3000000 BossMoney", 3LL * kMost,
+         "ShopItems: bossMoneyDeliveries bmToAdd was 1000000000, is now 1000000"},
+        {"2^31-1 a day", INT32_MAX, 2, "2000000 BossMoney", 2LL * kMost,
+         "ShopItems: bossMoneyDeliveries bmToAdd was 2147483647, is now 1000000"},
+        {"the most a day for 3000 days", kMost, 3000, "3000000000 BossMoney", INT32_MAX, ""},
+        {"-5 a day", -5, 3, "0 BossMoney", 0, "ShopItems: bossMoneyDeliveries bmToAdd was -5, is now 0"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (&c != cases)
+        {
+            engine->quit();
+            restartEngine(false);
+            prepareEngine();
+            std::filesystem::remove(dataDir.path() / "ShopItems.dat");
+            std::filesystem::remove(dataDir.path() / "ShopItems.dat.prev");
+        }
+        log.clear();
+        startWith({delivery(c.paidDaysAgo, 7, c.perDay)});
+        ASSERT_TRUE(dialogOpen());
+        EXPECT_EQ(text(part(Panel::kAmountObject)), c.shown);
+        if (*c.logged)
+            EXPECT_TRUE(log.contains(c.logged, engine::LogLevel::Warning));
+        else
+            EXPECT_FALSE(log.contains("bmToAdd", engine::LogLevel::Warning));
+        const int before = GameManager::getBossMoney();
+        collect();
+        EXPECT_EQ(GameManager::getBossMoney(), std::min<int64_t>(before + c.paid, INT32_MAX));
+
+        log.clear();
+        reopen(60.0);
+        ASSERT_EQ(shop().bossMoneyDeliveries.size(), 1u);
+        EXPECT_EQ(shop().bossMoneyDeliveries[0].bmToAdd, std::clamp(c.perDay, 0, kMost)) << "saved in range";
+        EXPECT_FALSE(log.contains("bmToAdd", engine::LogLevel::Warning)) << "nothing to change at the next read";
+    }
+}
+
 } // namespace

@@ -100,7 +100,7 @@ TEST_F(ShopItemsManagerTest, EveryMemberSurvivesASaveAndTheNextStart)
     s.sundaeOfDiamonds = 4;
     s.carOfDiamonds = 5;
     s.revolverTickets = 6;
-    s.blockadeBashers = -1;
+    s.blockadeBashers = 7;
     s.timeSinceLastLoginCorvasoClub = day0(77);
     s.bossMoneyDeliveries = {BossMoneyDelivery(day0(9 * kDay), day0(-kDay), 100, true, false)};
     const std::string saved = platform::JsonRecord::write(s);
