@@ -86,8 +86,15 @@ void SkillTreeManager::start()
     StartVrax();
 }
 
+void SkillTreeManager::onApplicationPause(bool paused)
+{
+    if (paused)
+        finishReset();
+}
+
 void SkillTreeManager::onDestroy()
 {
+    finishReset();
     SaveSkilltree();
     engine::SceneManager::instance().removeSceneLoaded(_sceneLoadedSubscription);
     SaveFileOwners::remove(SaveStep::Skilltree, *this);

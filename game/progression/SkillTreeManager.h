@@ -6,14 +6,20 @@
 // Service<ISkillTreeManager> makes it when a stage first asks for a factor). Its file is the
 // skill-tree save (SkilltreePersistency).
 //
+// The player's actions (SkillTreeActions.cpp) are one call each that reports a SkillTreeResult:
+// the unlock, raising a card, buying points, and a paid reset, which gives the spent points back
+// one step at a time (stepReset) until it has run out; every action that pays or changes a level
+// writes the tree and the game save before it returns.
+//
 // Lifecycle: awake installs the manager as Service<ISkillTreeManager> and as the owner of the
 // skill-tree file in the save-all, and follows the loaded scenes for the open business id; start
-// reads the file (StartVrax); onDestroy writes it while it is dirty and leaves the service.
-// Prices of points: SkillPointPrices.cpp.
+// reads the file (StartVrax); a pause and onDestroy finish a running reset; onDestroy writes the
+// file while it is dirty and leaves the service. Prices of points: SkillPointPrices.cpp.
 #include "engine/core/Component.h"
 #include "game/foundation/ISaveFileOwner.h"
 #include "game/foundation/ISkillTreeManager.h"
 #include "game/foundation/IdleNumber.h"
+#include "game/progression/SkillTreeResult.h"
 #include "game/progression/SkilltreeInfo.h"
 #include "game/progression/SkilltreePersistency.h"
 
@@ -35,6 +41,10 @@ public:
     static constexpr double kUnlockCosts = 2.88e18;
     static constexpr double kFirstPointPrice = 8.47e15;
     static constexpr int kBossMoneyPerPoint = 200;
+    static constexpr int kLaneResetPrice = 100;
+    static constexpr int kAllLanesResetPrice = 400;
+    /// An all-lanes reset drains Orange, Blue, Red, then Purple.
+    static constexpr SkillColors kFirstLaneOfAllLanesReset = SkillColors::Orange;
     /// Points per level, indexed by the card's current level.
     static constexpr int SkillPointsNeeded[SkilltreeInfo::NumLevels] = {10, 1, 2, 3, 5, 7, 10, 10, 10, 10};
     /// The colours whose points are kept, in the order of their fields in the file.
@@ -78,6 +88,33 @@ public:
     bool isLocked() const { return _isLocked; }
     void setLocked(bool locked);
 
+    // The player's actions (SkillTreeActions.cpp).
+    /// Pays the unlock price with New York's cash and opens the tree.
+    SkillTreeResult unlockTree();
+    /// Spends the card's points for its next level.
+    SkillTreeResult upgradeSkill(const std::string& name);
+    /// Buys points with the cash of the colour's city.
+    SkillTreeResult buySkillpointsWithCash(SkillColors color, int howMany);
+    SkillTreeResult buySkillpointsWithBossMoney(SkillColors color, int howMany);
+    /// Pays a reset of one lane or of all lanes (a running reset is finished first); the points come
+    /// back through stepReset.
+    SkillTreeResult startReset(SkillColors color, bool allLanes);
+    bool resetRunning() const { return _resetColor != SkillColors::Unknown; }
+    /// One step of a running reset: the last raised card of every run of the colour goes down one
+    /// level, its points back. True when a level went down; a step that finds none moves to the next
+    /// lane of an all-lanes reset or ends the reset, which is then written.
+    bool stepReset();
+    /// Runs a running reset to its end at once.
+    void finishReset();
+    /// The points spent on the cards of a colour.
+    int getSkillpointsInLane(SkillColors color) const;
+    /// A card may be raised: it has a level, or every card before it in its lane's run has one.
+    bool isSkillOpen(const std::string& name) const;
+    /// Makes the tree hold the shown cards in their order: a held record of the same kind and
+    /// business stays and lends the card its level and lists, one of another kind gives way to the
+    /// card at its level, a new card is added, records of cards not shown go. Written at once.
+    void alignWithCards(std::vector<std::pair<std::string, SkilltreeInfo>>& shown);
+
     // Card records.
     bool hasSkillInfo(const std::string& name) const { return findSkill(name) != nullptr; }
     /// The held record, or nullptr.
@@ -117,12 +154,19 @@ protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
+    void onApplicationPause(bool paused) override;
 
 private:
     SkilltreeInfo* findSkill(const std::string& name);
     const SkilltreeInfo* findSkill(const std::string& name) const;
     void raiseValueChanged();
     bool sceneSkillActiveFor(const std::string& sceneId) const;
+    /// Writes the tree and the game save: the end of every action that pays or changes a level.
+    void commit();
+    /// Raises or lowers a card and rescales the stored idle cash its factor scales.
+    void changeLevel(const std::string& name, bool decrement);
+    void rescaleIdleCash(const SkilltreeInfo& record, int oldLevel);
+    bool lowerLastLevels();
 
     SkillsDict _skills;
     std::map<SkillColors, int> _skillpoints;
@@ -139,4 +183,6 @@ private:
     std::map<int, NotifyValuesChanged> ValueChanged;
     int _nextListener = 1;
     int _sceneLoadedSubscription = 0;
+    SkillColors _resetColor = SkillColors::Unknown;
+    bool _resetAllLanes = false;
 };

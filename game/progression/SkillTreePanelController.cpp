@@ -5,17 +5,13 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/CoinChanger.h"
 #include "game/foundation/GameManager.h"
-#include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/MessageSceneController.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
-#include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 #include "game/progression/PlaceholderText.h"
 #include "game/progression/SkillTreeManager.h"
 #include "game/progression/SkilltreeCard.h"
-
-#include <set>
 
 namespace
 {
@@ -182,14 +178,6 @@ void SkillTreePanelController::onDestroy()
 {
     finishReset();
     PanelControllerBase::onDestroy();
-    if (_skillTreeManager)
-        _skillTreeManager->SaveSkilltree();
-}
-
-void SkillTreePanelController::onApplicationPause(bool paused)
-{
-    if (paused)
-        finishReset();
 }
 
 void SkillTreePanelController::update()
@@ -202,46 +190,24 @@ void SkillTreePanelController::update()
 
 void SkillTreePanelController::initialize_skillTreeManager()
 {
-    SkillTreeManager& tree = *_skillTreeManager;
-    tree.skillsCrossCheckBegins();
-    std::set<std::string> names;
+    std::vector<SkilltreeCard*> shownCards = cards();
+    std::vector<std::pair<std::string, SkilltreeInfo>> shown;
+    for (SkilltreeCard* card : shownCards)
+        shown.emplace_back(card->gameObject().name(), card->info);
+    _skillTreeManager->alignWithCards(shown);
+    for (size_t i = 0; i < shownCards.size(); ++i)
+        shownCards[i]->info = std::move(shown[i].second);
+}
+
+void SkillTreePanelController::syncLevels()
+{
     for (SkilltreeCard* card : cards())
-    {
-        const std::string& name = card->gameObject().name();
-        names.insert(name);
-        SkilltreeInfo& shown = card->info;
-        if (shown.Factor.size() < SkilltreeInfo::NumLevels || shown.SkillPointsNeeded.size() < SkilltreeInfo::NumLevels)
-            SkillTreeManager::fillLists(shown);
-        const SkilltreeInfo* held = tree.getSkillInfo(name);
-        if (!held)
-        {
-            tree.CheckInfoAndSetListsAndSavedLevelAndAddToSkillDict(name, shown, false);
-            continue;
-        }
-        const int heldLevel = held->level;
-        if (held->SkillItem == shown.SkillItem && held->SceneID == shown.SceneID)
-            shown.copyCalculatedListsFrom(*held);
-        else
-        {
-            SkilltreeInfo replacement = shown;
-            replacement.level = heldLevel;
-            tree.CheckInfoAndSetListsAndSavedLevelAndAddToSkillDict(name, replacement, true);
-        }
-        shown.level = heldLevel;
-    }
-    // Records of cards the screen no longer has go before the factors are recomputed.
-    for (const std::string& name : tree.getSkillNames())
-        if (!names.count(name))
-            tree.removeSkill(name);
-    tree.setDirty(true);
-    tree.skillsCrossCheckEnds();
-    tree.SaveSkilltree();
+        if (const SkilltreeInfo* held = _skillTreeManager->getSkillInfo(card->gameObject().name()))
+            card->info.level = held->level;
 }
 
 void SkillTreePanelController::updateSkillsInTree()
 {
-    SkillColors previous = SkillColors::Red;
-    bool earlierAtZero = false;
     for (SkilltreeCard* card : cards())
     {
         engine::GameObject& object = card->gameObject();
@@ -252,12 +218,9 @@ void SkillTreePanelController::updateSkillsInTree()
         if (engine::Image* badge = imageOf(object.findChild("Prestige")))
             if (info.level >= 0 && info.level < static_cast<int>(prestigeSprites.size()))
                 badge->setSprite(prestigeSprites[static_cast<size_t>(info.level)]);
-        const bool sameRun = info.SkillColor == previous;
-        const bool unlocked = info.level > 0 || !(sameRun && earlierAtZero);
-        setActiveLocks(object, unlocked, info.level == 0 || info.level == SkilltreeInfo::NumLevels);
+        setActiveLocks(object, _skillTreeManager->isSkillOpen(object.name()),
+                       info.level == 0 || info.level == SkilltreeInfo::NumLevels);
         setChildActive(object, "UpgradePossible", info.level >= 1 && info.level <= 9);
-        earlierAtZero = (sameRun && earlierAtZero) || info.level == 0;
-        previous = info.SkillColor;
     }
 }
 
@@ -271,11 +234,6 @@ void SkillTreePanelController::setActiveLocks(engine::GameObject& card, bool unl
     auto* image = card.getComponent<engine::Image>();
     if (button && image)
         image->setColor(unlock ? button->colors().normalColor : button->colors().disabledColor);
-}
-
-bool SkillTreePanelController::isUnlocked(engine::GameObject& card)
-{
-    return childActive(card, "LockUnlocked");
 }
 
 std::string SkillTreePanelController::nameLine(const SkilltreeInfo& info) const
@@ -306,7 +264,7 @@ void SkillTreePanelController::OnSelectedCardChanged()
     setText("Bottom/ButtonCost/Cost", std::to_string(info.getSkillPointsNeeded()));
     if (engine::Image* required = imageOf(find("Bottom/ButtonCost/SkillpointRequired")))
         required->setSprite(getSkillColorSprite(info.SkillColor));
-    const bool unlocked = info.level > 0 || isUnlocked(*object);
+    const bool unlocked = _skillTreeManager->isSkillOpen(object->name());
     setActive(std::string(kSelected) + "LockLocked", !unlocked);
     setActive(std::string(kSelected) + "LockUnlocked", unlocked);
 }
@@ -320,24 +278,17 @@ void SkillTreePanelController::OnSkillButtonClicked(engine::GameObject& card)
 
 void SkillTreePanelController::refreshAll()
 {
+    syncLevels();
     updateSkillsInTree();
     OnSelectedCardChanged();
 }
 
-void SkillTreePanelController::changeLevel(SkilltreeCard& card, bool decrement)
+void SkillTreePanelController::showRefusal(const std::string& key, const SkillTreeResult& result,
+                                           const std::string& available)
 {
-    const int before = card.info.level;
-    _skillTreeManager->incrementLevel(card.gameObject().name(), decrement);
-    if (const SkilltreeInfo* held = _skillTreeManager->getSkillInfo(card.gameObject().name()))
-        card.info.level = held->level;
-    if (card.info.level != before)
-        updateSceneInfos(card.info, before);
-}
-
-void SkillTreePanelController::saveNow()
-{
-    _skillTreeManager->SaveSkilltree();
-    Service<ISaveLoadManager>::get().Save(true, false);
+    MessageSceneController::startMessageScene(
+        *this, ScriptTexts::Localize(key) + " " +
+                   fillPlaceholders(ScriptTexts::Localize("needed_Available"), {result.needed.ToString(), available}));
 }
 
 // Upgrade.
@@ -349,51 +300,48 @@ void SkillTreePanelController::OnButtonCostButtonClicked()
     SkilltreeCard* card = object ? object->getComponent<SkilltreeCard>() : nullptr;
     if (!card || !_started)
         return;
-    SkilltreeInfo& info = card->info;
-    if (info.level == 0 && !isUnlocked(*object))
+    const SkillTreeResult result = _skillTreeManager->upgradeSkill(object->name());
+    switch (result.status)
     {
+    case SkillTreeResult::Status::Done:
+        refreshAll();
+        confirmUpgrade();
+        break;
+    case SkillTreeResult::Status::CardLocked:
         MessageSceneController::startMessageScene(*this, ScriptTexts::Localize("skillLocked"));
-        return;
-    }
-    if (info.level >= SkilltreeInfo::NumLevels)
-    {
+        break;
+    case SkillTreeResult::Status::MaxLevelReached:
         MessageSceneController::startMessageScene(*this, ScriptTexts::Localize("MaxLevelReached"));
-        return;
+        break;
+    case SkillTreeResult::Status::NotEnoughSkillpoints:
+        showMissingPoints(card->info, static_cast<int>(result.needed.getValue()));
+        break;
+    default:
+        break;
     }
-    const int need = info.getSkillPointsNeeded();
-    const int have = _skillTreeManager->getSkillpoints(info.SkillColor);
-    if (have < need)
-    {
-        showMissingPoints(info, need, have);
-        return;
-    }
-    _skillTreeManager->setSkillpoints(info.SkillColor, have - need);
-    changeLevel(*card, false);
-    refreshAll();
-    confirmUpgrade();
 }
 
-void SkillTreePanelController::showMissingPoints(SkilltreeInfo& info, int need, int have)
+void SkillTreePanelController::showMissingPoints(const SkilltreeInfo& info, int missing)
 {
-    skillpointsNeededToBuy = need - have;
+    skillpointsNeededToBuy = missing;
     skillColorNeededToBuy = info.SkillColor;
-    locationNeededToBuy = info.getLocation();
-    cashMoneyNeededToBuy = _skillTreeManager->getCashMoneyNeededToBuy(skillpointsNeededToBuy, info.SkillColor);
-    bossMoneyNeededToBuy = SkillTreeManager::getBossMoneyNeededToBuy(skillpointsNeededToBuy, info.SkillColor);
+    const GameManager::Location city = info.getLocation();
+    const IdleNumber cashPrice = _skillTreeManager->getCashMoneyNeededToBuy(missing, info.SkillColor);
+    const IdleNumber bossMoneyPrice = SkillTreeManager::getBossMoneyNeededToBuy(missing, info.SkillColor);
     const std::string panel = kMissing;
     if (engine::Image* icon = imageOf(find(panel + "Skillpoints")))
         icon->setSprite(getSkillColorSprite(info.SkillColor));
     setText(panel + "TextAmount", std::to_string(skillpointsNeededToBuy));
-    setText(panel + "BuyButtonCash/Text", cashMoneyNeededToBuy.ToString());
-    setText(panel + "BuyButtonBossmoney/Text", bossMoneyNeededToBuy.ToString());
+    setText(panel + "BuyButtonCash/Text", cashPrice.ToString());
+    setText(panel + "BuyButtonBossmoney/Text", bossMoneyPrice.ToString());
     GameManager* game = GameManager::find();
-    const IdleNumber cityCash = game ? game->getCashMoney(locationNeededToBuy) : IdleNumber(0.0);
+    const IdleNumber cityCash = game ? game->getCashMoney(city) : IdleNumber(0.0);
     setText(panel + "CASH/CashText", cityCash.ToString());
     setText(panel + "BossMoneyPanel/BossMoney", std::to_string(GameManager::getBossMoney()));
     for (const char* coin : {"BuyButtonCash/CashMoney", "CASH/Image"})
         if (engine::GameObject* image = find(panel + coin))
             if (auto* changer = image->getComponent<CoinChanger>())
-                changer->Location = locationNeededToBuy;
+                changer->Location = city;
     setActive("NotEnoughSkillpoints", true);
 }
 
@@ -434,42 +382,25 @@ void SkillTreePanelController::OnConfirmUpgradeButtonClicked()
 
 void SkillTreePanelController::OnBuySkillpointsWithCashMoneyClicked()
 {
-    GameManager* game = GameManager::find();
-    if (game && game->hasEnoughCashMoneyInLocationToRemove(cashMoneyNeededToBuy, locationNeededToBuy))
-    {
-        game->removeCashMoneyInLocation(cashMoneyNeededToBuy, locationNeededToBuy);
-        _skillTreeManager->setSkillpoints(
-            skillColorNeededToBuy, _skillTreeManager->getSkillpoints(skillColorNeededToBuy) + skillpointsNeededToBuy);
+    const SkillTreeResult result =
+        _skillTreeManager->buySkillpointsWithCash(skillColorNeededToBuy, skillpointsNeededToBuy);
+    if (result.done())
         refreshAll();
-        saveNow();
-    }
     else
-    {
-        const IdleNumber cash = game ? game->getCashMoney(locationNeededToBuy) : IdleNumber(0.0);
-        MessageSceneController::startMessageScene(
-            *this, ScriptTexts::Localize("NotEnoughMoney") + " " +
-                       fillPlaceholders(ScriptTexts::Localize("needed_Available"),
-                                        {cashMoneyNeededToBuy.ToString(), cash.ToString()}));
-    }
+        showRefusal("NotEnoughMoney", result, result.available.ToString());
     setActive("NotEnoughSkillpoints", false);
 }
 
 void SkillTreePanelController::OnBuySkillpointsWithBossMoneyClicked()
 {
-    if (!GameManager::hasEnoughBossMoneyToRemove(bossMoneyNeededToBuy))
+    const SkillTreeResult result =
+        _skillTreeManager->buySkillpointsWithBossMoney(skillColorNeededToBuy, skillpointsNeededToBuy);
+    if (!result.done())
     {
-        MessageSceneController::startMessageScene(
-            *this,
-            ScriptTexts::Localize("not_enough_boss_money_text") + " " +
-                fillPlaceholders(ScriptTexts::Localize("needed_Available"),
-                                 {bossMoneyNeededToBuy.ToString(), std::to_string(GameManager::getBossMoney())}));
+        showRefusal("not_enough_boss_money_text", result, std::to_string(GameManager::getBossMoney()));
         return;
     }
-    GameManager::removeBossMoney(bossMoneyNeededToBuy, BossMoneyPurchase::Skillpoints, true);
-    _skillTreeManager->setSkillpoints(skillColorNeededToBuy, _skillTreeManager->getSkillpoints(skillColorNeededToBuy) +
-                                                                 skillpointsNeededToBuy);
     refreshAll();
-    saveNow();
     setActive("NotEnoughSkillpoints", false);
 }
 
@@ -508,46 +439,4 @@ void SkillTreePanelController::closeSene()
 {
     if (SceneChangeManager* navigation = SceneChangeManager::find())
         navigation->UnloadScene();
-}
-
-// Idle cash of the businesses a Red card affects.
-
-bool SkillTreePanelController::isSkillInfoEffectingAllLocations(const SkilltreeInfo& info)
-{
-    return info.SkillItem == SkilltreeInfo::SkillItemType::AllScenesInAllLocations__20__56_50;
-}
-
-const std::vector<std::string>& SkillTreePanelController::getAllSceneIdsToEffectedScenes()
-{
-    static const std::vector<std::string> ids{"A1", "A2", "A3", "B1", "B2", "B3", "D1", "D2", "D3", "E1",
-                                              "E2", "E3", "F1", "F2", "F3", "A4", "B4", "D4", "E4", "F4"};
-    return ids;
-}
-
-std::vector<std::string> SkillTreePanelController::getSceneIdsEffectedByLocationBoost(const SkilltreeInfo& info)
-{
-    if (isSkillInfoEffectingAllLocations(info))
-        return getAllSceneIdsToEffectedScenes();
-    if (info.SceneID.empty())
-        return {};
-    return {info.SceneID};
-}
-
-void SkillTreePanelController::updateSceneInfos(const SkilltreeInfo& info, int oldLevel)
-{
-    if (!isSkillColorOfSkillInfoRed(info))
-        return;
-    updateSceneInfoValues(getSceneIdsEffectedByLocationBoost(info), info.getFactor(oldLevel), info.getFactor());
-}
-
-void SkillTreePanelController::updateSceneInfoValues(const std::vector<std::string>& sceneIds, double oldFactor,
-                                                     double newFactor)
-{
-    GameManager* game = GameManager::find();
-    if (!game || sceneIds.empty())
-        return;
-    std::map<std::string, double> rescaled;
-    for (const std::string& id : sceneIds)
-        rescaled[id] = game->getIdleCashForSceneId(id).getValue() / oldFactor * newFactor;
-    game->updateIdleCashValuesForSceneIds(rescaled);
 }

@@ -3,20 +3,20 @@
 // SkilltreeCard), the selected card's copy and texts ("Bottom"), the unspent points per colour
 // ("Top"), the upgrade of the selected card for points, the purchase of missing points with the
 // colour's city cash or boss money ("NotEnoughSkillpoints"), and the reset of one lane or all lanes
-// for boss money ("ResetPanel"), which gives the spent points back one level every 0.075 s.
-// Raising or lowering a Red card rescales the idle cash the game state keeps for the businesses it
-// affects. The map starts it with its CurrentSceneInfosState; without the map it starts itself.
+// for boss money ("ResetPanel"), which gives the spent points back one level every 0.075 s. Each of
+// these is one call on SkillTreeManager, which pays, saves and reports; the screen shows the result.
+// The map starts it with its CurrentSceneInfosState; without the map it starts itself.
 //
 // Lifecycle: awake finds the elements and binds the buttons; start starts the screen when the map
-// is not loaded; update steps a running reset and shows the points; a pause, a new reset and the
-// screen's end finish a running reset at once (points refunded, saved). onDestroy saves the tree.
-// The reset panel and its stepping: SkillTreePanelReset.cpp.
+// is not loaded; update paces a running reset and shows the points; the screen's end finishes a
+// running reset at once (points refunded, saved). The reset panel and its pace: SkillTreePanelReset.cpp.
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/CurrentSceneInfosState.h"
 #include "game/foundation/IStartDialog.h"
 #include "game/foundation/PanelControllerBase.h"
+#include "game/progression/SkillTreeResult.h"
 #include "game/progression/SkilltreeInfo.h"
 
 #include <map>
@@ -37,8 +37,6 @@ public:
     static constexpr const char* kMapScene = "MapScene";
     static constexpr const char* kFirstCard = "01Card01";
     static constexpr double deltaTime4Resets = 0.075;
-    static constexpr int kLaneResetPrice = 100;
-    static constexpr int kAllLanesResetPrice = 400;
 
     engine::Button* getExitButton() override;
     void startDialog(std::shared_ptr<CurrentSceneInfosState> state) override;
@@ -63,8 +61,6 @@ public:
     /// The cards in child order.
     std::vector<SkilltreeCard*> cards() const;
     engine::GameObject* selectedCard() const { return _selectedCardTransform.get(); }
-    /// A reset is being stepped.
-    bool resetRunning() const { return _resetModeColor != SkillColors::Unknown; }
 
     /// The level badges, indexed by level (0 to 10).
     std::vector<engine::SpriteRef> prestigeSprites;
@@ -74,7 +70,6 @@ protected:
     void start() override;
     void update() override;
     void onDestroy() override;
-    void onApplicationPause(bool paused) override;
 
 private:
     engine::GameObject* find(const std::string& path) const;
@@ -86,32 +81,23 @@ private:
     void RegisterSkillButtons();
     void takePointIcons();
 
+    /// Aligns the tree with the cards and gives the cards the tree's levels.
     void initialize_skillTreeManager();
+    /// The cards take the levels the tree holds.
+    void syncLevels();
     void updateSkillsInTree();
     void OnSelectedCardChanged();
     static void setActiveLocks(engine::GameObject& card, bool unlock, bool show);
-    static bool isUnlocked(engine::GameObject& card);
     void confirmUpgrade();
-    void showMissingPoints(SkilltreeInfo& info, int need, int have);
-    /// Sets a card's level on the card and in the tree's record (which recomputes the factors).
-    void changeLevel(SkilltreeCard& card, bool decrement);
+    void showMissingPoints(const SkilltreeInfo& info, int missing);
+    /// The message of a refused payment: the text of `key`, then the price and what is available.
+    void showRefusal(const std::string& key, const SkillTreeResult& result, const std::string& available);
     std::string nameLine(const SkilltreeInfo& info) const;
-    void saveNow();
     void refreshAll();
 
-    // Idle cash of the businesses a Red card affects.
-    void updateSceneInfos(const SkilltreeInfo& info, int oldLevel);
-    static std::vector<std::string> getSceneIdsEffectedByLocationBoost(const SkilltreeInfo& info);
-    static const std::vector<std::string>& getAllSceneIdsToEffectedScenes();
-    void updateSceneInfoValues(const std::vector<std::string>& sceneIds, double oldFactor, double newFactor);
-    static bool isSkillColorOfSkillInfoRed(const SkilltreeInfo& info) { return info.SkillColor == SkillColors::Red; }
-    static bool isSkillInfoEffectingAllLocations(const SkilltreeInfo& info);
-
     // Resets (SkillTreePanelReset.cpp).
-    int getSkillpointsInLane(SkillColors color) const;
     void resetLane(SkillColors color, bool allLanes);
-    /// One step; false when the colour had nothing left to lower.
-    bool removeLastSkillpoint();
+    /// Lets the tree take a step once 0.075 s have passed since the last.
     void stepReset();
     void finishReset();
     void updateTopCounters();
@@ -123,13 +109,8 @@ private:
     engine::SpriteRef redSkillpointSprite, blueSkillpointSprite, orangeSkillpointSprite, purpleSkillpointSprite;
 
     int skillpointsNeededToBuy = 0;
-    IdleNumber cashMoneyNeededToBuy{0.0};
-    IdleNumber bossMoneyNeededToBuy{0.0};
-    GameManager::Location locationNeededToBuy = GameManager::Location::UnknownLocation;
     SkillColors skillColorNeededToBuy = SkillColors::Unknown;
 
-    SkillColors _resetModeColor = SkillColors::Unknown;
-    bool resetAllLanes = false;
     double lastTime = 0.0;
     engine::Ref<engine::AudioSource> _skillResetSound;
     bool _started = false;

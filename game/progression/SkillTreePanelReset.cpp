@@ -1,15 +1,11 @@
-// The reset panel of the skill-tree screen and the stepping of a paid reset: one level of the last
-// raised card of each run every 0.075 s of game time, its points back to the colour.
+// The reset panel of the skill-tree screen and the pace of a paid reset: the tree takes one step
+// (the last raised card of each run down one level, its points back) every 0.075 s of game time.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
-#include "game/foundation/MessageSceneController.h"
-#include "game/foundation/ScriptTexts.h"
-#include "game/progression/PlaceholderText.h"
 #include "game/progression/SkillTreeManager.h"
 #include "game/progression/SkillTreePanelController.h"
-#include "game/progression/SkilltreeCard.h"
 
 namespace
 {
@@ -27,31 +23,7 @@ constexpr LaneRow kLanes[] = {{SkillColors::Red, "NewYorkPanel", "NYSkillpoint"}
                               {SkillColors::Orange, "HollywoodPanel", "LASkillpoint"},
                               {SkillColors::Purple, "LasVegasPanel", "LVSkillpoint"}};
 
-/// The colour after `color` in an all-lanes reset, Unknown after the last.
-SkillColors nextLane(SkillColors color)
-{
-    switch (color)
-    {
-    case SkillColors::Orange:
-        return SkillColors::Blue;
-    case SkillColors::Blue:
-        return SkillColors::Red;
-    case SkillColors::Red:
-        return SkillColors::Purple;
-    default:
-        return SkillColors::Unknown;
-    }
-}
 } // namespace
-
-int SkillTreePanelController::getSkillpointsInLane(SkillColors color) const
-{
-    int sum = 0;
-    for (SkilltreeCard* card : cards())
-        if (card->info.SkillColor == color)
-            sum += card->info.getSkillPointsSpent();
-    return sum;
-}
 
 void SkillTreePanelController::OnResetButtonClicked()
 {
@@ -59,7 +31,7 @@ void SkillTreePanelController::OnResetButtonClicked()
     bool all = true;
     for (const LaneRow& lane : kLanes)
     {
-        const int spent = getSkillpointsInLane(lane.color);
+        const int spent = _skillTreeManager->getSkillpointsInLane(lane.color);
         all = all && spent > 0;
         const std::string row = std::string(kContent) + lane.panel + "/";
         setText(row + lane.counter + "/Number", std::to_string(spent));
@@ -84,84 +56,34 @@ void SkillTreePanelController::OnResetPanelCloseButtonClicked()
 void SkillTreePanelController::resetLane(SkillColors color, bool allLanes)
 {
     playClick();
-    finishReset();
-    const IdleNumber price(allLanes ? kAllLanesResetPrice : kLaneResetPrice);
-    if (GameManager::hasEnoughBossMoneyToRemove(price))
-    {
-        GameManager::removeBossMoney(price, BossMoneyPurchase::Skillpoints, true);
-        resetAllLanes = allLanes;
-        _resetModeColor = color;
+    const SkillTreeResult result = _skillTreeManager->startReset(color, allLanes);
+    if (result.done())
         lastTime = engine::Time::time();
-    }
     else
-        MessageSceneController::startMessageScene(
-            *this, ScriptTexts::Localize("not_enough_boss_money_text") + " " +
-                       fillPlaceholders(ScriptTexts::Localize("needed_Available"),
-                                        {price.ToString(), std::to_string(GameManager::getBossMoney())}));
+        showRefusal("not_enough_boss_money_text", result, std::to_string(GameManager::getBossMoney()));
+    refreshAll();
     setActive("ResetPanel", false);
-}
-
-bool SkillTreePanelController::removeLastSkillpoint()
-{
-    // The last card of every run of raised cards of the colour goes down one level.
-    std::vector<SkilltreeCard*> lastOfRuns;
-    SkilltreeCard* runEnd = nullptr;
-    for (SkilltreeCard* card : cards())
-    {
-        if (card->info.SkillColor == _resetModeColor && card->info.level >= 1)
-        {
-            runEnd = card;
-            continue;
-        }
-        if (runEnd)
-            lastOfRuns.push_back(runEnd);
-        runEnd = nullptr;
-    }
-    if (runEnd)
-        lastOfRuns.push_back(runEnd);
-    for (SkilltreeCard* card : lastOfRuns)
-    {
-        const int refund = card->info.getSkillPointsNeeded(card->info.level - 1);
-        _skillTreeManager->setSkillpoints(_resetModeColor, _skillTreeManager->getSkillpoints(_resetModeColor) + refund);
-        changeLevel(*card, true);
-    }
-    return !lastOfRuns.empty();
-}
-
-/// After a colour is drained: the next colour of an all-lanes reset, or the end (saved at once).
-static SkillColors afterDrained(SkillColors color, bool allLanes)
-{
-    return allLanes ? nextLane(color) : SkillColors::Unknown;
 }
 
 void SkillTreePanelController::stepReset()
 {
-    if (!resetRunning() || engine::Time::time() - lastTime <= deltaTime4Resets)
+    if (!_skillTreeManager->resetRunning() || engine::Time::time() - lastTime <= deltaTime4Resets)
         return;
     if (_skillResetSound)
         _skillResetSound->play();
-    const bool lowered = removeLastSkillpoint();
+    const bool lowered = _skillTreeManager->stepReset();
     lastTime = engine::Time::time();
     if (lowered)
-    {
         refreshAll();
-        return;
-    }
-    _resetModeColor = afterDrained(_resetModeColor, resetAllLanes);
-    if (!resetRunning())
-        saveNow();
 }
 
 void SkillTreePanelController::finishReset()
 {
-    if (!resetRunning())
+    if (!_skillTreeManager || !_skillTreeManager->resetRunning())
         return;
-    while (resetRunning())
-        if (!removeLastSkillpoint())
-            _resetModeColor = afterDrained(_resetModeColor, resetAllLanes);
+    _skillTreeManager->finishReset();
     if (!gameObject().isDestroyed())
         refreshAll();
-    saveNow();
 }
 
 void SkillTreePanelController::updateTopCounters()

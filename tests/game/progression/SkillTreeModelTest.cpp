@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 using Kind = SkillItemType;
@@ -167,6 +169,84 @@ TEST_F(SkillTreeModelTest, AChangedFactorDropsTheStagesMemoisedPricesAlsoByTheFi
     EXPECT_DOUBLE_EQ(floor->getLevelUpCost().getValue(), 11.0);
     t.incrementLevel("Card0");
     EXPECT_DOUBLE_EQ(floor->getLevelUpCost().getValue(), dividedPrice);
+}
+
+TEST_F(SkillTreeModelTest, ARefusedActionSaysWhyWithItsFiguresAndChangesNothing)
+{
+    using Status = SkillTreeResult::Status;
+    SkillTreeManager& t = tree();
+    // A Red lane of two cards at 0 (the second waits for the first), a Blue card at its top level.
+    add(t, "R1", Kind::Scene__40__82_50, Colors::Red, 0, "A1");
+    add(t, "R2", Kind::SceneIncomeNY__20__56_50, Colors::Red, 0);
+    add(t, "B1", Kind::ManagerCost__15_0__28_5, Colors::Blue, 10);
+    t.setSkillpoints(Colors::Red, 4);
+    gm().setCashMoney(GameManager::Location::Location2, IdleNumber(1e18));
+    gm().setCashMoney(GameManager::Location::Location1, IdleNumber(2e18));
+    const int bossMoney = GameManager::getBossMoney();
+    ASSERT_LT(bossMoney, 100) << "a new game cannot pay a reset";
+    struct Case
+    {
+        const char* what;
+        std::function<SkillTreeResult()> act;
+        Status status;
+        double needed, available;
+    };
+    const Case cases[] = {
+        {"the second card of a lane before the first", [&] { return t.upgradeSkill("R2"); }, Status::CardLocked, 0, 0},
+        {"ten points needed, four held", [&] { return t.upgradeSkill("R1"); }, Status::NotEnoughSkillpoints, 6, 4},
+        {"a card at level 10", [&] { return t.upgradeSkill("B1"); }, Status::MaxLevelReached, 0, 0},
+        {"a card the tree does not hold", [&] { return t.upgradeSkill("Gone"); }, Status::Unavailable, 0, 0},
+        // Ten Blue points from none: 8.47e15 x (1.7^10 - 1) / 0.7, in Chicago's cash.
+        {"Blue points beyond Chicago's cash", [&] { return t.buySkillpointsWithCash(Colors::Blue, 10); },
+         Status::NotEnoughCash, 2.42725261954329e18, 1e18},
+        {"a point for boss money", [&] { return t.buySkillpointsWithBossMoney(Colors::Red, 1); },
+         Status::NotEnoughBossMoney, 200, double(bossMoney)},
+        {"a lane reset", [&] { return t.startReset(Colors::Blue, false); }, Status::NotEnoughBossMoney, 100,
+         double(bossMoney)},
+        {"an all-lanes reset", [&] { return t.startReset(Colors::Blue, true); }, Status::NotEnoughBossMoney, 400,
+         double(bossMoney)},
+        {"the unlock beyond New York's cash", [&] { return t.unlockTree(); }, Status::NotEnoughCash, 2.88e18, 2e18},
+    };
+    for (const Case& c : cases)
+    {
+        const SkillTreeResult result = c.act();
+        EXPECT_EQ(result.status, c.status) << c.what;
+        EXPECT_NEAR(result.needed.getValue(), c.needed, c.needed * 1e-12) << c.what;
+        EXPECT_EQ(result.available.getValue(), c.available) << c.what;
+        EXPECT_EQ(t.getSkillpoints(Colors::Red), 4) << c.what;
+        EXPECT_EQ(t.getSkillpoints(Colors::Blue), 0) << c.what;
+        EXPECT_EQ(t.getSkillInfo("R1")->level + t.getSkillInfo("R2")->level, 0) << c.what;
+        EXPECT_EQ(t.getSkillInfo("B1")->level, 10) << c.what;
+        EXPECT_EQ(cash(GameManager::Location::Location2), 1e18) << c.what;
+        EXPECT_EQ(cash(GameManager::Location::Location1), 2e18) << c.what;
+        EXPECT_EQ(GameManager::getBossMoney(), bossMoney) << c.what;
+        EXPECT_FALSE(t.resetRunning()) << c.what;
+        EXPECT_TRUE(t.isLocked()) << c.what;
+    }
+}
+
+TEST_F(SkillTreeModelTest, AnUpgradeSpendsThePointsOpensTheNextCardAndWritesTheTreeAndTheGameSaveAtOnce)
+{
+    SkillTreeManager& t = tree();
+    add(t, "R1", Kind::Scene__40__82_50, Colors::Red, 0, "B1");
+    add(t, "R2", Kind::SceneIncomeNY__20__56_50, Colors::Red, 0);
+    add(t, "R3", Kind::Scene__40__82_50, Colors::Red, 0, "D1");
+    t.setSkillpoints(Colors::Red, 12);
+    gm().getSceneInfo("B1", true)->IdleCash = IdleNumber(100.0);
+    EXPECT_FALSE(t.isSkillOpen("R2"));
+    ASSERT_TRUE(t.upgradeSkill("R1").done());
+    EXPECT_EQ(t.getSkillInfo("R1")->level, 1);
+    EXPECT_EQ(t.getSkillpoints(Colors::Red), 2);
+    EXPECT_TRUE(t.isSkillOpen("R2")) << "the card before it has a level now";
+    EXPECT_FALSE(t.isSkillOpen("R3")) << "R2 at 0 still closes the rest of the lane";
+    EXPECT_EQ(json(kFile)["skilltreeInfos"][0]["level"], 1);
+    EXPECT_EQ(json(kFile)["redSkillpoints"], 2);
+    // B1's stored idle cash, 100 x 1.4, is in the game save already.
+    double savedB1 = 0;
+    for (const nlohmann::json& record : json("Game_save.dat")["savedSceneInfos"])
+        if (record["SceneId"] == "B1")
+            savedB1 = record["IdleCash"]["value"];
+    EXPECT_NEAR(savedB1, 140.0, 1e-4);
 }
 
 TEST_F(SkillTreeModelTest, OnlyABusinessSceneNameChangesTheOpenBusiness)

@@ -310,10 +310,7 @@ TEST_F(SkillTreeScreenTest, ALaneResetRefundsItsLevelsOneStepAtATimeFromTheDeepe
         EXPECT_GT(stepTimes[i] - stepTimes[i - 1], 0.075);
     EXPECT_EQ(tree().getSkillpoints(Colors::Red), 24);
     EXPECT_EQ(GameManager::getBossMoney(), 0) << "paid once";
-    EXPECT_FALSE(engine::GameObject::find(kScreen.substr(0, kScreen.size() - 1))
-                     ->getComponent<SkillTreePanelController>()
-                     ->resetRunning())
-        << "the step that found nothing ended it";
+    EXPECT_FALSE(tree().resetRunning()) << "the step that found nothing ended it";
     EXPECT_EQ(file("Skilltree.dat")["redSkillpoints"], 24) << "an ended reset is saved at once";
 }
 
