@@ -105,6 +105,7 @@ void SkillTreePanelController::awake()
     if (engine::GameObject* sound = engine::GameObject::find("SkillResetSound"))
         _skillResetSound = sound->getComponent<engine::AudioSource>();
     takePointIcons();
+    takePointTexts();
     RegisterSkillButtons();
     bindButton("Top/RedSkillpoints", [this] { OnSkillpointsButtonClicked(SkillColors::Red); });
     bindButton("Top/BlueSkillpoints", [this] { OnSkillpointsButtonClicked(SkillColors::Blue); });
@@ -138,6 +139,15 @@ void SkillTreePanelController::takePointIcons()
     purpleSkillpointSprite = icon("PurpleSkillpoints");
 }
 
+void SkillTreePanelController::takePointTexts()
+{
+    for (auto [color, counter] : {std::pair{SkillColors::Red, "RedSkillpoints"},
+                                  {SkillColors::Blue, "BlueSkillpoints"},
+                                  {SkillColors::Orange, "OrangeSkillpoints"},
+                                  {SkillColors::Purple, "PurpleSkillpoints"}})
+        _pointTexts[color] = text(std::string("Top/") + counter + "/Text");
+}
+
 void SkillTreePanelController::RegisterSkillButtons()
 {
     for (SkilltreeCard* card : cards())
@@ -168,9 +178,8 @@ void SkillTreePanelController::startDialog(std::shared_ptr<CurrentSceneInfosStat
         return;
     }
     initialize_skillTreeManager();
-    updateSkillsInTree();
     _selectedCardTransform = find(std::string(kSkills) + "/" + kFirstCard);
-    OnSelectedCardChanged();
+    refreshAll();
     _started = true;
 }
 
@@ -183,7 +192,6 @@ void SkillTreePanelController::onDestroy()
 void SkillTreePanelController::update()
 {
     stepReset();
-    updateTopCounters();
 }
 
 // The tree and the cards.
@@ -281,6 +289,7 @@ void SkillTreePanelController::refreshAll()
     syncLevels();
     updateSkillsInTree();
     OnSelectedCardChanged();
+    showPoints();
 }
 
 void SkillTreePanelController::showRefusal(const std::string& key, const SkillTreeResult& result,

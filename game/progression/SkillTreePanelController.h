@@ -8,8 +8,9 @@
 // The map starts it with its CurrentSceneInfosState; without the map it starts itself.
 //
 // Lifecycle: awake finds the elements and binds the buttons; start starts the screen when the map
-// is not loaded; update paces a running reset and shows the points; the screen's end finishes a
-// running reset at once (points refunded, saved). The reset panel and its pace: SkillTreePanelReset.cpp.
+// is not loaded; update paces a running reset; the texts are refreshed after each action and step.
+// The screen's end finishes a running reset at once (points refunded, saved). The reset panel and its pace:
+// SkillTreePanelReset.cpp.
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,7 @@ private:
     void bindButton(const std::string& path, std::function<void()> handler);
     void RegisterSkillButtons();
     void takePointIcons();
+    void takePointTexts();
 
     /// Aligns the tree with the cards and gives the cards the tree's levels.
     void initialize_skillTreeManager();
@@ -100,13 +102,15 @@ private:
     /// Lets the tree take a step once 0.075 s have passed since the last.
     void stepReset();
     void finishReset();
-    void updateTopCounters();
+    /// The unspent points of the four colours on top.
+    void showPoints();
     engine::SpriteRef getSkillColorSprite(SkillColors color) const;
 
     SkillTreeManager* _skillTreeManager = nullptr;
     engine::Ref<engine::GameObject> _selectedCardTransform;
     std::shared_ptr<CurrentSceneInfosState> _currentSceneInfosState;
     engine::SpriteRef redSkillpointSprite, blueSkillpointSprite, orangeSkillpointSprite, purpleSkillpointSprite;
+    std::map<SkillColors, engine::Ref<engine::Text>> _pointTexts;
 
     int skillpointsNeededToBuy = 0;
     SkillColors skillColorNeededToBuy = SkillColors::Unknown;

@@ -86,12 +86,9 @@ void SkillTreePanelController::finishReset()
         refreshAll();
 }
 
-void SkillTreePanelController::updateTopCounters()
+void SkillTreePanelController::showPoints()
 {
-    if (!_skillTreeManager)
-        return;
-    setText("Top/RedSkillpoints/Text", std::to_string(_skillTreeManager->getSkillpoints(SkillColors::Red)));
-    setText("Top/OrangeSkillpoints/Text", std::to_string(_skillTreeManager->getSkillpoints(SkillColors::Orange)));
-    setText("Top/BlueSkillpoints/Text", std::to_string(_skillTreeManager->getSkillpoints(SkillColors::Blue)));
-    setText("Top/PurpleSkillpoints/Text", std::to_string(_skillTreeManager->getSkillpoints(SkillColors::Purple)));
+    for (const auto& [color, counter] : _pointTexts)
+        if (engine::Text* shown = counter.get())
+            shown->setText(std::to_string(_skillTreeManager->getSkillpoints(color)));
 }

@@ -1,43 +1,50 @@
 #include "game/progression/UnlockSkillTreePanelController.h"
 
+#include "engine/core/Bus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/GameManager.h"
-#include "game/foundation/ISaveLoadManager.h"
-#include "game/foundation/Service.h"
 #include "game/progression/SkillTreeManager.h"
 
 namespace
 {
 constexpr GameManager::Location kNewYork = GameManager::Location::Location1;
-
-IdleNumber newYorkCash()
-{
-    GameManager* game = GameManager::find();
-    return game ? game->getCashMoney(kNewYork) : IdleNumber(0.0);
-}
 } // namespace
 
 void UnlockSkillTreePanelController::awake()
 {
     PanelControllerAndroidBackButtonHandler::awake();
     neededMoney = SkillTreeManager::getUnlockCosts();
+    _offer = gameObject().findChild("unlockPanel");
+    _notice = gameObject().findChild("unlockNotAvailableYetPanel");
+    _enoughText = gameObject().findChild("unlockPanel/TEXT_enough_money");
+    _notEnoughText = gameObject().findChild("unlockPanel/TEXT_not_enough_money");
     if (engine::GameObject* price = gameObject().findChild("unlockPanel/money_needed"))
         if (auto* text = price->getComponent<engine::Text>())
             text->setText(neededMoney.ToString(2));
-    if (engine::Button* unlock = button("unlockPanel/UnlockButton"))
+    _unlockButton = button("unlockPanel/UnlockButton");
+    _closeButton = button("CloseButton");
+    if (engine::Button* unlock = _unlockButton.get())
         _unlockListener = unlock->onClick.addListener([this] { OnUnlockButto0nClicked(); });
-    if (engine::Button* close = button("CloseButton"))
+    if (engine::Button* close = _closeButton.get())
         _closeListener = close->onClick.addListener([this] { OnExitButtonClicked(); });
+    _cashSubscription = engine::Bus::instance().subscribe<IdleNumber>(
+        GameManager::kCashChangedEvent, [this](const IdleNumber&) { showAffordability(); });
     setUnlockPanelMode(true);
+}
+
+void UnlockSkillTreePanelController::start()
+{
+    _game = GameManager::find();
+    showAffordability();
 }
 
 void UnlockSkillTreePanelController::onDestroy()
 {
-    if (engine::Button* unlock = button("unlockPanel/UnlockButton"))
+    engine::Bus::instance().unsubscribe(_cashSubscription);
+    if (engine::Button* unlock = _unlockButton.get())
         unlock->onClick.removeListener(_unlockListener);
-    if (engine::Button* close = button("CloseButton"))
+    if (engine::Button* close = _closeButton.get())
         close->onClick.removeListener(_closeListener);
 }
 
@@ -47,20 +54,36 @@ engine::Button* UnlockSkillTreePanelController::button(const char* path) const
     return object ? object->getComponent<engine::Button>() : nullptr;
 }
 
-void UnlockSkillTreePanelController::setActive(const char* path, bool active) const
+GameManager* UnlockSkillTreePanelController::game()
 {
-    if (engine::GameObject* object = gameObject().findChild(path))
-        object->setActive(active);
+    // Taken at start; a dialog asked before it started looks once.
+    if (!_game)
+        _game = GameManager::find();
+    return _game.get();
 }
 
 void UnlockSkillTreePanelController::setUnlockPanelMode(bool offer)
 {
     handleUnlockPanelMode = offer;
-    setActive("unlockPanel", offer);
-    setActive("unlockNotAvailableYetPanel", !offer);
-    if (!offer)
+    if (engine::GameObject* panel = _offer.get())
+        panel->setActive(offer);
+    if (engine::GameObject* notice = _notice.get())
+        notice->setActive(!offer);
+    if (offer)
+        showAffordability();
+    else
         closeAt = engine::Time::time() + kNoticeSeconds;
     gameObject().setActive(true);
+}
+
+void UnlockSkillTreePanelController::showAffordability()
+{
+    GameManager* gm = game();
+    availableMoney = gm ? gm->getCashMoney(kNewYork) : IdleNumber(0.0);
+    if (engine::GameObject* enough = _enoughText.get())
+        enough->setActive(enoughMoneyAvailable());
+    if (engine::GameObject* notEnough = _notEnoughText.get())
+        notEnough->setActive(!enoughMoneyAvailable());
 }
 
 bool UnlockSkillTreePanelController::enoughMoneyAvailable() const
@@ -70,32 +93,18 @@ bool UnlockSkillTreePanelController::enoughMoneyAvailable() const
 
 void UnlockSkillTreePanelController::update()
 {
-    if (!handleUnlockPanelMode)
-    {
-        if (engine::Time::time() > closeAt)
-            setUnlockPanelMode(true);
-        return;
-    }
-    availableMoney = newYorkCash();
-    setActive("unlockPanel/TEXT_enough_money", enoughMoneyAvailable());
-    setActive("unlockPanel/TEXT_not_enough_money", !enoughMoneyAvailable());
+    if (!handleUnlockPanelMode && engine::Time::time() > closeAt)
+        setUnlockPanelMode(true);
 }
 
 void UnlockSkillTreePanelController::OnUnlockButto0nClicked()
 {
-    GameManager* game = GameManager::find();
     SkillTreeManager* tree = SkillTreeManager::Instance();
-    availableMoney = newYorkCash();
-    if (!game || !tree || !enoughMoneyAvailable())
+    if (!tree || !tree->unlockTree().done())
     {
         setUnlockPanelMode(false);
         return;
     }
-    game->removeCashMoneyInLocation(neededMoney, kNewYork);
-    tree->setLocked(false);
-    // The payment and the unlock reach the files together.
-    tree->SaveSkilltree();
-    Service<ISaveLoadManager>::get().Save(true, false);
     gameObject().setActive(false);
     if (engine::GameObject* background = dialogBackgroundPanel.get())
         background->setActive(false);

@@ -1,14 +1,17 @@
 #pragma once
 // The dialog "SkilltreeDialog" that sells the locked skill tree for New York cash (2.88e18). In its
-// offer mode it shows the price and whether the New York cash covers it; a refused unlock shows the
-// notice that unlocking is not yet possible for 3 s of game time, then the offer again. A paid
-// unlock clears the tree's lock, saves the tree and the game at once and hides the dialog; its
-// close button and the back key hide it too. Made from the template "Prefabs/SkilltreeDialog".
+// offer mode it shows the price and whether the New York cash covers it (again on every change of
+// cash); a refused unlock shows the notice that unlocking is not yet possible for 3 s of game time,
+// then the offer again. The tree takes the payment (SkillTreeManager::unlockTree); a paid unlock
+// hides the dialog. Its close button and the back key hide it too. Made from the template
+// "Prefabs/SkilltreeDialog".
 //
-// Lifecycle: awake shows the price, binds the buttons and starts in the offer mode; onDestroy
-// removes the bindings.
+// Lifecycle: awake takes the dialog's parts, shows the price, binds the buttons, follows the cash
+// changes and starts in the offer mode; start takes the game state of its scene; onDestroy removes
+// the bindings and the subscription.
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/foundation/GameManager.h"
 #include "game/foundation/IdleNumber.h"
 #include "game/foundation/PanelControllerAndroidBackButtonHandler.h"
 
@@ -29,17 +32,24 @@ public:
 
 protected:
     void awake() override;
+    void start() override;
     void update() override;
     void onDestroy() override;
 
 private:
-    void setActive(const char* path, bool active) const;
     engine::Button* button(const char* path) const;
+    /// Shows whether New York's cash covers the price.
+    void showAffordability();
+    GameManager* game();
 
     IdleNumber neededMoney{0.0};
     IdleNumber availableMoney{0.0};
     bool handleUnlockPanelMode = true;
     double closeAt = 0.0;
+    engine::Ref<engine::GameObject> _offer, _notice, _enoughText, _notEnoughText;
+    engine::Ref<engine::Button> _unlockButton, _closeButton;
+    engine::Ref<GameManager> _game;
     int _unlockListener = 0;
     int _closeListener = 0;
+    int _cashSubscription = 0;
 };
