@@ -197,11 +197,13 @@ void buildTop(engine::GameObject& canvas, MapShowNotShow& maps)
     top.addComponent<MapTopBar>().maps = &maps;
 }
 
+// Made after "Canvas", at its sort order: drawn and tapped above the map, yet below every screen a
+// later scene opens over it (the skill tree, the scenes overview, the prestige dialog).
 void buildRoots(engine::Scene& scene)
 {
-    engine::GameObject& overview = UiFactory::createCanvas(scene, "ScenesOverviewButton", 1).gameObject();
+    engine::GameObject& overview = UiFactory::createCanvas(scene, "ScenesOverviewButton").gameObject();
     UiFactory::createButton(overview, "Button", "Overview", {-380.f, -760.f}, {280.f, 140.f});
-    engine::GameObject& background = UiFactory::createCanvas(scene, "Background Bottom", 1).gameObject();
+    engine::GameObject& background = UiFactory::createCanvas(scene, "Background Bottom").gameObject();
     engine::GameObject& bottom = UiFactory::createUiObject(background, "Bottom").gameObject();
     UiFactory::place(*bottom.getComponent<engine::RectTransform>(), {0.f, -880.f}, {1080.f, 160.f});
     UiFactory::createButton(bottom, "SkilltreeButton", "Skill tree", {140.f, 0.f}, {280.f, 140.f});
@@ -214,9 +216,9 @@ void buildMapScene(engine::Scene& scene)
     scripts.addComponent<GameManager>();
     scripts.addComponent<SceneChangeManager>();
     scripts.addComponent<SaveLoadManager>();
-    buildRoots(scene);
 
     engine::GameObject& canvas = UiFactory::createCanvas(scene, "Canvas").gameObject();
+    buildRoots(scene);
     engine::GameObject& holder = UiFactory::createStretched(canvas, "MapController").gameObject();
     buildCities(holder);
     MapShowNotShow& maps = holder.addComponent<MapShowNotShow>();

@@ -28,15 +28,6 @@ double prestigeCostDivisor()
 }
 } // namespace
 
-void PrestigePanelController::openForTheOpenBusiness()
-{
-    SceneChangeManager* scenes = SceneChangeManager::find();
-    if (!scenes || DoubleClickSuppressor::suppress())
-        return;
-    scenes->startRoutine(scenes->LoadSceneAndStartDialog<PrestigePanelController, std::string>(
-        kSceneName, GameSceneManager::currentSceneId().value_or(std::string())));
-}
-
 void PrestigePanelController::awake()
 {
     PanelControllerBase::awake();

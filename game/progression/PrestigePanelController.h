@@ -24,10 +24,6 @@ public:
     static constexpr const char* kTutorialArrow = "TutArrow1";
     static constexpr const char* kPrestigeAvailableKey = "PrestigeAvailable";
     static constexpr const char* kMaxPrestigeText = "Max Prestige";
-    static constexpr const char* kShortcutObject = "PrestigeShortcut";
-
-    /// Opens the dialog for the open business (debounced): the HUD shortcut's click.
-    static void openForTheOpenBusiness();
 
     engine::Button* getExitButton() override;
     void startDialog(std::string sceneId) override;

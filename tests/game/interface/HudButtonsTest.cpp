@@ -7,6 +7,8 @@
 #include "game/simulation/IExternGUIButtonController.h"
 #include "tests/game/interface/HudFixture.h"
 
+#include <set>
+
 namespace
 {
 using interfacetest::HudFixture;
@@ -26,6 +28,30 @@ protected:
         openScreen();
     }
     void settle() { gameSeconds(3.1); }
+    /// The buttons under "Game_UI" that show and take a tap, by their path below it.
+    std::set<std::string> tappableHudButtons() const { return shownHudButtons(true); }
+    /// The buttons under "Game_UI" that show (only those that take a tap), by their path below it.
+    std::set<std::string> shownHudButtons(bool tappableOnly = false) const
+    {
+        std::set<std::string> found;
+        std::vector<std::pair<engine::GameObject*, std::string>> open{{engine::GameObject::find("Game_UI"), ""}};
+        while (!open.empty())
+        {
+            auto [object, path] = open.back();
+            open.pop_back();
+            for (size_t i = 0; i < object->childCount(); ++i)
+            {
+                engine::GameObject* child = object->child(i);
+                if (!child->activeInHierarchy())
+                    continue;
+                const std::string childPath = path.empty() ? child->name() : path + "/" + child->name();
+                if (auto* b = child->getComponent<engine::Button>(); b && (b->interactable() || !tappableOnly))
+                    found.insert(childPath);
+                open.emplace_back(child, childPath);
+            }
+        }
+        return found;
+    }
 };
 
 TEST_F(HudButtonsTest, TheQuestButtonOpensTheQuestsPastSixFloorsOrWithAPrestigeElseShowsTheFloorHintForThreeSeconds)
@@ -171,41 +197,52 @@ TEST_F(HudButtonsTest, ANewYorkBusinessLooksUpNoPack)
             << pack << " is not locked either";
 }
 
-TEST_F(HudButtonsTest, DuringAFloorUnlockNoHudButtonWorksAndTheBoostButtonsTurnTransparentRed)
+TEST_F(HudButtonsTest, DuringAFloorUnlockEveryHudButtonButTheTutorialsRestsAndTheBoostButtonsTurnTransparentRed)
 {
     openBusiness();
-    const char* locked[] = {"Roulette",
-                            "ChestInventory",
-                            "DailyRewardButton",
-                            "Settings Button",
-                            "CardSceneButton",
-                            "CardCraftButton",
-                            "QuestButton",
-                            "Bottom/BaseBoostSymbol",
-                            "Bottom/ShopSymbol",
-                            "Bottom/BoostButton/Button",
-                            "Bottom/FastForwardBoostButton/Button",
-                            "Bottom/IdleOverviewButton",
-                            "Bottom/MapSymbol",
-                            "Top/SUPERCASH BACKGROUND",
-                            "SocialButton"};
+    // Written out: every button the HUD of the first business shows (a new game, no club
+    // membership): those that rest while a floor unlock plays, the one that keeps working (the
+    // tutorial's explanation), and the cash figure, a button that never takes a tap.
+    const std::set<std::string> resting{"Bottom/BaseBoostSymbol",
+                                        "Bottom/BoostButton/Button",
+                                        "Bottom/FastForwardBoostButton/Button",
+                                        "Bottom/IdleOverviewButton",
+                                        "Bottom/MapSymbol",
+                                        "Bottom/ShopSymbol",
+                                        "CardCraftButton",
+                                        "CardSceneButton",
+                                        "ChestInventory",
+                                        "DailyRewardButton",
+                                        "QuestButton",
+                                        "Roulette",
+                                        "Settings Button",
+                                        "SocialButton",
+                                        "Top/SUPERCASH BACKGROUND"};
+    const std::set<std::string> working{"TutorialExplanation"};
+    const std::string cashFigure = "Top/CASH";
+    std::set<std::string> all = resting;
+    all.insert(working.begin(), working.end());
+
     buyFloor(2);
-    for (const char* path : locked)
+    std::set<std::string> restingNow = shownHudButtons();
+    for (const std::string& path : tappableHudButtons())
+        restingNow.erase(path);
+    EXPECT_EQ(tappableHudButtons(), working);
+    EXPECT_EQ(restingNow.erase(cashFigure), 1u);
+    EXPECT_EQ(restingNow, resting);
+    for (const std::string& path : resting)
     {
-        engine::Button& b = button(std::string("Game_UI/") + path);
-        EXPECT_FALSE(b.interactable()) << path;
-        const engine::Color disabled = b.colors().disabledColor;
-        const bool boost = std::string(path).ends_with("/Button");
+        const engine::Color disabled = button("Game_UI/" + path).colors().disabledColor;
         // The boost buttons: (173, 53, 38) / 255 at alpha 0; the others opaque white.
-        const engine::Color expected =
-            boost ? engine::Color{0.6784314f, 0.2078432f, 0.1490196f, 0.f} : engine::Color{1.f, 1.f, 1.f, 1.f};
+        const engine::Color expected = path.ends_with("/Button")
+                                           ? engine::Color{0.6784314f, 0.2078432f, 0.1490196f, 0.f}
+                                           : engine::Color{1.f, 1.f, 1.f, 1.f};
         EXPECT_EQ(disabled, expected) << path;
     }
     EXPECT_FALSE(tap("Game_UI/DailyRewardButton").clicked());
 
     gameSeconds(2.0); // the unlock animation has ended
-    for (const char* path : locked)
-        EXPECT_TRUE(button(std::string("Game_UI/") + path).interactable()) << path;
+    EXPECT_EQ(tappableHudButtons(), all);
     tapAndSettle("Game_UI/DailyRewardButton");
     EXPECT_EQ(built["DailyRewards"], 1);
 }

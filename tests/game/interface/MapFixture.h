@@ -88,16 +88,7 @@ protected:
         return sprite ? sprite->name : std::string();
     }
 
-    bool savedRecord(const std::string& id) const
-    {
-        const nlohmann::json save = gameSave();
-        if (!save.is_object() || !save.contains("savedSceneInfos"))
-            return false;
-        for (const auto& record : save["savedSceneInfos"])
-            if (record.value("SceneId", std::string()) == id)
-                return true;
-        return false;
-    }
+    bool savedRecord(const std::string& id) const { return !savedSceneInfo(id).is_null(); }
 
     RecordingProgressTracking tracking;
     RecordingProfile profile;

@@ -71,18 +71,7 @@ protected:
     }
     GameSceneManager& sceneState() { return *GameSceneManager::find(); }
     /// The blockade record in the game save.
-    nlohmann::json savedRecord(const std::string& sceneId = "A1")
-    {
-        std::ifstream in(dataDir.path() / "Game_save.dat", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        platform::CryptoResult plain = SecureVrax::getInstance().DecryptString(text.str());
-        const nlohmann::json save = nlohmann::json::parse(plain.value, nullptr, false);
-        for (const nlohmann::json& record : save["savedSceneInfos"])
-            if (record["SceneId"] == sceneId)
-                return record;
-        return {};
-    }
+    nlohmann::json savedRecord(const std::string& sceneId = "A1") { return savedSceneInfo(sceneId); }
     void pay()
     {
         setCash(2.4e8);

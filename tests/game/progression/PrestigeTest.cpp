@@ -1,5 +1,6 @@
-// Prestige as the player buys it: the HUD shortcut opens the dialog of the open business, the
-// dialog shows price and factors, and a purchase restarts the business with the next factor.
+// Prestige as the player buys it: from the business to the map, its scenes overview and a business
+// card's prestige button; the dialog shows price and factors, and a purchase restarts the business
+// with the next factor.
 #include "game/progression/Prestige.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/SceneChangeManager.h"
@@ -20,12 +21,21 @@ class PrestigeTest : public ProgressionSceneFixture
 protected:
     void SetUp() override { openBusiness(); }
 
-    void openByShortcut()
+    /// Taps the path, checks that the tap landed there, and waits past the click debounce.
+    void tapHere(const std::string& path)
     {
-        engine::TapResult result = tap("Game_UI/PrestigeShortcut");
-        ASSERT_TRUE(result.clicked()) << result.hitPath;
-        ASSERT_EQ(result.hitPath, "Game_UI/PrestigeShortcut");
-        frames(3);
+        engine::TapResult result = tap(path);
+        ASSERT_TRUE(result.clicked()) << path << " hit " << result.hitPath;
+        ASSERT_EQ(result.hitPath, path);
+        frames(engine::SceneManager::kPrepareFrames + 3);
+        gameSeconds(0.6);
+    }
+    /// The map symbol, the map's overview button, then A1's card's prestige button.
+    void openFromTheMap()
+    {
+        tapHere("Game_UI/Bottom/MapSymbol");
+        tapHere("ScenesOverviewButton/Button");
+        tapHere("ScenesOverviewPanel/SafeAreaPanel/Panel/Scroll View/Viewport/PanelGrid/Card0/PrestigeButton");
         ASSERT_TRUE(sceneLoaded(PrestigePanelController::kSceneName));
     }
     /// Opens the dialog for another business, as the scenes overview does, with its stored counter.
@@ -42,9 +52,9 @@ protected:
     }
 };
 
-TEST_F(PrestigeTest, TheShortcutOffersTheFirstPrestigeOfA1AtItsTablePrice)
+TEST_F(PrestigeTest, TheOverviewOffersTheFirstPrestigeOfA1AtItsTablePrice)
 {
-    openByShortcut();
+    openFromTheMap();
     EXPECT_DOUBLE_EQ(dialog().getCashToUnlock().getValue(), 2.33e22);
     EXPECT_EQ(text(kOverview + "/Value"), "23.3ac"); // 23.3 x 1000^7
     EXPECT_EQ(text(kOverview + "/Faktor1"), "1x");
@@ -55,7 +65,7 @@ TEST_F(PrestigeTest, TheShortcutOffersTheFirstPrestigeOfA1AtItsTablePrice)
 TEST_F(PrestigeTest, BothPrestigeCostSkillsDivideThePrice)
 {
     skills.factors = {{SkillItemType::PrestigeCost__19_50__33, 1.195}, {SkillItemType::PrestigeCost__10__28, 1.10}};
-    openByShortcut();
+    openFromTheMap();
     // 2.33e22 / (1.195 x 1.10) = 2.33e22 / 1.3145
     EXPECT_NEAR(dialog().getCashToUnlock().getValue(), 1.7725e22, 1e18);
 }
@@ -63,7 +73,7 @@ TEST_F(PrestigeTest, BothPrestigeCostSkillsDivideThePrice)
 TEST_F(PrestigeTest, ShortOfCashTheButtonIsOffAndATapChangesNothing)
 {
     setCash(2.3e22);
-    openByShortcut();
+    openFromTheMap();
     gameSeconds(0.6);
     EXPECT_FALSE(interactable(kDialog + "/PrestigeButton"));
     input->tap(kDialog + "/PrestigeButton");
@@ -78,7 +88,7 @@ TEST_F(PrestigeTest, BuyingRestartsTheBusinessAtTheNextCounterWithAFreshSave)
 {
     floor(1).getIdleManagerIdle()->idleLevel = 9;
     setCash(3e22);
-    openByShortcut();
+    openFromTheMap();
     gameSeconds(0.6);
     ASSERT_TRUE(interactable(kDialog + "/PrestigeButton"));
     ASSERT_TRUE(tap(kDialog + "/PrestigeButton").clicked());

@@ -175,10 +175,10 @@ TEST_F(SkillTreeModelTest, ARefusedActionSaysWhyWithItsFiguresAndChangesNothing)
 {
     using Status = SkillTreeResult::Status;
     SkillTreeManager& t = tree();
-    // A Red lane of two cards at 0 (the second waits for the first), a Blue card at its top level.
+    // A Red lane of two cards at 0 (the second waits for the first), a Purple card at its top level.
     add(t, "R1", Kind::Scene__40__82_50, Colors::Red, 0, "A1");
     add(t, "R2", Kind::SceneIncomeNY__20__56_50, Colors::Red, 0);
-    add(t, "B1", Kind::ManagerCost__15_0__28_5, Colors::Blue, 10);
+    add(t, "P1", Kind::ManagerCost__15_0__28_5, Colors::Purple, 10);
     t.setSkillpoints(Colors::Red, 4);
     gm().setCashMoney(GameManager::Location::Location2, IdleNumber(1e18));
     gm().setCashMoney(GameManager::Location::Location1, IdleNumber(2e18));
@@ -194,7 +194,7 @@ TEST_F(SkillTreeModelTest, ARefusedActionSaysWhyWithItsFiguresAndChangesNothing)
     const Case cases[] = {
         {"the second card of a lane before the first", [&] { return t.upgradeSkill("R2"); }, Status::CardLocked, 0, 0},
         {"ten points needed, four held", [&] { return t.upgradeSkill("R1"); }, Status::NotEnoughSkillpoints, 6, 4},
-        {"a card at level 10", [&] { return t.upgradeSkill("B1"); }, Status::MaxLevelReached, 0, 0},
+        {"a card at level 10", [&] { return t.upgradeSkill("P1"); }, Status::MaxLevelReached, 0, 0},
         {"a card the tree does not hold", [&] { return t.upgradeSkill("Gone"); }, Status::Unavailable, 0, 0},
         // Ten Blue points from none: 8.47e15 x (1.7^10 - 1) / 0.7, in Chicago's cash.
         {"Blue points beyond Chicago's cash", [&] { return t.buySkillpointsWithCash(Colors::Blue, 10); },
@@ -216,7 +216,7 @@ TEST_F(SkillTreeModelTest, ARefusedActionSaysWhyWithItsFiguresAndChangesNothing)
         EXPECT_EQ(t.getSkillpoints(Colors::Red), 4) << c.what;
         EXPECT_EQ(t.getSkillpoints(Colors::Blue), 0) << c.what;
         EXPECT_EQ(t.getSkillInfo("R1")->level + t.getSkillInfo("R2")->level, 0) << c.what;
-        EXPECT_EQ(t.getSkillInfo("B1")->level, 10) << c.what;
+        EXPECT_EQ(t.getSkillInfo("P1")->level, 10) << c.what;
         EXPECT_EQ(cash(GameManager::Location::Location2), 1e18) << c.what;
         EXPECT_EQ(cash(GameManager::Location::Location1), 2e18) << c.what;
         EXPECT_EQ(GameManager::getBossMoney(), bossMoney) << c.what;
@@ -243,7 +243,8 @@ TEST_F(SkillTreeModelTest, AnUpgradeSpendsThePointsOpensTheNextCardAndWritesTheT
     EXPECT_EQ(json(kFile)["redSkillpoints"], 2);
     // B1's stored idle cash, 100 x 1.4, is in the game save already.
     double savedB1 = 0;
-    for (const nlohmann::json& record : json("Game_save.dat")["savedSceneInfos"])
+    const nlohmann::json save = json("Game_save.dat");
+    for (const nlohmann::json& record : save["savedSceneInfos"])
         if (record["SceneId"] == "B1")
             savedB1 = record["IdleCash"]["value"];
     EXPECT_NEAR(savedB1, 140.0, 1e-4);

@@ -1,6 +1,6 @@
-// The skill tree as the player reaches it in a business scene: the HUD's skill-tree button, the
-// unlock dialog, the screen with its cards, upgrades, bought points and resets; cash, boss money,
-// the stored idle cash and the skill-tree file are read back.
+// The skill tree as the player reaches it from a business: the map's skill-tree button, the unlock
+// dialog of the world map, the screen over the map with its cards, upgrades, bought points and
+// resets; cash, boss money, the stored idle cash and the skill-tree file are read back.
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -11,7 +11,7 @@
 #include "game/progression/SkilltreeCard.h"
 #include "game/progression/SkilltreeContent.h"
 #include "support/ui/UiTestBed.h"
-#include "tests/game/simulation/BusinessSceneFixture.h"
+#include "tests/game/interface/MapFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,15 +26,16 @@ namespace
 using Colors = SkilltreeInfo::SkillColors;
 using Kind = SkillItemType;
 using City = GameManager::Location;
-const std::string kButton = "Game_UI/SkilltreeButton";
-const std::string kDialog = "Game_UI/SkilltreeDialog/";
+const std::string kButton = "Background Bottom/Bottom/SkilltreeButton";
+const std::string kWorldMapOffer = "Canvas/WORLDMAP/Scroll View/Viewport/Content/WorldMapPanel/UnlockSkilltreePanel";
+const std::string kTreeDialog = "Canvas/SkilltreeDialog/";
 const std::string kScreen = "SkilltreeCanvas/SafeAreaPanel/SkilltreeScreen/";
 const std::string kSkills = kScreen + "ZoomPanel/Skills/";
 const std::string kMissing = kScreen + "NotEnoughSkillpoints/Panel/";
 const std::string kReset = kScreen + "ResetPanel/Scroll View/Viewport/Content/";
 const std::string kMessage = "MessageCanvas/SafeAreaPanel/MessagePanel/MessageText";
 
-class SkillTreeScreenTest : public BusinessSceneFixture
+class SkillTreeScreenTest : public MapFixture
 {
 protected:
     void SetUp() override { openBusiness(); }
@@ -47,10 +48,12 @@ protected:
         gameSeconds(0.1);
         return result;
     }
-    /// Unlocks the tree and opens the screen from the HUD.
+    /// Unlocks the tree and opens the screen from the map (the business's map symbol first).
     void openScreen()
     {
         tree().setLocked(false);
+        if (!sceneLoaded(MapController::kSceneName))
+            openMap();
         ASSERT_TRUE(tapLater(kButton).clicked());
         frames(engine::SceneManager::kPrepareFrames + 3);
         ASSERT_TRUE(sceneLoaded("Skilltree"));
@@ -82,13 +85,7 @@ protected:
         engine::GameObject* object = engine::GameObject::find(path);
         return object && object->activeInHierarchy();
     }
-    nlohmann::json file(const std::string& name)
-    {
-        std::ifstream in(dataDir.path() / name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return nlohmann::json::parse(SecureVrax::getInstance().DecryptString(text.str()).value, nullptr, false);
-    }
+    nlohmann::json file(const std::string& name) { return savedFile(name); }
     void screenshot(const std::string& name)
     {
         const auto shot = dataDir.path() / name;
@@ -102,27 +99,29 @@ protected:
 TEST_F(SkillTreeScreenTest, TheLockedTreeIsSoldForNewYorkCashInTheUnlockDialog)
 {
     game().setCashMoney(City::Location1, IdleNumber(1e18));
+    openMap();
     ASSERT_TRUE(tapLater(kButton).clicked());
-    ASSERT_TRUE(active(kDialog + "unlockPanel"));
-    EXPECT_EQ(text(kDialog + "unlockPanel/money_needed"), "2.88ab");
-    EXPECT_TRUE(active(kDialog + "unlockPanel/TEXT_not_enough_money"));
-    EXPECT_FALSE(active(kDialog + "unlockPanel/TEXT_enough_money"));
+    ASSERT_TRUE(active(kWorldMapOffer)) << "locked, the button shows the world map's offer";
+    ASSERT_TRUE(tapLater(kWorldMapOffer).clicked());
+    ASSERT_TRUE(active(kTreeDialog + "unlockPanel"));
+    EXPECT_EQ(text(kTreeDialog + "unlockPanel/money_needed"), "2.88ab");
+    EXPECT_TRUE(active(kTreeDialog + "unlockPanel/TEXT_not_enough_money"));
+    EXPECT_FALSE(active(kTreeDialog + "unlockPanel/TEXT_enough_money"));
 
-    ASSERT_TRUE(tapLater(kDialog + "unlockPanel/UnlockButton").clicked());
-    EXPECT_TRUE(active(kDialog + "unlockNotAvailableYetPanel"));
-    EXPECT_FALSE(active(kDialog + "unlockPanel"));
+    ASSERT_TRUE(tapLater(kTreeDialog + "unlockPanel/UnlockButton").clicked());
+    EXPECT_TRUE(active(kTreeDialog + "unlockNotAvailableYetPanel"));
+    EXPECT_FALSE(active(kTreeDialog + "unlockPanel"));
     gameSeconds(2.5);
-    EXPECT_TRUE(active(kDialog + "unlockNotAvailableYetPanel")) << "the notice stands 3 s";
+    EXPECT_TRUE(active(kTreeDialog + "unlockNotAvailableYetPanel")) << "the notice stands 3 s";
     gameSeconds(0.6);
-    EXPECT_TRUE(active(kDialog + "unlockPanel"));
+    EXPECT_TRUE(active(kTreeDialog + "unlockPanel"));
     EXPECT_TRUE(tree().isLocked());
     EXPECT_EQ(game().getCashMoney(City::Location1).getValue(), 1e18);
 
-    game().setCashMoney(City::Location1, IdleNumber(3e18));
-    gameSeconds(0.1);
-    EXPECT_TRUE(active(kDialog + "unlockPanel/TEXT_enough_money"));
-    ASSERT_TRUE(tapLater(kDialog + "unlockPanel/UnlockButton").clicked());
-    EXPECT_FALSE(active("Game_UI/SkilltreeDialog"));
+    game().addCashMoney(IdleNumber(2e18));
+    EXPECT_TRUE(active(kTreeDialog + "unlockPanel/TEXT_enough_money")) << "a change of cash shows at once";
+    ASSERT_TRUE(tapLater(kTreeDialog + "unlockPanel/UnlockButton").clicked());
+    EXPECT_FALSE(active("Canvas/SkilltreeDialog"));
     EXPECT_FALSE(tree().isLocked());
     EXPECT_NEAR(game().getCashMoney(City::Location1).getValue(), 1.2e17, 1e3); // 3e18 - 2.88e18
     EXPECT_EQ(file("Skilltree.dat")["isLocked"], false) << "saved at once";
@@ -137,7 +136,7 @@ TEST_F(SkillTreeScreenTest, TheFirstCardNeedsTenPointsThatCashOrBossMoneyCanBuy)
     openScreen();
     EXPECT_EQ(text(kScreen + "Bottom/ButtonCost/Cost"), "10");
     EXPECT_EQ(text(kScreen + "Bottom/SelectedCard/Text"), "Level 0");
-    EXPECT_NE(text(kScreen + "Bottom/Information01").find("A1"), std::string::npos) << "bare ids without the map";
+    EXPECT_NE(text(kScreen + "Bottom/Information01").find("Corner Store"), std::string::npos) << "A1 by the map's name";
     EXPECT_EQ(text(kScreen + "Bottom/Information02"), "Next level: +40.00%");
     EXPECT_EQ(text(kScreen + "Top/RedSkillpoints/Text"), "0");
 
@@ -169,7 +168,8 @@ TEST_F(SkillTreeScreenTest, TwelvePointsRaiseTheFirstCardToLevelOneAndLeaveTwo)
     EXPECT_EQ(text(kScreen + "Top/RedSkillpoints/Text"), "2");
     EXPECT_TRUE(active(kSkills + "01Card01/UpgradePossible"));
     EXPECT_TRUE(active(kScreen + "ConfirmUpgrade"));
-    EXPECT_EQ(tree().getSkillFactor(Kind::Scene__40__82_50).getValue(), double(1.4f)) << "A1 is open";
+    EXPECT_EQ(tree().getSkillFactor(Kind::Scene__40__82_50).getValue(), double(1.4f))
+        << "A1 was the last business open";
     ASSERT_TRUE(tapLater(kScreen + "ConfirmUpgrade").clicked());
     EXPECT_FALSE(active(kScreen + "ConfirmUpgrade"));
     screenshot("skilltree-level1.png");
@@ -370,7 +370,7 @@ TEST_F(SkillTreeScreenTest, BluePointsBoughtInNewYorkArePaidInChicagoAndLeaveNew
     EXPECT_NEAR(game().getCashMoney(City::Location2).getValue(), 3e18 - 2.42725e18, 1e14);
     EXPECT_EQ(cash(), 10) << "the current cash is still New York's";
     gameSeconds(0.5);
-    EXPECT_EQ(text("Game_UI/Top/CASH/CashText"), "10");
+    EXPECT_EQ(text("Canvas/Top/Money/Text"), "10") << "the map shows New York's cash";
     EXPECT_EQ(file("Skilltree.dat")["blueSkillpoints"], 10) << "bought points are saved at once";
 
     ASSERT_TRUE(tapLater(kScreen + "Bottom/ButtonCost").clicked());

@@ -158,14 +158,25 @@ protected:
         return t ? t->text() : std::string("<no text at " + path + ">");
     }
 
-    /// The game save as the file holds it now (null when it does not decipher or parse).
-    nlohmann::json gameSave() const
+    /// A save file of the data folder as it holds it now (null when it does not decipher or parse).
+    nlohmann::json savedFile(const std::string& name) const
     {
-        std::ifstream in(dataDir.path() / "Game_save.dat", std::ios::binary);
+        std::ifstream in(dataDir.path() / name, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         platform::CryptoResult plain = SecureVrax::getInstance().DecryptString(text.str());
         return nlohmann::json::parse(plain ? plain.value : std::string(), nullptr, false);
+    }
+    nlohmann::json gameSave() const { return savedFile("Game_save.dat"); }
+    /// The record of a business in the game save (null when it has none).
+    nlohmann::json savedSceneInfo(const std::string& sceneId) const
+    {
+        const nlohmann::json save = gameSave();
+        if (save.is_object() && save.contains("savedSceneInfos"))
+            for (const nlohmann::json& record : save["savedSceneInfos"])
+                if (record.value("SceneId", std::string()) == sceneId)
+                    return record;
+        return nullptr;
     }
 
     /// The share of the screenshot's pixels inside the object's rectangle that have the colour.
