@@ -2,6 +2,7 @@
 """Draws the game's sprites as small flat SVG files under assets/<path>.svg in the style of assets/ART.md
 (16 colours, ink outlines of width 6 in the file's units). Run it again after changing a drawing."""
 import pathlib
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -380,10 +381,14 @@ def boost(w, colour):
                + poly([(56, 14), (28, 56), (48, 56), (42, 88), (72, 42), (52, 42)], LAMP))
 
 
-def lock(w, open_=False):
+def lock_body(open_=False):
     shackle = "M32,46 V30 A18,18 0 0 1 68,30" + (" V20" if open_ else " V46")
-    return fit(w, w, 100, 100, path(shackle) + rect(22, 44, 56, 46, GOLD if open_ else SIGNAL, 8) + circle(50, 64, 6, INK)
-               + rect(47, 66, 6, 12, INK), w * 0.04)
+    return (path(shackle) + rect(22, 44, 56, 46, GOLD if open_ else SIGNAL, 8) + circle(50, 64, 6, INK)
+            + rect(47, 66, 6, 12, INK))
+
+
+def lock(w, open_=False, h=None):
+    return fit(w, h or w, 100, 100, lock_body(open_), w * 0.04)
 
 
 def glyph(kind):
@@ -411,9 +416,10 @@ def skill_icons():
     subjects = {"Base": TERRA, "Elevator": STEEL, "Floor": BRICK}
     names = ["AllScenesInAllLocations", "BarrierCost", "BarrierTime", "LongerVideoBonusTime", "ManagerCost",
              "MaxVideoBonusDuration", "PrestigeCost", "Scene", "VideoBonusFactor"]
-    for who in subjects:
-        names += [who + "Manager" + x for x in ("BoostTime", "CoolDownTime", "LoadSpeed", "MoveSpeed", "UpgradeDecrease",
-                                                "BurnTime", "Capacity", "EarnSpeed")]
+    effects = {"Base": ("BoostTime", "CoolDownTime", "LoadSpeed", "MoveSpeed", "UpgradeDecrease"),
+               "Elevator": ("BurnTime", "Capacity", "LoadSpeed", "MoveSpeed"), "Floor": ("EarnSpeed", "MoveSpeed")}
+    for who, kinds in effects.items():
+        names += [who + "Manager" + x for x in kinds]
     for city in ("CH", "HW", "LV", "NY"):
         names += [x + city for x in ("BaseUpgradeCostDecrease", "ElevatorUpgradeCostDecrease",
                                      "FloorUpgradeCostDecrease", "SceneIncome", "UpgradeCostDecrease")]
@@ -451,8 +457,10 @@ def main():
     figures()
     families()
     skill_icons()
+    sys.modules.setdefault("draw_art", sys.modules[__name__])
     import draw_art_screens
-    draw_art_screens.draw(globals())
+
+    draw_art_screens.draw()
     print("%d sprites written" % len(written))
 
 
