@@ -148,6 +148,7 @@ def draw():
     don_and_rewards()
     revolver()
     start_scene()
+    hud()
 
 
 def chest_scene():
@@ -257,3 +258,68 @@ def start_scene():
             save("StartScene/Loading_%s%d" % (scene[0], stage), 1080, 1920, start_city(1080, 1920, wall, walld, stage))
     save("StartScene/LoadingBarBack", 800, 70, rect(3, 3, 794, 64, NIGHT, 32))
     save("StartScene/StartButton", 420, 150, button(420, 150, CASH))
+
+
+# --- the HUD: the buttons over the business and its bars ---------------------------------------------
+
+
+def gear():
+    pts = []
+    for i in range(32):
+        a = math.pi * i / 16
+        rr = 44 if i % 4 < 2 else 32
+        pts.append((50 + rr * math.cos(a), 50 + rr * math.sin(a)))
+    return poly(pts, STEEL) + circle(50, 50, 14, NIGHT)
+
+
+HUD_GLYPHS = {
+    "Revolver": lambda: (rect(6, 30, 66, 20, CHARCOAL, 6) + circle(66, 44, 18, STEEL)
+                         + path("M66,56 L90,56 L96,92 L74,92 Z", TERRA)),
+    "Calendar": lambda: rect(14, 20, 72, 70, CREAM, 8) + rect(14, 20, 72, 22, SIGNAL, 8) + rect(30, 10, 8, 20, INK, 3)
+    + rect(62, 10, 8, 20, INK, 3) + rect(30, 54, 16, 14, GOLD),
+    "Settings": gear,
+    "WorkerCards": lambda: poly([(10, 30), (46, 18), (60, 80), (24, 92)], CREAM) + rect(44, 14, 44, 70, MIDNIGHT, 6)
+    + star(66, 48, 14, GOLD),
+    "Crafting": lambda: poly([(18, 86), (58, 42), (66, 50), (26, 94)], TERRA) + poly([(40, 24), (70, 8), (94, 36), (64, 52)], STEEL),
+    "Quests": lambda: rect(16, 10, 68, 82, CREAM, 8) + path("M30,52 L44,66 L70,34", "none", CASH),
+    "Profile": lambda: circle(50, 58, 24, SKIN) + ellipse(50, 38, 40, 9, CHARCOAL) + rect(30, 8, 40, 30, CHARCOAL, 10)
+    + rect(30, 26, 40, 8, INK) + dot(58, 60, 4) + dot(70, 60, 4),
+    "Tutorial": lambda: circle(50, 50, 42, MIDNIGHT) + path("M34,38 Q34,18 50,18 Q68,18 68,36 Q68,48 50,54 V64", "none", CREAM)
+    .replace("/>", ' stroke-width="14"/>') + circle(50, 82, 8, CREAM),
+    "Pack": lambda: rect(14, 34, 72, 58, GOLD, 6) + rect(8, 24, 84, 18, BRASS, 4) + rect(42, 24, 16, 68, SIGNAL)
+    + path("M50,24 Q30,2 26,20 Q30,26 50,24 Q70,2 74,20 Q70,26 50,24", SIGNAL),
+    "ScrollUp": lambda: poly([(50, 8), (90, 52), (66, 52), (66, 92), (34, 92), (34, 52), (10, 52)], LAMP),
+    "ScrollDown": lambda: poly([(50, 92), (90, 48), (66, 48), (66, 8), (34, 8), (34, 48), (10, 48)], LAMP),
+    "Boosts": lambda: poly([(60, 4), (22, 56), (46, 56), (38, 96), (80, 40), (56, 40)], LAMP),
+    "Shop": lambda: rect(14, 40, 72, 52, CREAM) + rect(36, 58, 28, 34, BRICK) + path(
+        "M8,40 L16,12 H84 L92,40 Q81,50 71,40 Q60,50 50,40 Q40,50 29,40 Q19,50 8,40 Z", SIGNAL) + line(37, 14, 33, 40)
+    + line(63, 14, 67, 40),
+    "ProductionOverview": lambda: rect(10, 86, 80, 8, CHARCOAL, 3) + rect(16, 56, 18, 30, CASH) + rect(41, 36, 18, 50, CASH)
+    + rect(66, 14, 18, 72, GOLD),
+    "Map": lambda: poly([(8, 20), (36, 10), (64, 20), (92, 10), (92, 82), (64, 92), (36, 82), (8, 92)], CREAM)
+    + line(36, 10, 36, 82) + line(64, 20, 64, 92) + path("M62,58 Q44,36 50,26 Q62,14 74,26 Q80,36 62,58 Z", SIGNAL),
+    "FastForward": lambda: poly([(12, 22), (50, 50), (12, 78)], LAMP) + poly([(50, 22), (88, 50), (50, 78)], LAMP),
+}
+
+
+def hud_button(w, h, face, glyph, band):
+    """A HUD button: a face, the glyph in its upper part and a calm lower band for the label (band 0: none)."""
+    art_h = h * (1 - band)
+    return button(w, h, face) + fit(w, art_h, 100, 100, glyph(), min(w, art_h) * 0.12)
+
+
+def hud():
+    h = "Sprites/Hud/"
+    faces = {"Revolver": SIGNAL, "Calendar": MIDNIGHT, "Settings": CHARCOAL, "WorkerCards": TERRA, "Crafting": BRICK,
+             "Quests": CASHD, "Profile": MIDNIGHT, "Tutorial": GOLD, "Pack": CASH, "ScrollUp": STEEL, "ScrollDown": STEEL}
+    for name, face in faces.items():
+        save(h + name, 100, 90, hud_button(100, 90, face, HUD_GLYPHS[name], 0.3))
+    bottom = {"Boosts": MIDNIGHT, "Shop": GOLD, "ProductionOverview": CREAM, "Map": CASH}
+    for name, face in bottom.items():
+        save(h + name, 160, 140, hud_button(160, 140, face, HUD_GLYPHS[name], 0))
+    save(h + "VideoBoost", 200, 200, fit(200, 200, 100, 100, circle(50, 50, 46, SIGNAL) + circle(50, 50, 34, BRICKD))
+         + fit(200, 70, 100, 100, glyph("video"), 4))
+    save(h + "FastForwardButton", 200, 200, button(200, 200, MIDNIGHT))
+    save(h + "FastForward", 100, 100, fit(100, 100, 100, 100, HUD_GLYPHS["FastForward"]()))
+    save(h + "CashBar", 500, 120, rect(3, 13, 494, 94, NIGHT, 47) + cash_note(8, 30, 64, 60))
+    save(h + "BossMoneyBar", 380, 120, rect(3, 13, 374, 94, NIGHT, 47) + coin(48, 60, 38))

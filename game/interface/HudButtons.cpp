@@ -23,21 +23,25 @@ struct Slot
     const char* name;
     const char* label;
     engine::Vec2 at;
+    const char* icon;
 };
 constexpr float kUpperRow = 700.f;
 constexpr float kLowerRow = 590.f;
-constexpr Slot kSlots[] = {{"Roulette", "Spin", {50.f, kUpperRow}},
-                           {"DailyRewardButton", "Daily", {160.f, kUpperRow}},
-                           {"Settings Button", "Set", {270.f, kUpperRow}},
-                           {"CardSceneButton", "Cards", {380.f, kUpperRow}},
-                           {"CardCraftButton", "Craft", {490.f, kUpperRow}},
-                           {"QuestButton", "Quest", {-450.f, kLowerRow}},
-                           {HudButtons::kSocialButton, "Social", {-330.f, kLowerRow}},
-                           {"TutorialExplanation", "?", {-210.f, kLowerRow}},
-                           {"ChicagoPack", "Pack", {-90.f, kLowerRow}},
-                           {"Hollywood Pack", "Pack", {-90.f, kLowerRow}},
-                           {SwitchCamera::kScrollUp, "Up", {30.f, kLowerRow}},
-                           {SwitchCamera::kScrollDown, "Down", {150.f, kLowerRow}}};
+constexpr Slot kSlots[] = {{"Roulette", "Spin", {50.f, kUpperRow}, "Sprites/Hud/Revolver"},
+                           {"DailyRewardButton", "Daily", {160.f, kUpperRow}, "Sprites/Hud/Calendar"},
+                           {"Settings Button", "Set", {270.f, kUpperRow}, "Sprites/Hud/Settings"},
+                           {"CardSceneButton", "Cards", {380.f, kUpperRow}, "Sprites/Hud/WorkerCards"},
+                           {"CardCraftButton", "Craft", {490.f, kUpperRow}, "Sprites/Hud/Crafting"},
+                           {"QuestButton", "Quest", {-450.f, kLowerRow}, "Sprites/Hud/Quests"},
+                           {HudButtons::kSocialButton, "Social", {-330.f, kLowerRow}, "Sprites/Hud/Profile"},
+                           {"TutorialExplanation", "?", {-210.f, kLowerRow}, "Sprites/Hud/Tutorial"},
+                           {"ChicagoPack", "Pack", {-90.f, kLowerRow}, "Sprites/Hud/Pack"},
+                           {"Hollywood Pack", "Pack", {-90.f, kLowerRow}, "Sprites/Hud/Pack"},
+                           {SwitchCamera::kScrollUp, "Up", {30.f, kLowerRow}, "Sprites/Hud/ScrollUp"},
+                           {SwitchCamera::kScrollDown, "Down", {150.f, kLowerRow}, "Sprites/Hud/ScrollDown"}};
+// The label sits in the icon's lower band, which the art keeps calm for it.
+constexpr engine::Vec2 kLabelAt{0.f, -30.f};
+constexpr engine::Vec2 kLabelSize{96.f, 30.f};
 
 void buildHint(engine::GameObject& root)
 {
@@ -71,8 +75,10 @@ void HudButtons::addTo(engine::GameObject& hud)
     {
         // The longer labels shrink to stay inside their button.
         engine::GameObject& button =
-            UiFactory::createButton(hud, slot.name, slot.label, slot.at, kButtonSize).gameObject();
+            UiFactory::createButton(hud, slot.name, slot.label, slot.at, kButtonSize, engine::spriteFromPath(slot.icon))
+                .gameObject();
         engine::Text& label = *button.findChild("Text")->getComponent<engine::Text>();
+        UiFactory::place(*label.rectTransform(), kLabelAt, kLabelSize);
         label.setResizeTextRange(kLabelMinSize, label.fontSize());
         label.setResizeTextForBestFit(true);
     }

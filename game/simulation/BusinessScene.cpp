@@ -60,19 +60,21 @@ void BusinessScene::buildBoostButtons(engine::GameObject& bottom)
     engine::RectTransform& boostRect = UiFactory::createUiObject(bottom, IdleManager::kBoostButtonObject);
     UiFactory::place(boostRect, {-420.f, 100.f}, kButtonSize);
     engine::GameObject& boost = boostRect.gameObject();
-    engine::Button& boostButton =
-        UiFactory::createButton(boost, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize);
+    engine::Button& boostButton = UiFactory::createButton(boost, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize,
+                                                          engine::spriteFromPath("Sprites/Hud/VideoBoost"));
     UiFactory::createText(boostButton.gameObject(), IdleManager::kBoostTextChild, "", {0.f, 0.f}, {190.f, 80.f}, 36);
 
     engine::RectTransform& forwardRect = UiFactory::createUiObject(bottom, IdleManager::kFastForwardButtonObject);
     UiFactory::place(forwardRect, {420.f, 100.f}, kButtonSize);
     engine::GameObject& forward = forwardRect.gameObject();
     engine::Button& forwardButton =
-        UiFactory::createButton(forward, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize);
+        UiFactory::createButton(forward, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize,
+                                engine::spriteFromPath("Sprites/Hud/FastForwardButton"));
     UiFactory::createText(forwardButton.gameObject(), IdleManager::kFastForwardLabelChild, "", {0.f, -60.f},
                           {190.f, 70.f}, 32);
     // The icon lies over the button and lets its taps through.
-    UiFactory::createImage(forward, IdleManager::kFastForwardIconChild, {0.f, 20.f}, {100.f, 100.f})
+    UiFactory::createImage(forward, IdleManager::kFastForwardIconChild, {0.f, 20.f}, {100.f, 100.f},
+                           engine::spriteFromPath("Sprites/Hud/FastForward"))
         .setRaycastTarget(false);
 }
 
@@ -126,22 +128,28 @@ void BusinessScene::buildHud(engine::Scene& scene)
     engine::RectTransform& topRect = UiFactory::createUiObject(hud, kTopBar);
     UiFactory::place(topRect, {0.f, 820.f}, {1080.f, 280.f});
     engine::GameObject& top = topRect.gameObject();
-    engine::Button& cash = UiFactory::createButton(top, "CASH", "", {-250.f, 50.f}, {500.f, 120.f});
+    engine::Button& cash = UiFactory::createButton(top, "CASH", "", {-250.f, 50.f}, {500.f, 120.f},
+                                                   engine::spriteFromPath("Sprites/Hud/CashBar"));
     UiFactory::createText(cash.gameObject(), "CashText", "0", {40.f, 0.f}, {400.f, 100.f}, 56);
-    engine::Image& superCash = UiFactory::createImage(top, "SUPERCASH BACKGROUND", {300.f, 50.f}, {380.f, 120.f});
+    engine::Image& superCash = UiFactory::createImage(top, "SUPERCASH BACKGROUND", {300.f, 50.f}, {380.f, 120.f},
+                                                      engine::spriteFromPath("Sprites/Hud/BossMoneyBar"));
     UiFactory::createText(superCash.gameObject(), "SuperCashText", "0", {40.f, 0.f}, {280.f, 100.f}, 56);
     engine::Text& idleCash = UiFactory::createText(top, "IdleCashText", "", {-250.f, -50.f}, {500.f, 70.f}, 40);
 
     engine::RectTransform& bottomRect = UiFactory::createUiObject(hud, kBottomBar);
     UiFactory::place(bottomRect, {0.f, -800.f}, {1080.f, 320.f});
     engine::GameObject& bottom = bottomRect.gameObject();
-    engine::Button& boost = UiFactory::createButton(bottom, kBoostSymbol, "", {-390.f, -60.f}, {160.f, 140.f});
+    engine::Button& boost = UiFactory::createButton(bottom, kBoostSymbol, "", {-390.f, -60.f}, {160.f, 140.f},
+                                                    engine::spriteFromPath("Sprites/Hud/Boosts"));
     UiFactory::createImage(boost.gameObject(), "ExclamationMark", {50.f, 50.f}, {50.f, 50.f})
         .gameObject()
         .setActive(false);
-    UiFactory::createButton(bottom, kShopSymbol, "Shop", {-130.f, -60.f}, {160.f, 140.f});
-    UiFactory::createButton(bottom, kIdleOverviewButton, "", {130.f, -60.f}, {160.f, 140.f});
-    UiFactory::createButton(bottom, kMapSymbol, "Map", {390.f, -60.f}, {160.f, 140.f});
+    UiFactory::createButton(bottom, kShopSymbol, "", {-130.f, -60.f}, {160.f, 140.f},
+                            engine::spriteFromPath("Sprites/Hud/Shop"));
+    UiFactory::createButton(bottom, kIdleOverviewButton, "", {130.f, -60.f}, {160.f, 140.f},
+                            engine::spriteFromPath("Sprites/Hud/ProductionOverview"));
+    UiFactory::createButton(bottom, kMapSymbol, "", {390.f, -60.f}, {160.f, 140.f},
+                            engine::spriteFromPath("Sprites/Hud/Map"));
     buildBoostButtons(bottom);
     buildWelcomePack(hud);
     if (GameSceneManager* sceneState = scene.find(GameManager::kScriptsObject)->getComponent<GameSceneManager>())
