@@ -39,9 +39,6 @@ constexpr Slot kSlots[] = {{"Roulette", "Spin", {50.f, kUpperRow}, "Sprites/Hud/
                            {"Hollywood Pack", "Pack", {-90.f, kLowerRow}, "Sprites/Hud/Pack"},
                            {SwitchCamera::kScrollUp, "Up", {30.f, kLowerRow}, "Sprites/Hud/ScrollUp"},
                            {SwitchCamera::kScrollDown, "Down", {150.f, kLowerRow}, "Sprites/Hud/ScrollDown"}};
-// The label sits in the icon's lower band, which the art keeps calm for it.
-constexpr engine::Vec2 kLabelAt{0.f, -30.f};
-constexpr engine::Vec2 kLabelSize{96.f, 30.f};
 
 void buildHint(engine::GameObject& root)
 {
@@ -78,7 +75,6 @@ void HudButtons::addTo(engine::GameObject& hud)
             UiFactory::createButton(hud, slot.name, slot.label, slot.at, kButtonSize, engine::spriteFromPath(slot.icon))
                 .gameObject();
         engine::Text& label = *button.findChild("Text")->getComponent<engine::Text>();
-        UiFactory::place(*label.rectTransform(), kLabelAt, kLabelSize);
         label.setResizeTextRange(kLabelMinSize, label.fontSize());
         label.setResizeTextForBestFit(true);
     }

@@ -144,11 +144,11 @@ void BusinessScene::buildHud(engine::Scene& scene)
     UiFactory::createImage(boost.gameObject(), "ExclamationMark", {50.f, 50.f}, {50.f, 50.f})
         .gameObject()
         .setActive(false);
-    UiFactory::createButton(bottom, kShopSymbol, "", {-130.f, -60.f}, {160.f, 140.f},
+    UiFactory::createButton(bottom, kShopSymbol, "Shop", {-130.f, -60.f}, {160.f, 140.f},
                             engine::spriteFromPath("Sprites/Hud/Shop"));
     UiFactory::createButton(bottom, kIdleOverviewButton, "", {130.f, -60.f}, {160.f, 140.f},
                             engine::spriteFromPath("Sprites/Hud/ProductionOverview"));
-    UiFactory::createButton(bottom, kMapSymbol, "", {390.f, -60.f}, {160.f, 140.f},
+    UiFactory::createButton(bottom, kMapSymbol, "Map", {390.f, -60.f}, {160.f, 140.f},
                             engine::spriteFromPath("Sprites/Hud/Map"));
     buildBoostButtons(bottom);
     buildWelcomePack(hud);
