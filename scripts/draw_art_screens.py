@@ -149,6 +149,7 @@ def draw():
     revolver()
     start_scene()
     hud()
+    manager_icons()
 
 
 def chest_scene():
@@ -323,3 +324,27 @@ def hud():
     save(h + "FastForward", 100, 100, fit(100, 100, 100, 100, HUD_GLYPHS["FastForward"]()))
     save(h + "CashBar", 500, 120, rect(3, 13, 494, 94, NIGHT, 47) + cash_note(8, 30, 64, 60))
     save(h + "BossMoneyBar", 380, 120, rect(3, 13, 374, 94, NIGHT, 47) + coin(48, 60, 38))
+
+
+# --- managers: the effect kinds and the recruit dialog's tabs ----------------------------------------
+
+EFFECTS = {"MoveSpeedIncrease": (MIDNIGHT, "speed"), "EarnSpeedIncrease": (CASH, "income"),
+           "CapacityIncrease": (TERRA, "capacity"), "LoadSpeedIncrease": (STEEL, "load"),
+           "UpgradeCostDecrease": (SIGNAL, "cost")}
+TABS = {"CostReduction": "cost", "EarnSpeed": "income", "MoveSpeed": "speed", "Capacity": "capacity"}
+
+
+def effect_glyph(kind):
+    if kind == "load":
+        return rect(22, 50, 56, 38, TERRA, 4) + poly([(50, 10), (74, 38), (26, 38)], LAMP)
+    return glyph(kind)
+
+
+def manager_icons():
+    for name, (colour, kind) in EFFECTS.items():
+        for folder in ("Icons/ManagerEffects/", "Icons/manager_effect_"):
+            save(folder + name, 60, 60, disc(60, colour, effect_glyph(kind)))
+    for name, kind in TABS.items():
+        for suffix, face in (("", STEEL), ("On", GOLD)):
+            save("Icons/ManagerTabs/" + name + suffix, 230, 120, button(230, 120, face)
+                 + fit(230, 108, 100, 100, effect_glyph(kind), 4))
