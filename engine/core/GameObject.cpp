@@ -244,21 +244,24 @@ void collectTagged(GameObject& o, std::string_view tag, std::vector<GameObject*>
 
 GameObject* GameObject::find(std::string_view nameOrPath)
 {
-    bool isPath = nameOrPath.find('/') != std::string_view::npos;
-    for (Scene* scene : Engine::current().scenes().searchOrder())
-    {
-        if (isPath)
+    const bool isPath = nameOrPath.find('/') != std::string_view::npos;
+    GameObject* found = nullptr;
+    Engine::current().scenes().firstInSearchOrder(
+        [&](const Scene& scene)
         {
-            GameObject* found = scene->find(nameOrPath);
-            if (found && found->activeInHierarchy())
-                return found;
-            continue;
-        }
-        for (GameObject* root : scene->rootObjects())
-            if (GameObject* found = findActiveByName(*root, nameOrPath))
-                return found;
-    }
-    return nullptr;
+            if (isPath)
+            {
+                found = scene.find(nameOrPath);
+                if (found && !found->activeInHierarchy())
+                    found = nullptr;
+                return found != nullptr;
+            }
+            for (const auto& root : scene._roots)
+                if ((found = findActiveByName(*root, nameOrPath)))
+                    return true;
+            return false;
+        });
+    return found;
 }
 
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag)

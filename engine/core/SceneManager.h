@@ -67,6 +67,15 @@ public:
     Scene* sceneByName(const std::string& name) const;
     /// Loaded scenes in load order, then the scene of objects kept across loads.
     std::vector<Scene*> searchOrder() const;
+    /// The first scene of searchOrder() for which `found` returns true, or nullptr. It allocates
+    /// nothing (every lookup by name runs it); `found` must not load or unload a scene.
+    template <class F> Scene* firstInSearchOrder(F&& found) const
+    {
+        for (const auto& s : _scenes)
+            if (s->isLoaded() && found(*s))
+                return s.get();
+        return found(*_kept) ? _kept.get() : nullptr;
+    }
     Scene& keptScene() { return *_kept; }
     void keepAcrossLoads(GameObject& root);
 

@@ -18,6 +18,13 @@ std::optional<std::string> localizedText(const std::string& key)
         return std::nullopt;
     return localization.lookup(key).text;
 }
+
+/// The fallback text is built only for a key that has no text.
+std::string textOrFallback(const std::string& key)
+{
+    std::optional<std::string> text = localizedText(key);
+    return text ? std::move(*text) : ScriptTexts::fallbackText(key);
+}
 } // namespace
 
 ScriptTexts* ScriptTexts::getInstance()
@@ -32,7 +39,7 @@ std::string ScriptTexts::Localize(const std::string& key)
 {
     if (ScriptTexts* texts = getInstance())
         return texts->getString(key);
-    return localizedText(key).value_or(fallbackText(key));
+    return textOrFallback(key);
 }
 
 bool ScriptTexts::HasKey(const std::string& key)
@@ -42,7 +49,7 @@ bool ScriptTexts::HasKey(const std::string& key)
 
 std::string ScriptTexts::getString(const std::string& key) const
 {
-    return getText(key).value_or(fallbackText(key));
+    return textOrFallback(key);
 }
 
 std::optional<std::string> ScriptTexts::getText(const std::string& key) const

@@ -403,8 +403,7 @@ void FloorIdle::update()
     const bool unlocked = record && record->unlocked;
     if (unlocked || !isBlocked())
     {
-        engine::GameObject* slot = getManagerTransform();
-        if (engine::Button* button = slot ? slot->getComponent<engine::Button>() : nullptr)
+        if (engine::Button* button = managerButton())
             if (button->interactable() != unlocked)
                 button->setInteractable(unlocked);
         return;
@@ -418,7 +417,9 @@ void FloorIdle::update()
 
 bool FloorIdle::isBlocked()
 {
-    GameSceneManager* scene = GameSceneManager::find();
+    if (!_sceneState)
+        _sceneState = GameSceneManager::find();
+    GameSceneManager* scene = _sceneState.get();
     return scene && scene->isBlockadeActive(thisIdle);
 }
 

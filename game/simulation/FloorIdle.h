@@ -6,6 +6,7 @@
 #include "game/simulation/IdleBase.h"
 
 class FloorIdleProps;
+class GameSceneManager;
 
 class FloorIdle : public IdleBase
 {
@@ -94,4 +95,6 @@ protected:
 private:
     int _levelButtonListener = 0;
     bool _blockadeRequested = false;
+    /// The business scene's state on "Scripts", looked up when first needed.
+    engine::Ref<GameSceneManager> _sceneState;
 };

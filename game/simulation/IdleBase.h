@@ -161,6 +161,8 @@ protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
+    /// The Button of the manager slot, bound at start; nullptr before or without one.
+    engine::Button* managerButton() const { return _managerButton.get(); }
 
 private:
     struct MemoKey

@@ -11,9 +11,11 @@
 #include "engine/core/Bus.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "game/foundation/LocalizedWord.h"
 #include "game/simulation/BuildingMode.h"
 #include "game/simulation/IdleBase.h"
 #include "game/simulation/MoneyTransferHandler.h"
+#include "game/simulation/NumberLabel.h"
 
 #include <functional>
 #include <memory>
@@ -120,6 +122,11 @@ private:
     void doorFollowsMoney();
     void refreshTexts();
 
+    NumberLabel _entranceMoneyLabel;
+    NumberLabel _baseMoneyLabel;
+    engine::Ref<engine::GameObject> _levelText;
+    LocalizedWord _levelWord{"Level"};
+    int _shownLevel = -1;
     engine::Bus::SubscriptionId _entranceSubscription = 0;
     int _levelButtonListener = 0;
 };

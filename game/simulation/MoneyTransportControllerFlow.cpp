@@ -5,7 +5,6 @@
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/ISceneChangeManager.h"
-#include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/simulation/BaseIdleProps.h"
 #include "game/simulation/BuildingObjects.h"
@@ -82,6 +81,7 @@ void MoneyTransportController::start()
                                                  r->setSkyScraperEntranceMoney(m);
                                          },
                                          entranceText};
+    _entranceMoneyLabel.setObject(entranceText);
     baseMoneyText = BuildingObjects::find(gameObject(), "BaseMoneyText");
     baseMoneyManipulator = {[this]
                             {
@@ -94,6 +94,8 @@ void MoneyTransportController::start()
                                     r->setBaseMoney(m);
                             },
                             baseMoneyText.get()};
+    _baseMoneyLabel.setObject(baseMoneyText.get());
+    _levelText = entranceTransform ? entranceTransform->findChild("LevelButton/Text") : nullptr;
     updateWorkerCount();
     if (!transportWorkerTransforms.empty() && transportWorkerTransforms.front())
     {
@@ -244,8 +246,7 @@ void MoneyTransportController::update()
     BaseIdleProps* r = baseRecord();
     const IdleNumber entrance = r ? r->getSkyScraperEntranceMoney() : IdleNumber(0.0);
     BuildingObjects::show(elevatorMoneyAmountTransform.get(), entrance.getValue() > 0.0);
-    if (elevatorMoneyAmountTransform)
-        BuildingObjects::setText(elevatorMoneyAmountTransform->findChild("number"), entrance.ToString());
+    _entranceMoneyLabel.show(entrance);
     if (entranceTransferRunning())
     {
         _skyScraperEntranceMoneyTransferHandler->animationController.animateMoneyTransfer(
@@ -277,9 +278,14 @@ void MoneyTransportController::transferMoneyFromBaseToCash()
 
 void MoneyTransportController::refreshTexts()
 {
-    BaseIdleProps* r = baseRecord();
-    BuildingObjects::setText(baseMoneyText.get(), r ? r->getBaseMoney().ToString() : std::string{});
-    if (engine::GameObject* entrance = entranceTransform.get())
-        BuildingObjects::setText(entrance->findChild("LevelButton/Text"),
-                                 ScriptTexts::Localize("Level") + "\n" + std::to_string(getIdleLevelStartingWith1()));
+    if (BaseIdleProps* r = baseRecord())
+        _baseMoneyLabel.show(r->getBaseMoney());
+    else
+        _baseMoneyLabel.clear();
+    const int level = getIdleLevelStartingWith1();
+    if (_levelWord.update() || level != _shownLevel)
+    {
+        BuildingObjects::setText(_levelText.get(), _levelWord.text() + "\n" + std::to_string(level));
+        _shownLevel = level;
+    }
 }
