@@ -1,7 +1,8 @@
 // What players feel of the simulation, headless: one frame of a late-game business (30 floors
-// unlocked, every stage managed), the same frame drawn offscreen, one hour of game time at 60
-// frames per second, one frame of the world map with every business owned, the start from launch
-// to the first frame of "Scene_A1", saving all files, and settling 30 days away.
+// unlocked, every stage managed), the same frame drawn offscreen, a frame with the blockade over
+// floor 6 showing, one hour of game time at 60 frames per second, one frame of the world map with
+// every business owned, the start from launch to the first frame of "Scene_A1", saving all files,
+// and settling 30 days away.
 #include "engine/audio/AudioModule.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IMapController.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/SaveLoadManager.h"
@@ -96,17 +98,18 @@ private:
     engine::RenderMode _mode;
 };
 
-/// Every floor unlocked and managed, at levels a late game has; elevator and base managed.
-void makeLateGame(HeadlessGame& game)
+/// The first `floors` floors unlocked and managed, at levels a late game has; elevator and base
+/// managed. With fewer than six floors, the blockade of floor 6 shows once the scene opens again.
+void makeLateGame(HeadlessGame& game, int floors = kLateGameFloors)
 {
     game.open(kLateGameScene);
     IdleManager& idle = *IdleManager::find();
-    for (int i = 0; i < kLateGameFloors; ++i)
+    for (int i = 0; i < floors; ++i)
     {
         FloorIdleProps& record = idle.HellIdles.at(static_cast<size_t>(i));
         record.unlocked = true;
         record.idleLevel = 200 - 5 * i;
-        if (FloorIdle* floor = idle.getFloorIdle(-1 - i))
+        if (FloorIdle* floor = idle.lookups().getFloorIdle(-1 - i))
             floor->hireManagerAndReturnIndex(IdleNumber(0.0));
     }
     idle.elevatorIdle.idleLevel = 400;
@@ -138,6 +141,26 @@ void BM_DrawnLateGameBusinessFrameOffscreen(benchmark::State& state)
     makeLateGame(game);
     for (auto _ : state)
         game.engine->step(kFrame);
+}
+
+/// Stage 1 offers the payment, stage 2 runs the countdown with its bar and buttons.
+void BM_FrameWithBlockadeShowing(benchmark::State& state)
+{
+    HeadlessGame game;
+    makeLateGame(game, 5);
+    GameSceneManager* scene = GameSceneManager::find();
+    if (!scene || !scene->isBlockadeStage1())
+    {
+        state.SkipWithError("the blockade of floor 6 does not show");
+        return;
+    }
+    if (state.range(0) == 2)
+        scene->setNextBlockageStage();
+    game.engine->runFrames(2, kFrame);
+    for (auto _ : state)
+        game.engine->step(kFrame);
+    if (scene->getBlockadeStage() != state.range(0))
+        state.SkipWithError("the blockade left its stage");
 }
 
 void BM_OneHourOfGameTimeAt60Fps(benchmark::State& state)
@@ -220,6 +243,7 @@ void BM_OfflineEarningsAfter30Days(benchmark::State& state)
 
 BENCHMARK(BM_LateGameBusinessFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawnLateGameBusinessFrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithBlockadeShowing)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneHourOfGameTimeAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MapSceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpToFirstFrameOfSceneA1)->Unit(benchmark::kMillisecond);

@@ -85,9 +85,9 @@ void IdleOverviewPanelController::startDialog(FloorController* floorController)
     IdleManager* idle = _idleManager.get();
     if (!idle || !_floorGrid)
         return;
-    const bool x2Running = idle->getRemainingBoostTimeInSeconds() > 0.f;
+    const bool x2Running = idle->boosts().getRemainingBoostTimeInSeconds() > 0.f;
     if (engine::Text* floors = totalText("FloorValue"))
-        floors->setText(perSecond(idle->CalculateFloorIdleCash(x2Running)));
+        floors->setText(perSecond(idle->cash().CalculateFloorIdleCash(x2Running)));
     managerList.clear();
     addStageManager(IdleManager::kElevatorObject);
     addStageManager(IdleManager::kBaseObject);
@@ -136,18 +136,18 @@ void IdleOverviewPanelController::update()
     IdleManager* idle = _idleManager.get();
     if (!started || !idle)
         return;
-    const double factor = idle->getTotalBoostsFactor(true).getValue();
+    const double factor = idle->boosts().getTotalBoostsFactor(true).getValue();
     const IdleNumber total(idle->getCurrentIdleCash().getValue() * 5.0);
-    const IdleNumber base(idle->getCurrentBaseCashProduction().getValue() * factor);
-    const IdleNumber elevator(idle->getCurrentElevatorCashProduction().getValue() * factor);
-    const IdleNumber floors(idle->getCurrentFloorCashProduction().getValue() * factor);
+    const IdleNumber base(idle->cash().getCurrentBaseCashProduction().getValue() * factor);
+    const IdleNumber elevator(idle->cash().getCurrentElevatorCashProduction().getValue() * factor);
+    const IdleNumber floors(idle->cash().getCurrentFloorCashProduction().getValue() * factor);
     setLowestProductionColor(base, elevator, floors);
     const std::pair<const char*, const IdleNumber*> totals[] = {
         {"TotalValue", &total}, {"BaseValue", &base}, {"ElevatorValue", &elevator}, {"FloorValue", &floors}};
     for (const auto& [name, value] : totals)
         if (engine::Text* text = totalText(name))
             text->setText(perSecond(*value));
-    fillCards(idle->getRemainingBoostTimeInSeconds() > 0.f);
+    fillCards(idle->boosts().getRemainingBoostTimeInSeconds() > 0.f);
     checkManagerActivationState();
 }
 
@@ -170,7 +170,7 @@ double IdleOverviewPanelController::floorsSum(bool x2Running)
     double sum = 0.0;
     for (size_t i = 0; i < idle.HellIdles.size(); ++i)
         if (idle.HellIdles[i].unlocked)
-            sum += idle.GetDirtyFloorIdleCash(-1 - static_cast<int>(i), x2Running).getValue();
+            sum += idle.cash().GetDirtyFloorIdleCash(-1 - static_cast<int>(i), x2Running).getValue();
     return sum;
 }
 
@@ -191,7 +191,7 @@ void IdleOverviewPanelController::FillPanel(int index, double sum, engine::GameO
     if (!floor)
         return;
     setText(card, "PanelCaption", floor->getLevelTitle());
-    const IdleNumber production = _idleManager->GetDirtyFloorIdleCash(floor->thisIdle, x2Running);
+    const IdleNumber production = _idleManager->cash().GetDirtyFloorIdleCash(floor->thisIdle, x2Running);
     setText(card, "IdleValuePanel/IdleValue", perSecond(production));
     const double percent = sum > 0.0 ? production.getValue() * 100.0 / sum : 0.0;
     setText(card, "IdleValuePanel/IdlePercent", numberFormatN(percent) + "%");
@@ -259,6 +259,6 @@ void IdleOverviewPanelController::activateAllManagers()
         if (isReady(*manager))
         {
             manager->activateManager();
-            IdleManager::addCounterForActivatingdManager();
+            IdleQuestCounters::addCounterForActivatingdManager();
         }
 }

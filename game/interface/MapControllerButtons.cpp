@@ -8,7 +8,7 @@
 #include "game/foundation/TutorialSettings.h"
 #include "game/interface/MapFakeOffer.h"
 #include "game/interface/SceneOrderList.h"
-#include "game/simulation/IdleManager.h"
+#include "game/simulation/UnlockPrices.h"
 
 namespace
 {
@@ -152,7 +152,7 @@ void MapController::HandleNewLocation(GameManager::Location city, bool isEnabled
     engine::GameObject* lock = cityLock(city);
     if (!lock)
         return;
-    const IdleNumber price = IdleManager::getLocationUnlockCosts(city);
+    const IdleNumber price = UnlockPrices::getLocationUnlockCosts(city);
     const bool shown = price.getValue() > 0.0 && !isEnabled;
     show(lock, shown);
     if (!shown)
@@ -164,7 +164,7 @@ void MapController::HandleNewLocation(GameManager::Location city, bool isEnabled
     if (!wasEnabled || !number)
         return;
     setText(number, price.ToString());
-    const GameManager::Location paying = IdleManager::getLocationUnlockCostsLocation(city);
+    const GameManager::Location paying = UnlockPrices::getLocationUnlockCostsLocation(city);
     engine::GameObject* coin = number->findChild("CoinImage");
     if (CoinChanger* changer = coin ? coin->getComponent<CoinChanger>() : nullptr;
         changer && paying != GameManager::Location::UnknownLocation)

@@ -6,7 +6,7 @@
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/Service.h"
 #include "game/interface/SceneOrderList.h"
-#include "game/simulation/IdleManager.h"
+#include "game/simulation/UnlockPrices.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/settings/SettingKey.h"
 #include "platform/settings/Settings.h"
@@ -26,7 +26,7 @@ bool MapPurchases::isOwned(const std::string& sceneId) const
 
 IdleNumber MapPurchases::businessPrice(const std::string& sceneId)
 {
-    return IdleManager::getSceneUnlockCosts(sceneId);
+    return UnlockPrices::getSceneUnlockCosts(sceneId);
 }
 
 bool MapPurchases::canPay(const IdleNumber& price, City city) const
@@ -67,7 +67,7 @@ MapPurchases::Status MapPurchases::cityStatus(const std::string& firstSceneIdOfC
         return Status::NotOffered;
     if (!isCityComplete(cityBefore(city)))
         return Status::NotOffered;
-    return status(firstSceneIdOfCity, IdleManager::getLocationUnlockCosts(city), cityBefore(city));
+    return status(firstSceneIdOfCity, UnlockPrices::getLocationUnlockCosts(city), cityBefore(city));
 }
 
 MapPurchases::Status MapPurchases::buyBusiness(const std::string& sceneId, City payingCity)
@@ -84,7 +84,7 @@ MapPurchases::Status MapPurchases::buyCity(const std::string& firstSceneIdOfCity
     if (found == Status::ForSale)
     {
         const City city = GameManager::getLocation(firstSceneIdOfCity);
-        sell(firstSceneIdOfCity, IdleManager::getLocationUnlockCosts(city), cityBefore(city));
+        sell(firstSceneIdOfCity, UnlockPrices::getLocationUnlockCosts(city), cityBefore(city));
     }
     return found;
 }

@@ -108,7 +108,7 @@ void ScenesOverviewPanelController::fillCard(engine::GameObject& card, const std
 
 std::string ScenesOverviewPanelController::x2BoostText(SceneInfo& record) const
 {
-    const std::string remaining = record.X2Boost.name == IdleManager::X2BoostName ? record.X2Boost.ToString() : "";
+    const std::string remaining = record.X2Boost.name == IdleBoosts::X2BoostName ? record.X2Boost.ToString() : "";
     return remaining.empty() ? ScriptTexts::Localize("None") : remaining;
 }
 

@@ -182,13 +182,14 @@ int StatisticsPanelController::getTotalWorkersForAllScenes()
     return sumOverScenes(
         [idle](const Stages& s)
         {
-            int workers = static_cast<int>(std::floor(idle->getAmountOfBaseWorkers4Level(s.baseLevel))) + 1;
+            int workers = static_cast<int>(std::floor(idle->lookups().getAmountOfBaseWorkers4Level(s.baseLevel))) + 1;
             for (size_t i = 0; i < s.floors->size(); ++i)
             {
                 const FloorIdleProps& floor = (*s.floors)[i];
                 if (floor.unlocked)
                     workers += static_cast<int>(std::floor(
-                        idle->calculateFloorAmountOfWorkers4CurrentLevel(-1 - static_cast<int>(i), floor.idleLevel)
+                        idle->lookups()
+                            .calculateFloorAmountOfWorkers4CurrentLevel(-1 - static_cast<int>(i), floor.idleLevel)
                             .getValue()));
             }
             return workers;

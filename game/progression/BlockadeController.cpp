@@ -20,9 +20,9 @@
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 #include "game/progression/PlainNumber.h"
+#include "game/simulation/BlockadeRules.h"
 #include "game/simulation/BusinessScene.h"
 #include "game/simulation/IExternGUIButtonController.h"
-#include "game/simulation/IdleManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -204,7 +204,7 @@ void BlockadeController::showStage1(GameSceneManager&)
     GameManager* gm = GameManager::find();
     if (!floor || !gm)
         return;
-    const IdleNumber price = IdleManager::getCashMoneyNeededForUnblocking(floor->thisIdle);
+    const IdleNumber price = BlockadeRules::getCashMoneyNeededForUnblocking(floor->thisIdle);
     const bool canPay = gm->hasEnoughCashMoneyToRemove(price);
     if (engine::Button* unblock = buttonAt("Stage1/UnblockButton"))
     {
@@ -212,7 +212,7 @@ void BlockadeController::showStage1(GameSceneManager&)
         if (auto* image = unblock->gameObject().getComponent<engine::Image>())
             image->setSprite(canPay ? CanUnblockSymbol : IsBlockedSymbol);
     }
-    setText("Stage1/BlockadeTime", TimeSpanToString(IdleManager::getSecondsNeededForUnblocking(floor->thisIdle)));
+    setText("Stage1/BlockadeTime", TimeSpanToString(BlockadeRules::getSecondsNeededForUnblocking(floor->thisIdle)));
     setText("Stage1/CashText", price.ToString());
 }
 
@@ -224,7 +224,7 @@ void BlockadeController::showStage2(GameSceneManager& scene)
     if (!floor)
         return;
     const float elapsed = scene.getBlockadeTime();
-    const float countdown = IdleManager::getSecondsNeededForUnblocking(floor->thisIdle);
+    const float countdown = BlockadeRules::getSecondsNeededForUnblocking(floor->thisIdle);
     if (elapsed < 0.f || countdown < elapsed)
     {
         Unblock();
@@ -236,7 +236,7 @@ void BlockadeController::showStage2(GameSceneManager& scene)
     if (auto* image = bar ? bar->getComponent<engine::Image>() : nullptr)
         image->setFillAmount(countdown > 0.f ? 1.f - left / countdown : 1.f);
     setText("Stage2/BossMoneyButton/BossMoneyText",
-            IdleManager::getBossMoneyNeededForUnblocking(floor->thisIdle, elapsed).ToString());
+            BlockadeRules::getBossMoneyNeededForUnblocking(floor->thisIdle, elapsed).ToString());
     setText("Stage2/BlockadeBasherButton/Amount", std::to_string(Service<IShopItemsManager>::get().blockadeBashers()));
     showVideoButton(scene);
 }
@@ -278,8 +278,8 @@ void BlockadeController::Unblock()
         if (engine::GameObject* pack = hud ? hud->findChild(BusinessScene::kWelcomePack) : nullptr)
             pack->setActive(true);
     }
-    Service<IEventTrackingBase>::get().startGameProgressEventRequest(
-        GameProgressDataForm{GameProgress::RemovedBlockade, sceneId, IdleManager::getBlockadeNumber(floor->thisIdle)});
+    Service<IEventTrackingBase>::get().startGameProgressEventRequest(GameProgressDataForm{
+        GameProgress::RemovedBlockade, sceneId, BlockadeRules::getBlockadeNumber(floor->thisIdle)});
 }
 
 // Buttons.
@@ -301,7 +301,7 @@ void BlockadeController::onUnblockButtonClicked()
     FloorIdle* floor = floorIdle.get();
     if (!gm || !scene || !floor || !scene->isBlockadeStage1())
         return;
-    const IdleNumber price = IdleManager::getCashMoneyNeededForUnblocking(floor->thisIdle);
+    const IdleNumber price = BlockadeRules::getCashMoneyNeededForUnblocking(floor->thisIdle);
     if (!gm->hasEnoughCashMoneyToRemove(price))
         return;
     gm->removeCashMoney(price);
@@ -346,7 +346,7 @@ void BlockadeController::onBossMoneyButtonClicked()
     FloorIdle* floor = floorIdle.get();
     if (!scene || !floor || !scene->isBlockadeStage2())
         return;
-    const IdleNumber amount = IdleManager::getBossMoneyNeededForUnblocking(floor->thisIdle, scene->getBlockadeTime());
+    const IdleNumber amount = BlockadeRules::getBossMoneyNeededForUnblocking(floor->thisIdle, scene->getBlockadeTime());
     if (!GameManager::hasEnoughBossMoneyToRemove(amount))
     {
         Service<ISceneChangeManager>::get().LoadSceneAdditive(kNotEnoughBossMoneyScene);

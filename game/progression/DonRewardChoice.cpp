@@ -48,9 +48,9 @@ DonRewardChoice::Production DonRewardChoice::readProduction()
     if (IdleManager* idle = IdleManager::find())
     {
         p.entranceMoney = idle->baseIdle.getSkyScraperEntranceMoney().getValue();
-        p.floors = idle->getCurrentFloorCashProduction().getValue();
-        p.elevator = idle->getCurrentElevatorCashProduction().getValue();
-        p.base = idle->getCurrentBaseCashProduction().getValue();
+        p.floors = idle->cash().getCurrentFloorCashProduction().getValue();
+        p.elevator = idle->cash().getCurrentElevatorCashProduction().getValue();
+        p.base = idle->cash().getCurrentBaseCashProduction().getValue();
     }
     if (auto* transport = sceneComponent<MoneyTransportController>(IdleManager::kBaseObject))
         p.transportCapacity = transport->getCurrentIdleCapacity().getValue();

@@ -188,7 +188,7 @@ void BoostInventoryPanelController::update()
 {
     setAvailableBoostsContents();
     if (IdleManager* idle = _idleManager.get(); idle && totalText)
-        totalText->setText("x" + idle->getTotalBoostsFactor(true).ToString());
+        totalText->setText("x" + idle->boosts().getTotalBoostsFactor(true).ToString());
     for (const auto& [factor, text] : factor2TextDictionary)
         if (engine::Text* t = text.get())
             t->setText(BoostInfo::TimeSpanToString(getTotalDurationOfBoostsWithFactor(factor)));

@@ -123,7 +123,7 @@ void BoostPanelController::update()
     IdleManager* idle = idleManager.get();
     if (!idle)
         return;
-    const float r = idle->getRemainingBoostTimeInSeconds();
+    const float r = idle->boosts().getRemainingBoostTimeInSeconds();
     const float m = getMaxVideoBoostTime();
     std::string labelKey;
     const bool can = canWatch(r, m, labelKey);
@@ -149,7 +149,7 @@ void BoostPanelController::showBars(float r, float m, bool can)
         if (engine::Text* text = descriptionText.get())
             text->setText(ScriptTexts::Localize("x2 Income for additional 2 hours in this Building"));
         if (engine::Text* text = progressBarText.get())
-            text->setText(idleManager->getRemainingBoostString());
+            text->setText(idleManager->boosts().getRemainingBoostString());
         return;
     }
     show(toBeAdded, true);
@@ -164,7 +164,7 @@ void BoostPanelController::OnPlayButtonClicked()
         return;
     IdleManager* idle = idleManager.get();
     std::string labelKey;
-    if (!idle || !canWatch(idle->getRemainingBoostTimeInSeconds(), getMaxVideoBoostTime(), labelKey))
+    if (!idle || !canWatch(idle->boosts().getRemainingBoostTimeInSeconds(), getMaxVideoBoostTime(), labelKey))
         return;
     if (!removeAds())
         if (auto* sound = engine::GameObject::find("Sound"))
@@ -186,7 +186,7 @@ void BoostPanelController::OnVideoWatched(bool success, const std::string& rewar
         return;
     }
     if (IdleManager* idle = idleManager.get())
-        idle->addBoost();
+        idle->boosts().addBoost();
     Service<IEventTrackingBase>::get().startAdsetsEventRequest(VideoRequestors::X2Boost, false, true, true, true);
 }
 
@@ -203,7 +203,7 @@ void BoostPanelController::sendAndroidNotification()
     if (engine::PlayerPrefs::GetInt(SaveLoadManager::kNotificationsKey, 0) != 0)
         return;
     IdleManager* idle = idleManager.get();
-    const float r = idle ? idle->getRemainingBoostTimeInSeconds() : 0.f;
+    const float r = idle ? idle->boosts().getRemainingBoostTimeInSeconds() : 0.f;
     platform::LocalNotifications& notifications = platform::LocalNotifications::instance();
     const platform::NotificationStatus status = notifications.status(NotificationManager::kBoostNotificationId);
     if (status != platform::NotificationStatus::Unknown)

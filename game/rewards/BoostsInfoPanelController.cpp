@@ -116,7 +116,7 @@ void BoostsInfoPanelController::ClearParent()
 void BoostsInfoPanelController::refreshSkillInfo()
 {
     IdleManager* idle = _idleManager.get();
-    const IdleNumber skills = idle ? idle->getTotalSkills4BoostFactor() : IdleNumber(1.0);
+    const IdleNumber skills = idle ? idle->boosts().getTotalSkills4BoostFactor() : IdleNumber(1.0);
     if (engine::GameObject* image = skillsTransform.get(); image && image->activeSelf() != (skills.getValue() != 1.0))
         image->setActive(skills.getValue() != 1.0);
     if (engine::Text* text = skillsText.get())
@@ -161,7 +161,7 @@ void BoostsInfoPanelController::update()
     IdleManager* idle = _idleManager.get();
     if (!idle || !gameObject().parent() || !_tick.tick())
         return;
-    const IdleNumber total = idle->getTotalBoostsFactor(true);
+    const IdleNumber total = idle->boosts().getTotalBoostsFactor(true);
     if (total.getValue() == 0.0)
         return;
     if (engine::Text* text = totalText.get())

@@ -196,13 +196,13 @@ void DailyQuestManager::resetCounter(const QuestTask& task)
     switch (task.taskType)
     {
     case T::SPECIAL_ACTIVATE_MANAGER_BOOST:
-        IdleManager::setActivatedManagerCounter(0);
+        IdleQuestCounters::setActivatedManagerCounter(0);
         break;
     case T::SPECIAL_WATCH_MAOI_BOOST:
         DonBonus::resetDonBoostCounter();
         break;
     case T::SPECIAL_BOOST_PRODUCTION:
-        if (std::vector<int>& counters = IdleManager::getBoostCounterForProduction(); !counters.empty())
+        if (std::vector<int>& counters = IdleQuestCounters::getBoostCounterForProduction(); !counters.empty())
             counters[0] = 0;
         break;
     case T::SPECIAL_SAVE_MONEY_WITH_MANAGER:
@@ -283,12 +283,12 @@ IdleNumber DailyQuestManager::getValueForTask(const QuestTask& task)
     switch (task.taskType)
     {
     case T::SPECIAL_ACTIVATE_MANAGER_BOOST:
-        return IdleNumber(static_cast<double>(IdleManager::getActivtedManagerCounter()));
+        return IdleNumber(static_cast<double>(IdleQuestCounters::getActivtedManagerCounter()));
     case T::SPECIAL_WATCH_MAOI_BOOST:
         return IdleNumber(static_cast<double>(DonBonus::getDonBoostCounter()));
     case T::SPECIAL_BOOST_PRODUCTION:
     {
-        const std::vector<int>& counters = IdleManager::getBoostCounterForProduction();
+        const std::vector<int>& counters = IdleQuestCounters::getBoostCounterForProduction();
         return IdleNumber(counters.empty() ? 0.0 : static_cast<double>(counters[0]));
     }
     case T::SPECIAL_SAVE_MONEY_WITH_MANAGER:

@@ -29,7 +29,7 @@ void DailyQuestManager::goToQuest(int taskType)
         if (IdleManager* idle = IdleManager::find())
             startRoutine(
                 scenes->LoadSceneAndStartDialog<IStartDialog<engine::Ref<IdleManager>>, engine::Ref<IdleManager>>(
-                    IdleManager::kBoostScene, engine::Ref<IdleManager>(idle)));
+                    BoostButtons::kBoostScene, engine::Ref<IdleManager>(idle)));
         return;
     case T::SPECIAL_BUY_FOR_GEMS:
         target = "ShopScene";

@@ -61,8 +61,8 @@ void QuestManager::applyFile(const QuestCountersSave& file)
     statics().savedCashmoneyWhenUpgrading = file.savedCashMoneyWithUpgradeDecreaseManager;
     _storyQuests = {file.activeNewYorkQuest, file.activeChicagoQuest, file.activeHollywoodQuest,
                     file.activeLasVegasQuest};
-    IdleManager::setBoostCounterForProduction(file.savedProdcutionBoostCounter);
-    IdleManager::setActivatedManagerCounter(file.activateManagersCounter);
+    IdleQuestCounters::setBoostCounterForProduction(file.savedProdcutionBoostCounter);
+    IdleQuestCounters::setActivatedManagerCounter(file.activateManagersCounter);
     DailyReward::dailyRewardCollect() = file.dailyrewardCollect;
     daily.rewardsCollected = file.rewardsCollected;
     daily.daysCollected = file.daysCollected;
@@ -87,10 +87,10 @@ QuestCountersSave QuestManager::fileFromLiveState() const
     file.storyQuestCounterHollywood = s.storyQuestCounters[2];
     file.storyQuestCounterLasVegas = s.storyQuestCounters[3];
     file.currentlyEarnedCash = game.receneltyEarnedCashMoney;
-    file.savedProdcutionBoostCounter = IdleManager::getBoostCounterForProduction();
+    file.savedProdcutionBoostCounter = IdleQuestCounters::getBoostCounterForProduction();
     file.recentlySpentSuperCash = game.recentlySpentDiamonds;
     file.donBoostCounter = DonBonus::getDonBoostCounter();
-    file.activateManagersCounter = IdleManager::getActivtedManagerCounter();
+    file.activateManagersCounter = IdleQuestCounters::getActivtedManagerCounter();
     file.welcomeBackBoostCounter = game.welcomeBackBoostCouner;
     file.savedCashMoneyWithUpgradeDecreaseManager = s.savedCashmoneyWhenUpgrading;
     file.dailyrewardCollect = DailyReward::dailyRewardCollect();

@@ -57,23 +57,24 @@ void BusinessScene::buildBoostButtons(engine::GameObject& bottom)
 {
     using engine::UiFactory;
     constexpr engine::Vec2 kButtonSize{200.f, 200.f};
-    engine::RectTransform& boostRect = UiFactory::createUiObject(bottom, IdleManager::kBoostButtonObject);
+    engine::RectTransform& boostRect = UiFactory::createUiObject(bottom, BoostButtons::kBoostButtonObject);
     UiFactory::place(boostRect, {-420.f, 100.f}, kButtonSize);
     engine::GameObject& boost = boostRect.gameObject();
-    engine::Button& boostButton = UiFactory::createButton(boost, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize,
-                                                          engine::spriteFromPath("Sprites/Hud/VideoBoost"));
-    UiFactory::createText(boostButton.gameObject(), IdleManager::kBoostTextChild, "", {0.f, 0.f}, {190.f, 80.f}, 36);
+    engine::Button& boostButton =
+        UiFactory::createButton(boost, BoostButtons::kButtonChild, "", {0.f, 0.f}, kButtonSize,
+                                engine::spriteFromPath("Sprites/Hud/VideoBoost"));
+    UiFactory::createText(boostButton.gameObject(), BoostButtons::kBoostTextChild, "", {0.f, 0.f}, {190.f, 80.f}, 36);
 
-    engine::RectTransform& forwardRect = UiFactory::createUiObject(bottom, IdleManager::kFastForwardButtonObject);
+    engine::RectTransform& forwardRect = UiFactory::createUiObject(bottom, BoostButtons::kFastForwardButtonObject);
     UiFactory::place(forwardRect, {420.f, 100.f}, kButtonSize);
     engine::GameObject& forward = forwardRect.gameObject();
     engine::Button& forwardButton =
-        UiFactory::createButton(forward, IdleManager::kButtonChild, "", {0.f, 0.f}, kButtonSize,
+        UiFactory::createButton(forward, BoostButtons::kButtonChild, "", {0.f, 0.f}, kButtonSize,
                                 engine::spriteFromPath("Sprites/Hud/FastForwardButton"));
-    UiFactory::createText(forwardButton.gameObject(), IdleManager::kFastForwardLabelChild, "", {0.f, -60.f},
+    UiFactory::createText(forwardButton.gameObject(), BoostButtons::kFastForwardLabelChild, "", {0.f, -60.f},
                           {190.f, 70.f}, 32);
     // The icon lies over the button and lets its taps through.
-    UiFactory::createImage(forward, IdleManager::kFastForwardIconChild, {0.f, 20.f}, {100.f, 100.f},
+    UiFactory::createImage(forward, BoostButtons::kFastForwardIconChild, {0.f, 20.f}, {100.f, 100.f},
                            engine::spriteFromPath("Sprites/Hud/FastForward"))
         .setRaycastTarget(false);
 }

@@ -19,6 +19,7 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
+#include "game/simulation/BlockadeRules.h"
 #include "game/simulation/FloorIdle.h"
 #include "game/simulation/FloorIdleProps.h"
 #include "game/simulation/HouseController.h"
@@ -199,7 +200,7 @@ void FloorController::SetUnlockPanelStatus()
     _floorToUnlockTransform = first.floor;
     if (FloorIdle* floorIdle = floorIdleOf(first.floor))
     {
-        if (IdleManager::FloorNeedsBlockade(floorIdle->thisIdle))
+        if (BlockadeRules::FloorNeedsBlockade(floorIdle->thisIdle))
             floorIdle->requestBlockade();
         thisIdleOfFloorToBeUnlocked = floorIdle->thisIdle;
     }
@@ -360,7 +361,7 @@ bool purchasable(engine::GameObject* floor)
     if (!record || record->unlocked)
         return false;
     GameSceneManager* scene = GameSceneManager::find();
-    return !IdleManager::FloorNeedsBlockade(floorIdle->thisIdle) || !scene ||
+    return !BlockadeRules::FloorNeedsBlockade(floorIdle->thisIdle) || !scene ||
            scene->isBlockadeFinished(floorIdle->thisIdle);
 }
 } // namespace

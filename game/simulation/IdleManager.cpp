@@ -1,31 +1,31 @@
 #include "game/simulation/IdleManager.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "game/foundation/GameManager.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IBoostManager.h"
+#include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SceneInfo.h"
 #include "game/foundation/Service.h"
-#include "game/foundation/TutorialSettings.h"
+#include "game/foundation/ZylLogger.h"
+#include "game/simulation/BusinessBuilding.h"
 #include "game/simulation/ElevatorController.h"
+#include "game/simulation/FloorIdle.h"
 #include "game/simulation/IBoostHud.h"
 #include "game/simulation/MoneyTransportController.h"
+#include "game/simulation/OfflineManager.h"
+#include "game/simulation/SaveData.h"
+#include "game/simulation/SceneSaveCheck.h"
+#include "platform/json/JsonRecord.h"
 
 namespace
 {
-engine::GameObject* childOf(const char* objectName, const char* childName)
+void bindTo(std::vector<ManagerObject>& managers, IManagerOwner* stage)
 {
-    engine::GameObject* object = engine::GameObject::find(objectName);
-    return object ? object->findChild(childName) : nullptr;
-}
-
-template <class T> T* componentOn(engine::GameObject* object)
-{
-    return object ? object->getComponent<T>() : nullptr;
+    for (ManagerObject& manager : managers)
+        manager.belongsTo(stage);
 }
 } // namespace
 
@@ -40,41 +40,14 @@ void IdleManager::awake()
     Service<IIdleManager>::install(*this);
     Service<IStageRecords>::install(_stageRecords);
     resetNegativeIndexList4Idles();
-    findReferences();
-    BoostTimeInSeconds = kX2BoostSeconds;
-    jsutOpenedScene = true;
-    bouncingArrowForBoostDetectTime = 0.f;
-    startTimeTicksOfFastForwardBoost = 0;
-    isWatchingVideo = false;
-    if (engine::Button* button = _boostButton.get())
-        _boostClick = button->onClick.addListener([this] { OnBoostButtonClicked(); });
-    if (engine::Button* button = _fastForwardButton.get())
-        _fastForwardClick = button->onClick.addListener([this] { OnFastForwardBoostButtonClicked(); });
-    handleBoostText();
-}
-
-void IdleManager::findReferences()
-{
-    _floorGrid = engine::GameObject::find(kFloorGridObject);
-    _elevator = componentOn<ElevatorController>(engine::GameObject::find(kElevatorObject));
-    _base = componentOn<MoneyTransportController>(engine::GameObject::find(kBaseObject));
-    _clickSound = componentOn<engine::AudioSource>(engine::GameObject::find("Sound"));
-    engine::GameObject* boost = childOf(kBoostButtonObject, kButtonChild);
-    _boostButton = componentOn<engine::Button>(boost);
-    _boostText = componentOn<engine::Text>(boost ? boost->findChild(kBoostTextChild) : nullptr);
-    engine::GameObject* fastForward = childOf(kFastForwardButtonObject, kButtonChild);
-    _fastForwardButton = componentOn<engine::Button>(fastForward);
-    _fastForwardLabel =
-        componentOn<engine::Text>(fastForward ? fastForward->findChild(kFastForwardLabelChild) : nullptr);
-    _fastForwardIcon = childOf(kFastForwardButtonObject, kFastForwardIconChild);
+    _lookups.findReferences();
+    _boosts.reset();
+    _boostButtons.bind();
 }
 
 void IdleManager::onDestroy()
 {
-    if (engine::Button* button = _boostButton.get())
-        button->onClick.removeListener(_boostClick);
-    if (engine::Button* button = _fastForwardButton.get())
-        button->onClick.removeListener(_fastForwardClick);
+    _boostButtons.unbind();
     Service<IStageRecords>::uninstall(_stageRecords);
     Service<IIdleManager>::uninstall(*this);
 }
@@ -82,30 +55,8 @@ void IdleManager::onDestroy()
 void IdleManager::update()
 {
     Service<IBoostManager>::get().BoostRunLoop();
-    Service<IBoostHud>::get().showOverlay(isAnyBoostActive());
-    handleHintArrow();
-    if (_fastForwardButton)
-        handleFastForwardButton();
-    handleBoostText();
-}
-
-// The hint arrow shows after 360 s of game time without a running x2 boost, once the main
-// tutorial of the first business is past its step 37.
-void IdleManager::handleHintArrow()
-{
-    const float now = static_cast<float>(engine::Time::time());
-    bool show = false;
-    if (boostInfo.isRunning())
-        bouncingArrowForBoostDetectTime = 0.f;
-    else
-    {
-        if (bouncingArrowForBoostDetectTime == 0.f)
-            bouncingArrowForBoostDetectTime = now;
-        show = now - bouncingArrowForBoostDetectTime >= static_cast<float>(bouncingArrowForBoostStartTime);
-    }
-    if (TutorialSettings::getInstance().GetInt(kMainTutorialEntry) <= kHintArrowTutorialStep)
-        show = false;
-    Service<IBoostHud>::get().showHintArrow(show);
+    Service<IBoostHud>::get().showOverlay(_boosts.isAnyBoostActive());
+    _boostButtons.update();
 }
 
 // Scene records.
@@ -116,7 +67,7 @@ void IdleManager::setSceneInfos(SceneInfo& record)
         scene->setSceneInfos(record);
     record.NumUnlockedFloors = calcNumUnlockerdFloors();
     record.IdleCash = CalculateIdleCash();
-    record.X2Boost = boostInfo;
+    record.X2Boost = _boosts.boostInfo;
 }
 
 void IdleManager::initFromSceneInfo(SceneInfo& record)
@@ -171,16 +122,145 @@ void IdleManager::resetNegativeIndexList4Idles()
     engine::Log::info("IdleManager resetNegativeIndexList4Idles:  /  #HellIdles = " + std::to_string(HellIdles.size()));
 }
 
-ElevatorController* IdleManager::elevator()
+// Scene save.
+
+void IdleManager::InitializeIdles()
 {
-    if (!_elevator)
-        _elevator = componentOn<ElevatorController>(engine::GameObject::find(kElevatorObject));
-    return _elevator.get();
+    HellIdles.clear();
+    engine::GameObject* grid = engine::GameObject::find(kFloorGridObject);
+    if (!grid)
+        return;
+    for (size_t i = 0; i < grid->childCount(); ++i)
+        initializeFloorIdle(*grid, static_cast<int>(i));
+    elevatorIdle = ElevatorIdleProps();
+    elevatorIdle.setFromDefault();
+    elevatorIdle.initialize(true);
+    baseIdle = BaseIdleProps();
+    baseIdle.setFromDefault();
+    baseIdle.initialize(true);
 }
 
-MoneyTransportController* IdleManager::base()
+void IdleManager::initializeFloorIdle(engine::GameObject& grid, int i)
 {
-    if (!_base)
-        _base = componentOn<MoneyTransportController>(engine::GameObject::find(kBaseObject));
-    return _base.get();
+    engine::GameObject* floorObject = grid.child(static_cast<size_t>(i));
+    if (!floorObject)
+        return;
+    FloorIdleProps record;
+    record.setFromDefault();
+    record.idleName = floorObject->name();
+    record.unlocked = i == 0;
+    if (FloorIdle* floor = floorObject->getComponent<FloorIdle>())
+        floor->thisIdle = -1 - i;
+    record.initialize(i == 0);
+    HellIdles.push_back(std::move(record));
+}
+
+std::string IdleManager::createSceneSaveText(int64_t settlementId)
+{
+    InitializeIdles();
+    SaveData data;
+    data.savedVersion = SaveLoadManager::currentSaveVersion;
+    data.savedTransferStationMoney = IdleNumber(0.0);
+    data.savedHellIdles = HellIdles;
+    data.savedElevatorIdleProps = elevatorIdle;
+    data.savedBaseIdleProps = baseIdle;
+    data.savedFloorIdleManagerList = FloorIdleProps::IdleManagerList();
+    data.savedFloorIdleBuyPrice = FloorIdleProps::buyPrice();
+    data.savedCalculatedOfflineEarnings = 0.0;
+    data.savedDateTimeTicks = engine::DeviceClock::now();
+    data.savedStartTimeTicksOfFastForwardBoost = 0;
+    data.savedBoostInfo = BoostInfo(IdleBoosts::X2BoostName);
+    data.savedSettlementId = settlementId;
+    return platform::JsonRecord::write(data);
+}
+
+SceneSettlement IdleManager::sceneSettlement() const
+{
+    SceneSettlement settlement;
+    const OfflineManager* offline = gameObject().getComponent<OfflineManager>();
+    settlement.CalculatedOfflineEarnings = offline ? offline->calculatedOfflineEarnings : 0.0;
+    settlement.DateTimeTicks = engine::DeviceClock::now();
+    return settlement;
+}
+
+SaveData IdleManager::saveDataFromLiveState(const SceneSettlement& settlement) const
+{
+    SaveData data;
+    data.savedBaseIdleProps = baseIdle;
+    data.savedBoostInfo = _boosts.boostInfo;
+    data.savedCalculatedOfflineEarnings = settlement.CalculatedOfflineEarnings;
+    data.savedDateTimeTicks = settlement.DateTimeTicks;
+    data.savedSettlementId = settlement.SettlementId;
+    data.savedStartTimeTicksOfFastForwardBoost = _boosts.startTimeTicksOfFastForwardBoost;
+    data.savedElevatorIdleProps = elevatorIdle;
+    data.savedFloorIdleBuyPrice = FloorIdleProps::buyPrice();
+    data.savedFloorIdleManagerList = FloorIdleProps::IdleManagerList();
+    data.savedHellIdles = HellIdles;
+    data.savedTransferStationMoney = GameSceneManager::getMoneyInTransferStation();
+    data.savedVersion = SaveLoadManager::currentSaveVersion;
+    return data;
+}
+
+std::string IdleManager::sceneSaveText(const SceneSettlement& settlement)
+{
+    return platform::JsonRecord::write(saveDataFromLiveState(settlement));
+}
+
+std::string IdleManager::sceneSaveProblem(const std::string& text) const
+{
+    SaveData data;
+    platform::JsonStatus read = platform::JsonRecord::read(text, data);
+    return read ? std::string() : "not a scene save: " + read.error;
+}
+
+IIdleManager::SceneLoad IdleManager::loadSceneSaveText(const std::string& text, bool initIdles,
+                                                       const SceneSettlement& fromGameSave)
+{
+    SaveData data;
+    if (platform::JsonStatus read = platform::JsonRecord::read(text, data); !read)
+        return {false, true, read.error, 0};
+    const std::string sceneId = GameSceneManager::currentSceneId().value_or(std::string());
+    engine::GameObject* floorGrid = engine::GameObject::find(kFloorGridObject);
+    SceneSaveCheck::validate(data, sceneId, floorGrid ? floorGrid->childCount() : BusinessBuilding::kFloorCount,
+                             engine::DeviceClock::now());
+    if (fromGameSave.SceneId == sceneId && fromGameSave.SettlementId > data.savedSettlementId)
+    {
+        engine::Log::warning("IdleManager: the scene save of " + sceneId +
+                             " was not written after the game save; its offline earnings and time are the game save's");
+        data.savedCalculatedOfflineEarnings = fromGameSave.CalculatedOfflineEarnings;
+        data.savedDateTimeTicks = fromGameSave.DateTimeTicks;
+        data.savedSettlementId = fromGameSave.SettlementId;
+    }
+    GameSceneManager::setMoneyInTransferStation(IdleNumber(data.savedTransferStationMoney.getValue()));
+    GameManager* gameManager = gameObject().getComponent<GameManager>();
+    if (!gameManager)
+        return {false, false, "no GameManager on \"Scripts\"", 0};
+    initFromSceneInfo(*gameManager->getSceneInfo(GameSceneManager::currentSceneId().value_or(std::string()), true));
+    if (OfflineManager* offline = gameObject().getComponent<OfflineManager>())
+    {
+        offline->oldDateTime = data.savedDateTimeTicks;
+        offline->calculatedOfflineEarnings = data.savedCalculatedOfflineEarnings;
+    }
+    else
+        ZylLogger::Warning("IdleManager: no OfflineManager on \"Scripts\"; the time of the last visit is not kept");
+    _boosts.setStartTimeTicksOfFastForwardBoost(data.savedStartTimeTicksOfFastForwardBoost);
+    _boosts.boostInfo = data.savedBoostInfo;
+    if (initIdles)
+        InitializeIdles();
+    HellIdles = std::move(data.savedHellIdles);
+    // Floors added to the building after the save was written get fresh records.
+    if (engine::GameObject* grid = engine::GameObject::find(kFloorGridObject))
+        for (size_t i = HellIdles.size(); i < grid->childCount(); ++i)
+            initializeFloorIdle(*grid, static_cast<int>(i));
+    resetNegativeIndexList4Idles();
+    elevatorIdle = std::move(data.savedElevatorIdleProps);
+    bindTo(elevatorIdle.IdleManagerList, _lookups.elevator());
+    baseIdle = std::move(data.savedBaseIdleProps);
+    bindTo(baseIdle.IdleManagerList, _lookups.base());
+    if (HellIdles.empty())
+        return {false, false, "the scene save holds no floor", 0};
+    FloorIdleProps::IdleManagerList() = std::move(data.savedFloorIdleManagerList);
+    bindTo(HellIdles.front().GetManagerList(), _lookups.getFloorIdle(-1));
+    FloorIdleProps::buyPrice() = data.savedFloorIdleBuyPrice;
+    return {true, false, {}, data.savedSettlementId};
 }

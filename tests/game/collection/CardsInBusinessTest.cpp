@@ -31,9 +31,9 @@ protected:
         floor(2).hireManagerAndReturnIndex(IdleNumber(0.0));
         floor(3).hireManagerAndReturnIndex(IdleNumber(0.0));
     }
-    double floors() { return idle().getCurrentFloorCashProduction().getValue(); }
-    double lift() { return idle().getCurrentElevatorCashProduction().getValue(); }
-    double transport() { return idle().getCurrentBaseCashProduction().getValue(); }
+    double floors() { return idle().cash().getCurrentFloorCashProduction().getValue(); }
+    double lift() { return idle().cash().getCurrentElevatorCashProduction().getValue(); }
+    double transport() { return idle().cash().getCurrentBaseCashProduction().getValue(); }
 };
 
 // A Legendary Elevator card at level 15 (factor 500 on capacity and load speed, and on the
@@ -55,7 +55,7 @@ TEST_F(CardsInBusinessTest, AnActiveCardMovesTheBottleneckAtOnce)
     EXPECT_GT(lift(), transport());
     EXPECT_GT(floors(), transport());
     EXPECT_EQ(transport(), baseBefore);
-    EXPECT_DOUBLE_EQ(cash, transport() / IdleManager::dividendIdleCash);
+    EXPECT_DOUBLE_EQ(cash, transport() / IdleCash::dividendIdleCash);
 }
 
 // A floor card raises capacity and earn time by its factor (their ratio stays) and the floors' sum by

@@ -137,12 +137,12 @@ TEST_F(PosterBonusFactorsTest, ThePercentTextsOfOutfitLuckAndWealth)
 TEST_F(PosterBonusFactorsTest, ToolsThirtySpeedUpTheStagesOfTheBusiness)
 {
     FloorIdle& first = floor(1);
-    const double before = idle().CalculateFloorIdleCashWithoutBoosts(-1).getValue(); // cached at 2 s a walk
+    const double before = idle().cash().CalculateFloorIdleCashWithoutBoosts(-1).getValue(); // cached at 2 s a walk
     carWith(0, 0, 30, 0); // MOVE_TIME 1.175, LOAD_SPEED 1.4125
     // Floor 1 at level 0: walks 2 / 1.175 s (not 2 x 1.175 = 2.35 s).
     EXPECT_NEAR(first.getIdleValue(T::MOVE_TIME, 0, true).getValue(), 1.70213, 1e-5);
-    EXPECT_NEAR(idle().CalculateFloorIdleCashWithoutBoosts(-1).getValue(), 3.50746, 1e-5);
-    EXPECT_GT(idle().CalculateFloorIdleCashWithoutBoosts(-1).getValue(), before);
+    EXPECT_NEAR(idle().cash().CalculateFloorIdleCashWithoutBoosts(-1).getValue(), 3.50746, 1e-5);
+    EXPECT_GT(idle().cash().CalculateFloorIdleCashWithoutBoosts(-1).getValue(), before);
     // The elevator's MOVE_TIME is a speed: 0.5 x 1.175.
     EXPECT_NEAR(elevator().getIdleValue(T::MOVE_TIME, 0, true).getValue(), 0.5875, 1e-9);
     // The base at level 0: 2 / 1.175 s a walk, capacity 1030 x 1.4125, one worker, load speed

@@ -219,7 +219,7 @@ TEST_F(IdleOverviewTest, ActivateButtonActivatesTheReadyManagersAndCountsThemThe
     cooling.activateManager();
     clock->advance(60.0);
     ASSERT_TRUE(cooling.isCoolingDown());
-    IdleManager::setActivatedManagerCounter(0);
+    IdleQuestCounters::setActivatedManagerCounter(0);
     openOverview();
     frames(2);
     engine::Button& activate =
@@ -229,7 +229,7 @@ TEST_F(IdleOverviewTest, ActivateButtonActivatesTheReadyManagersAndCountsThemThe
     EXPECT_TRUE(idle().elevatorIdle.getManager()->isActive());
     EXPECT_TRUE(idle().HellIdles[0].getManager()->isActive());
     EXPECT_TRUE(cooling.isCoolingDown());
-    EXPECT_EQ(IdleManager::getActivtedManagerCounter(), 2);
+    EXPECT_EQ(IdleQuestCounters::getActivtedManagerCounter(), 2);
     EXPECT_FALSE(activate.interactable());
     EXPECT_EQ(dialog().managerList.size(), 3u);
 }

@@ -8,6 +8,7 @@
 #include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/RewardedVideoInterface.h"
 #include "game/progression/BlockadeController.h"
+#include "game/simulation/BlockadeRules.h"
 #include "game/simulation/BusinessBuilding.h"
 #include "game/simulation/FloorController.h"
 #include "game/simulation/IExternGUIButtonController.h"
@@ -295,13 +296,13 @@ TEST_F(BlockadeFigures, EveryFifthFloorFromTheSixthIsBlockedUnlessTheRemoverIsOw
     for (int floor = -1; floor >= -30; --floor)
     {
         const bool blocked = floor == -6 || floor == -11 || floor == -16 || floor == -21 || floor == -26;
-        EXPECT_EQ(IdleManager::FloorNeedsBlockade(floor), blocked) << floor;
+        EXPECT_EQ(BlockadeRules::FloorNeedsBlockade(floor), blocked) << floor;
     }
-    EXPECT_EQ(IdleManager::getBlockadeNumber(-26), 5);
+    EXPECT_EQ(BlockadeRules::getBlockadeNumber(-26), 5);
     RemoverOwned remover;
     Service<IShopItemsManager>::install(remover);
     for (int floor : {-6, -11, -26})
-        EXPECT_FALSE(IdleManager::FloorNeedsBlockade(floor)) << floor;
+        EXPECT_FALSE(BlockadeRules::FloorNeedsBlockade(floor)) << floor;
 }
 
 TEST(BlockadeTexts, TimeTexts)

@@ -35,7 +35,7 @@ TEST_F(BoostHintArrowTest, ShowsOverTheBoostButtonAfterSixMinutesWithoutX2OnceTh
     EXPECT_NEAR(shown.center().x, button.center().x, 1.f);
     EXPECT_GT(shown.center().y, button.y + button.height) << "above the button";
 
-    idle().addBoost();
+    idle().boosts().addBoost();
     frames(2);
     EXPECT_FALSE(arrowShows()) << "a running x2 boost hides it";
 }

@@ -61,9 +61,9 @@ protected:
     /// Every pool task's counter at its target, as the game actions that feed them leave them.
     void fulfilAll()
     {
-        IdleManager::setActivatedManagerCounter(25);
+        IdleQuestCounters::setActivatedManagerCounter(25);
         DonBonus::setDonBoostCounter(5);
-        IdleManager::getBoostCounterForProduction() = {5};
+        IdleQuestCounters::getBoostCounterForProduction() = {5};
         GameManager::setRecentlySpentDiamonds(IdleNumber(100.0));
         IChestManager& chests = Service<IChestManager>::get();
         ChestInfo info = chests.getChestInfo();

@@ -52,8 +52,8 @@ protected:
     /// Sets the building's x2 boost to run r seconds more from now.
     void remaining(float r)
     {
-        idle().boostInfo = BoostInfo(IdleManager::X2BoostName);
-        idle().boostInfo.addBoostDurationAndStartBoost(r);
+        idle().boosts().boostInfo = BoostInfo(IdleBoosts::X2BoostName);
+        idle().boosts().boostInfo.addBoostDurationAndStartBoost(r);
         frames(1);
     }
     std::string label() { return text(kPlay + "/PlayText"); }
@@ -98,7 +98,7 @@ TEST_F(X2BoostPanelTest, AVideoAddsTwoHoursUntilTheDayIsFull)
     ASSERT_TRUE(tap(kPlay).clicked());
     EXPECT_EQ(label(), "PLAYING");
     engine->runRealSeconds(Ads::kDefaultAdSeconds + 0.1);
-    EXPECT_FLOAT_EQ(idle().getRemainingBoostTimeInSeconds(), 7200.f);
+    EXPECT_FLOAT_EQ(idle().boosts().getRemainingBoostTimeInSeconds(), 7200.f);
     EXPECT_EQ(label(), "LOADING") << "the next ad is not loaded yet";
     EXPECT_FALSE(playable());
     // r = 7,200 s: the running part spans 0 to 1/12 of the bar, the next video's part (once an ad

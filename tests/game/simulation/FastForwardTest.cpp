@@ -41,10 +41,10 @@ TEST_F(FastForwardTest, AWatchedVideoRunsTheGameFourTimesAsFastForSixtyRealSecon
 {
     ASSERT_TRUE(buttonUsable()) << "an ad is loaded";
     ASSERT_TRUE(tap(kButton).clicked());
-    EXPECT_TRUE(idle().isWatchingVideo);
+    EXPECT_TRUE(idle().boostButtons().isWatchingVideo);
     engine->runRealSeconds(Ads::kDefaultAdSeconds + 0.1);
-    EXPECT_FALSE(idle().isWatchingVideo);
-    EXPECT_EQ(timeScale(), IdleManager::kFastForwardTimeScale);
+    EXPECT_FALSE(idle().boostButtons().isWatchingVideo);
+    EXPECT_EQ(timeScale(), IdleBoosts::kFastForwardTimeScale);
     loadAd();
     EXPECT_FALSE(buttonUsable()) << "an ad is loaded, but a fast-forward runs";
 
@@ -53,15 +53,15 @@ TEST_F(FastForwardTest, AWatchedVideoRunsTheGameFourTimesAsFastForSixtyRealSecon
     EXPECT_NE(text(kLabel).find("1"), std::string::npos) << "one second left: " << text(kLabel);
     realSeconds(2.0);
     EXPECT_EQ(timeScale(), 1.0);
-    EXPECT_EQ(idle().getStartTimeTicksOfFastForwardBoost(), 0);
-    EXPECT_TRUE(idle().waitForForwardBoost);
+    EXPECT_EQ(idle().boosts().getStartTimeTicksOfFastForwardBoost(), 0);
+    EXPECT_TRUE(idle().boosts().waitForForwardBoost);
     EXPECT_FALSE(buttonUsable()) << "the 300 s wait";
 
     realSeconds(299.0);
     EXPECT_FALSE(buttonUsable());
     EXPECT_FALSE(text(kLabel).empty()) << "the wait shows its remaining time";
     realSeconds(2.0);
-    EXPECT_FALSE(idle().waitForForwardBoost);
+    EXPECT_FALSE(idle().boosts().waitForForwardBoost);
     EXPECT_EQ(IIdleManager::startWaitTimeForwardBoost(), 0);
     EXPECT_TRUE(buttonUsable());
     EXPECT_EQ(text(kLabel), "");
@@ -69,7 +69,7 @@ TEST_F(FastForwardTest, AWatchedVideoRunsTheGameFourTimesAsFastForSixtyRealSecon
 
 TEST_F(FastForwardTest, ARunningFastForwardAndItsWaitSurviveARestart)
 {
-    idle().OnVideoWatched(true, "");
+    idle().boostButtons().OnVideoWatched(true, "");
     reopen(30.0);
     loadAd();
     EXPECT_EQ(timeScale(), 4.0) << "the scene save keeps the stamp";
@@ -87,22 +87,22 @@ TEST_F(FastForwardTest, ARunningFastForwardAndItsWaitSurviveARestart)
 
 TEST_F(FastForwardTest, AStampOlderThanSixtySecondsEndsOnTheFirstFrameAfterTheLoad)
 {
-    idle().StartFastForwardBoost();
+    idle().boosts().StartFastForwardBoost();
     reopen(61.0);
     EXPECT_EQ(timeScale(), 1.0);
-    EXPECT_TRUE(idle().waitForForwardBoost);
+    EXPECT_TRUE(idle().boosts().waitForForwardBoost);
 }
 
 TEST_F(FastForwardTest, AClockSetBackEndsTheFastForwardAndItsWait)
 {
-    idle().StartFastForwardBoost();
+    idle().boosts().StartFastForwardBoost();
     realSeconds(10.0);
     EXPECT_EQ(timeScale(), 4.0);
     realSeconds(-3600.0);
     EXPECT_EQ(timeScale(), 1.0) << "not 4x until the clock catches up";
-    EXPECT_TRUE(idle().waitForForwardBoost);
+    EXPECT_TRUE(idle().boosts().waitForForwardBoost);
     realSeconds(-3600.0);
-    EXPECT_FALSE(idle().waitForForwardBoost) << "nor a wait of an hour";
+    EXPECT_FALSE(idle().boosts().waitForForwardBoost) << "nor a wait of an hour";
     EXPECT_TRUE(buttonUsable());
 }
 
@@ -111,9 +111,9 @@ TEST_F(FastForwardTest, AVideoClosedEarlyGrantsNothing)
     Ads::instance().scriptNextShow(Ads::ShowScript::closeAfter(1.0));
     ASSERT_TRUE(tap(kButton).clicked());
     engine->runRealSeconds(1.5);
-    EXPECT_FALSE(idle().isWatchingVideo);
+    EXPECT_FALSE(idle().boostButtons().isWatchingVideo);
     EXPECT_EQ(timeScale(), 1.0);
-    EXPECT_EQ(idle().getStartTimeTicksOfFastForwardBoost(), 0);
+    EXPECT_EQ(idle().boosts().getStartTimeTicksOfFastForwardBoost(), 0);
 }
 
 } // namespace

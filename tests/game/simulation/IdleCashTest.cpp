@@ -3,6 +3,7 @@
 #include "engine/core/DeviceClock.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IBoostManager.h"
+#include "game/simulation/UnlockPrices.h"
 #include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +55,10 @@ TEST_F(IdleCashTest, TheSlowestStageLimitsTheIdleCash)
         EXPECT_EQ(cash > 0.0, c.positive) << cash;
         EXPECT_DOUBLE_EQ(idle().getCurrentIdleCash().getValue(), cash);
     }
-    const double f = idle().getCurrentFloorCashProduction().getValue();
-    const double e = idle().getCurrentElevatorCashProduction().getValue();
-    const double b = idle().getCurrentBaseCashProduction().getValue();
-    EXPECT_DOUBLE_EQ(idle().getCurrentIdleCash().getValue(), std::min({f, e, b}) / IdleManager::dividendIdleCash);
+    const double f = idle().cash().getCurrentFloorCashProduction().getValue();
+    const double e = idle().cash().getCurrentElevatorCashProduction().getValue();
+    const double b = idle().cash().getCurrentBaseCashProduction().getValue();
+    EXPECT_DOUBLE_EQ(idle().getCurrentIdleCash().getValue(), std::min({f, e, b}) / IdleCash::dividendIdleCash);
 }
 
 TEST_F(IdleCashTest, BoostsMultiplyTheIdleCash)
@@ -67,53 +68,55 @@ TEST_F(IdleCashTest, BoostsMultiplyTheIdleCash)
     ASSERT_GT(plain, 0.0);
 
     // The x2 video doubles every stage, the idle flag doubles the result, the cash flag the factor.
-    idle().addBoost();
+    idle().boosts().addBoost();
     GameManager::setAllTimeIdleCashBoost(true);
     GameManager::setAllTimeCashBoost(true);
     EXPECT_DOUBLE_EQ(idle().CalculateIdleCash().getValue(), 8 * plain);
-    EXPECT_EQ(idle().getTotalBoostsFactorWithoutSkills(false), 2);
-    EXPECT_EQ(idle().getTotalBoostsFactorWithoutSkills(true), 4);
-    EXPECT_DOUBLE_EQ(idle().getTotalBoostsFactor(true).getValue(), 4.0);
+    EXPECT_EQ(idle().boosts().getTotalBoostsFactorWithoutSkills(false), 2);
+    EXPECT_EQ(idle().boosts().getTotalBoostsFactorWithoutSkills(true), 4);
+    EXPECT_DOUBLE_EQ(idle().boosts().getTotalBoostsFactor(true).getValue(), 4.0);
 
     // Once the x2 time is over and the flags are off, two running boosts of factors 2 and 10 add up.
     GameManager::setAllTimeIdleCashBoost(false);
     GameManager::setAllTimeCashBoost(false);
-    clock->advance(IdleManager::kX2BoostSeconds + 1.0);
-    EXPECT_FALSE(idle().isVideoBoostActive());
+    clock->advance(IdleBoosts::kX2BoostSeconds + 1.0);
+    EXPECT_FALSE(idle().boosts().isVideoBoostActive());
     EXPECT_DOUBLE_EQ(idle().CalculateIdleCash().getValue(), plain);
     Service<IBoostManager>::get().setBoostInfos({}, {runningBoost(2), runningBoost(10)});
-    EXPECT_EQ(idle().getTotalBoostsFactorWithoutSkills(false), 12);
+    EXPECT_EQ(idle().boosts().getTotalBoostsFactorWithoutSkills(false), 12);
     EXPECT_DOUBLE_EQ(idle().CalculateIdleCash().getValue(), 12 * plain);
-    EXPECT_TRUE(idle().isAnyBoostActive());
+    EXPECT_TRUE(idle().boosts().isAnyBoostActive());
 }
 
 TEST_F(IdleCashTest, TheFloorSumFollowsLevelsManagersAndTheX2State)
 {
     hireManagers();
-    const double first = idle().CalculateFloorIdleCash(false).getValue();
+    const double first = idle().cash().CalculateFloorIdleCash(false).getValue();
     ASSERT_GT(first, 0.0);
     // Floor 2 unlocked with a manager adds its production; a level up of floor 1 raises the sum.
     idle().HellIdles[1].unlocked = true;
     floor(2).hireManagerAndReturnIndex(IdleNumber(0.0));
-    const double two = idle().CalculateFloorIdleCash(false).getValue();
-    EXPECT_NEAR(two, first + idle().CalculateFloorIdleCashWithoutBoosts(-2).getValue(), 1e-9 * two);
+    const double two = idle().cash().CalculateFloorIdleCash(false).getValue();
+    EXPECT_NEAR(two, first + idle().cash().CalculateFloorIdleCashWithoutBoosts(-2).getValue(), 1e-9 * two);
     idle().HellIdles[0].idleLevel = 20;
-    const double raised = idle().CalculateFloorIdleCash(false).getValue();
+    const double raised = idle().cash().CalculateFloorIdleCash(false).getValue();
     EXPECT_GT(raised, two);
-    EXPECT_DOUBLE_EQ(idle().CalculateFloorIdleCash(true).getValue(), 2 * raised);
-    EXPECT_DOUBLE_EQ(idle().GetDirtyFloorIdleCash(-1, true).getValue(),
-                     2 * idle().GetDirtyFloorIdleCashWithoutBoosts(-1).getValue());
-    EXPECT_EQ(idle().GetDirtyFloorIdleCash(-3, false).getValue(), 0.0) << "a locked floor earns nothing";
+    EXPECT_DOUBLE_EQ(idle().cash().CalculateFloorIdleCash(true).getValue(), 2 * raised);
+    EXPECT_DOUBLE_EQ(idle().cash().GetDirtyFloorIdleCash(-1, true).getValue(),
+                     2 * idle().cash().GetDirtyFloorIdleCashWithoutBoosts(-1).getValue());
+    EXPECT_EQ(idle().cash().GetDirtyFloorIdleCash(-3, false).getValue(), 0.0) << "a locked floor earns nothing";
 }
 
 TEST_F(IdleCashTest, TheFillIndexIsTheSmallestStepThatHoldsTheMoney)
 {
-    idle().LiftFillLevelBackgrounds.resize(5);
+    idle().lookups().LiftFillLevelBackgrounds.resize(5);
     const std::pair<double, int> cases[] = {{0, 0}, {-3, 0}, {1, 1}, {25, 1}, {26, 2}, {75, 3}, {76, 4}, {150, 4}};
     for (auto [money, index] : cases)
-        EXPECT_EQ(idle().getLiftFillLevelBackgroundsIndex(IdleNumber(money), IdleNumber(100.0)), index) << money;
-    idle().LiftFillLevelBackgrounds.resize(1);
-    EXPECT_EQ(idle().getLiftFillLevelBackgroundsIndex(IdleNumber(50.0), IdleNumber(100.0)), 0) << "one sprite";
+        EXPECT_EQ(idle().lookups().getLiftFillLevelBackgroundsIndex(IdleNumber(money), IdleNumber(100.0)), index)
+            << money;
+    idle().lookups().LiftFillLevelBackgrounds.resize(1);
+    EXPECT_EQ(idle().lookups().getLiftFillLevelBackgroundsIndex(IdleNumber(50.0), IdleNumber(100.0)), 0)
+        << "one sprite";
 }
 
 // Two buildings at level 0, each with a manager on floor 1, the elevator and the base and no boost,
@@ -164,9 +167,9 @@ TEST_P(GoldenIdleCash, TheSlowestStageOverFiveIsTheIdleCash)
     ASSERT_EQ(GameSceneManager::find()->GetPrestigeCounter(b.sceneId), b.prestige);
     hireManagers();
     EXPECT_NEAR(idle().CalculateIdleCash().getValue(), b.idleCash, 1e-6);
-    EXPECT_NEAR(idle().getCurrentFloorCashProduction().getValue(), b.floor, 1e-6);
-    EXPECT_NEAR(idle().getCurrentElevatorCashProduction().getValue(), b.elevator, 1e-6);
-    EXPECT_NEAR(idle().getCurrentBaseCashProduction().getValue(), b.base, 1e-5);
+    EXPECT_NEAR(idle().cash().getCurrentFloorCashProduction().getValue(), b.floor, 1e-6);
+    EXPECT_NEAR(idle().cash().getCurrentElevatorCashProduction().getValue(), b.elevator, 1e-6);
+    EXPECT_NEAR(idle().cash().getCurrentBaseCashProduction().getValue(), b.base, 1e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buildings, GoldenIdleCash,
@@ -181,7 +184,7 @@ TEST(IdleUnlockPrices, ScenesAndCitiesHaveTheirFixedPrices)
                                                      {"F3", 7.37e36}, {"A4", 2.75e38}, {"D4", 1.84e26}, {"C3", 0.0},
                                                      {"a2", 0.0},     {"B12", 0.0},    {"", 0.0}};
     for (auto [id, price] : scenes)
-        EXPECT_EQ(IdleManager::getSceneUnlockCosts(id).getValue(), price) << id;
+        EXPECT_EQ(UnlockPrices::getSceneUnlockCosts(id).getValue(), price) << id;
 
     const std::tuple<Location, double, Location> cities[] = {
         {Location::Location1, 0.0, Location::UnknownLocation},
@@ -191,25 +194,25 @@ TEST(IdleUnlockPrices, ScenesAndCitiesHaveTheirFixedPrices)
         {Location::UnknownLocation, 0.0, Location::UnknownLocation}};
     for (auto [city, price, payer] : cities)
     {
-        EXPECT_EQ(IdleManager::getLocationUnlockCosts(city).getValue(), price) << static_cast<int>(city);
-        EXPECT_EQ(IdleManager::getLocationUnlockCostsLocation(city), payer) << static_cast<int>(city);
+        EXPECT_EQ(UnlockPrices::getLocationUnlockCosts(city).getValue(), price) << static_cast<int>(city);
+        EXPECT_EQ(UnlockPrices::getLocationUnlockCostsLocation(city), payer) << static_cast<int>(city);
     }
 }
 
 TEST_F(IdleCashTest, AnEmptyLoadedProductionCounterKeepsTheOldOneAndAppendsAZero)
 {
-    idle().addBoost();
-    EXPECT_EQ(IdleManager::getBoostCounterForProduction(), std::vector<int>{1});
-    IdleManager::setBoostCounterForProduction({});
-    EXPECT_EQ(IdleManager::getBoostCounterForProduction(), (std::vector<int>{1, 0}));
-    IdleManager::setBoostCounterForProduction({4});
-    EXPECT_EQ(IdleManager::getBoostCounterForProduction(), std::vector<int>{4});
+    idle().boosts().addBoost();
+    EXPECT_EQ(IdleQuestCounters::getBoostCounterForProduction(), std::vector<int>{1});
+    IdleQuestCounters::setBoostCounterForProduction({});
+    EXPECT_EQ(IdleQuestCounters::getBoostCounterForProduction(), (std::vector<int>{1, 0}));
+    IdleQuestCounters::setBoostCounterForProduction({4});
+    EXPECT_EQ(IdleQuestCounters::getBoostCounterForProduction(), std::vector<int>{4});
 }
 
 TEST_F(IdleCashTest, TheSceneRecordCarriesTheIdleCashAndTheX2Record)
 {
     hireManagers();
-    idle().addBoost();
+    idle().boosts().addBoost();
     idle().setIdleCashAfterHiringManager();
     SceneInfo* record = game().getSceneInfo("A1", false);
     ASSERT_NE(record, nullptr);
