@@ -11,7 +11,7 @@ RewardedVideoRequest::Status RewardedVideoRequest::watch(engine::Component& owne
     _current.reset();
     if (!onReward)
         return Status::NoAdReady;
-    if (Service<IShopItemsManager>::get().removeads())
+    if (Service<IShopItemsManager>::get().getRemoveAds())
     {
         onReward({});
         return Status::GrantedWithoutAd;

@@ -237,7 +237,8 @@ void BlockadeController::showStage2(GameSceneManager& scene)
         image->setFillAmount(countdown > 0.f ? 1.f - left / countdown : 1.f);
     setText("Stage2/BossMoneyButton/BossMoneyText",
             BlockadeRules::getBossMoneyNeededForUnblocking(floor->thisIdle, elapsed).ToString());
-    setText("Stage2/BlockadeBasherButton/Amount", std::to_string(Service<IShopItemsManager>::get().blockadeBashers()));
+    setText("Stage2/BlockadeBasherButton/Amount",
+            std::to_string(Service<IShopItemsManager>::get().getBlockadeBashers()));
     showVideoButton(scene);
 }
 
@@ -272,7 +273,7 @@ void BlockadeController::Unblock()
         return;
     floor->endBlockade();
     const std::string sceneId = GameManager::statics().activeSceneId;
-    if (sceneId == "A1" && floor->thisIdle == -6 && !Service<IShopItemsManager>::get().welcomepackage())
+    if (sceneId == "A1" && floor->thisIdle == -6 && !Service<IShopItemsManager>::get().getWelcomePackage())
     {
         engine::GameObject* hud = engine::GameObject::find(BusinessScene::kHudCanvas);
         if (engine::GameObject* pack = hud ? hud->findChild(BusinessScene::kWelcomePack) : nullptr)
@@ -313,7 +314,7 @@ void BlockadeController::onVideoButtonClicked()
     if (DoubleClickSuppressor::suppress())
         return;
     GameManager* gm = GameManager::find();
-    if (gm && !Service<IShopItemsManager>::get().removeads())
+    if (gm && !Service<IShopItemsManager>::get().getRemoveAds())
         gm->PauseMusic();
     RewardedVideoRequest::Status status = _video.watch(
         *this, kPlacement, VideoRequestors::Blockade, [this](const std::string& label) { OnVideoWatched(true, label); },
@@ -360,7 +361,7 @@ void BlockadeController::onBossMoneyButtonClicked()
 void BlockadeController::onBlockadeBasherButtonClicked()
 {
     IShopItemsManager& shop = Service<IShopItemsManager>::get();
-    if (shop.blockadeBashers() <= 0)
+    if (shop.getBlockadeBashers() <= 0)
     {
         Service<IExternGUIButtonController>::get().activateBlockadeBasherInformationPanel(
             ScriptTexts::Localize("FinishDailyQuests"));

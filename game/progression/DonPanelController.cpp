@@ -96,7 +96,7 @@ void DonPanelController::awake()
     if (auto* shop = engine::componentNamed<engine::Button>(gameObject(), kShopButtonObject))
         bindClick(*shop, [this] { openShop(); });
     donBonusSceneOpened() = true;
-    if (Service<IShopItemsManager>::get().removeads())
+    if (Service<IShopItemsManager>::get().getRemoveAds())
         if (auto* animator = gameObject().getComponent<engine::Animator>())
             animator->setBool(kVideoBool, false);
     if (epicDon)

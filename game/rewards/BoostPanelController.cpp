@@ -44,7 +44,7 @@ void span(engine::RectTransform* bar, float from, float to)
 
 bool removeAds()
 {
-    return Service<IShopItemsManager>::get().removeads();
+    return Service<IShopItemsManager>::get().getRemoveAds();
 }
 } // namespace
 

@@ -41,7 +41,7 @@ double skill(SkillItemType kind)
 bool BlockadeRules::FloorNeedsBlockade(int thisIdle)
 {
     int m = std::abs(thisIdle) - 1;
-    return m >= 5 && m % 5 == 0 && !Service<IShopItemsManager>::get().blockadeRemover();
+    return m >= 5 && m % 5 == 0 && !Service<IShopItemsManager>::get().getBlockadeRemover();
 }
 
 int BlockadeRules::getBlockadeNumber(int thisIdle)

@@ -146,7 +146,7 @@ void BoostButtons::handleBoostText()
 bool BoostButtons::connectionAllowsVideo() const
 {
     return Service<IInternetConnectionHandler>::get().playerIsConnected() ||
-           Service<IShopItemsManager>::get().removeads();
+           Service<IShopItemsManager>::get().getRemoveAds();
 }
 
 void BoostButtons::playClickSound()

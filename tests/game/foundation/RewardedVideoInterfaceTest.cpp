@@ -42,7 +42,7 @@ public:
 class ShopState : public IShopItemsManager
 {
 public:
-    bool removeads() const override { return owned; }
+    bool getRemoveAds() const override { return owned; }
     bool owned = false;
 };
 

@@ -31,7 +31,7 @@ const std::string kFloor6Unlock =
 class RemoverOwned : public IShopItemsManager
 {
 public:
-    bool blockadeRemover() const override { return true; }
+    bool getBlockadeRemover() const override { return true; }
 };
 
 class HudHints : public IExternGUIButtonController

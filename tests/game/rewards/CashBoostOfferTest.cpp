@@ -19,7 +19,7 @@ const std::string kInfo = "CashBoostCanvas/SafeAreaPanel/CashBoostPanel/PanelIma
 class RemoveAds : public IShopItemsManager
 {
 public:
-    bool removeads() const override { return true; }
+    bool getRemoveAds() const override { return true; }
 };
 
 /// A building that earns 50 per second without boosts.

@@ -77,7 +77,7 @@ protected:
         engine::GameObject* object = engine::GameObject::find(path);
         return object && object->getComponent<engine::Button>()->interactable();
     }
-    int bashers() { return Service<IShopItemsManager>::get().blockadeBashers(); }
+    int bashers() { return Service<IShopItemsManager>::get().getBlockadeBashers(); }
 
     OpenedCardSets cardSets;
 };

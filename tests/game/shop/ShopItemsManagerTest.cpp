@@ -107,7 +107,7 @@ TEST_F(ShopItemsManagerTest, EveryMemberSurvivesASaveAndTheNextStart)
     manager().SaveShopItemsToJSON();
     reopen(60.0);
     EXPECT_EQ(platform::JsonRecord::write(shop()), saved);
-    EXPECT_TRUE(manager().removeads());
+    EXPECT_TRUE(manager().getRemoveAds());
     EXPECT_TRUE(manager().getCorvasoClubStatus());
 }
 
@@ -197,6 +197,100 @@ TEST_F(ShopItemsManagerTest, AFirstTrackedSpendOpensNoOneTimeOfferYet)
     settleScenes();
     EXPECT_FALSE(log.contains(GameManager::kOneTimeOfferScene, engine::LogLevel::Error));
     EXPECT_FALSE(shop().oneTimeOfferActivated) << "the file's value is kept";
+}
+
+} // namespace
+
+namespace
+{
+
+// Each accessor pair against the file member it owns: set through the manager, saved, read back
+// by the next run.
+struct FlagAccessor
+{
+    const char* member;
+    void (IShopItemsManager::*set)(bool);
+    bool (IShopItemsManager::*get)() const;
+};
+
+TEST_F(ShopItemsManagerTest, EveryFlagAccessorOwnsItsOwnMemberOfTheFile)
+{
+    using M = IShopItemsManager;
+    const FlagAccessor flags[] = {
+        {"removeAds", &M::setRemoveAds, &M::getRemoveAds},
+        {"blockadeRemover", &M::setBlockadeRemover, &M::getBlockadeRemover},
+        {"freeBoost", &M::setFreeBoost, &M::getFreeBoostState},
+        {"freeGift", &M::setFreeGift, &M::getFreeGift},
+        {"cardPackOffer", &M::setCardPackOffer, &M::getCardPackOffer},
+        {"chestOffer", &M::setChestOffer, &M::getChestOffer},
+        {"oneTimeOfferPack", &M::setOneTimeOffer, &M::getOneTimeOffer},
+        {"corvasoClubActive", &M::setCorvasoClubStatus, &M::getCorvasoClubStatus},
+        {"allTimeCashBoost", &M::setAllTimeCashBoost, &M::getAllTimeCashBoost},
+        {"allTimeIdleCashBoost", &M::setAllTimeIdleCashBoost, &M::getAllTimeIdleCashBoost},
+        {"allTimeCityBoost", &M::setAllTimeCityBoost, &M::getAllTimeCityBoost},
+        {"welcomePackage", &M::setWelcomePackage, &M::getWelcomePackage},
+        {"boostPackage", &M::setBoostPackage, &M::getBoostPackage},
+        {"diamondPackage", &M::setDiamondsPackage, &M::getDiamondsPackage},
+        {"chocolatePackage", &M::setChocolatePackage, &M::getChocolatePackage},
+    };
+    openBusiness();
+    for (const FlagAccessor& flag : flags)
+    {
+        SCOPED_TRACE(flag.member);
+        (manager().*flag.set)(true);
+        manager().SaveShopItemsToJSON();
+        reopen(0.0);
+        EXPECT_TRUE((manager().*flag.get)());
+        const nlohmann::json file = nlohmann::json::parse(fileText());
+        for (const auto& [key, value] : file.items())
+        {
+            if (value.is_boolean())
+            {
+                EXPECT_EQ(value.get<bool>(), key == flag.member) << key;
+            }
+        }
+        (manager().*flag.set)(false);
+        EXPECT_FALSE((manager().*flag.get)());
+        manager().SaveShopItemsToJSON();
+    }
+}
+
+TEST_F(ShopItemsManagerTest, CountersDeliveriesAndTheClubTimeRoundTripWithoutBounds)
+{
+    openBusiness();
+    manager().addRevolverTickets(5);
+    manager().removeTicket(2);
+    manager().removeBlockadeBasher(); // none held: the counter goes below 0
+    manager().setTimeSinceLastCorvasoClubLogin(day0(3 * kMinute));
+    manager().addBossMoneyDelivery(BossMoneyDelivery(day0(7 * kDay), day0(), 40, true, false));
+    manager().SaveShopItemsToJSON();
+    reopen(0.0);
+    EXPECT_EQ(manager().getRevolverTickets(), 3);
+    EXPECT_EQ(manager().getBlockadeBashers(), -1);
+    EXPECT_EQ(manager().getTimeSinceLastCorvasoClubLogin(), day0(3 * kMinute));
+    const nlohmann::json file = nlohmann::json::parse(fileText());
+    EXPECT_EQ(file["revolverTickets"], 3);
+    EXPECT_EQ(file["blockadeBashers"], -1);
+    ASSERT_EQ(file["bossMoneyDeliveries"].size(), 1u);
+    EXPECT_EQ(file["bossMoneyDeliveries"][0]["bmToAdd"], 40);
+    EXPECT_EQ(file["bossMoneyDeliveries"][0]["endDate"], day0(7 * kDay));
+}
+
+TEST_F(ShopItemsManagerTest, TheOneTimeOfferIsAvailableOnlyBetweenActivationAndPurchase)
+{
+    ShopItemsData data;
+    data.oneTimeOffer = true; // the unused flag of the same name says nothing about the purchase
+    craftShopFile(data);
+    openBusiness();
+    EXPECT_FALSE(manager().getOneTimeOffer());
+    EXPECT_FALSE(manager().oneTimeOfferAvailable()) << "not activated yet";
+    manager().activateOneTimeOffer();
+    EXPECT_TRUE(manager().getOneTimeOfferActivationState());
+    EXPECT_TRUE(manager().oneTimeOfferAvailable());
+    manager().setOneTimeOffer(true);
+    EXPECT_FALSE(manager().oneTimeOfferAvailable()) << "bought";
+    EXPECT_TRUE(shop().oneTimeOfferPack);
+    EXPECT_TRUE(shop().oneTimeOffer) << "left as read";
 }
 
 } // namespace
