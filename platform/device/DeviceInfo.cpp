@@ -46,8 +46,24 @@ std::optional<std::string> osReleaseValue(std::string_view text, std::string_vie
 
 } // namespace
 
+namespace
+{
+std::string& modelStandIn()
+{
+    static std::string model;
+    return model;
+}
+} // namespace
+
+void DeviceInfo::setDeviceModelForTests(std::string model)
+{
+    modelStandIn() = std::move(model);
+}
+
 std::string DeviceInfo::deviceModel()
 {
+    if (!modelStandIn().empty())
+        return modelStandIn();
     if (const auto product = engine::AtomicFile::read("/sys/devices/virtual/dmi/id/product_name"))
         if (std::string model = trimmed(*product); !model.empty())
             return model;

@@ -19,6 +19,8 @@ public:
     static std::string appVersion() { return kAppVersion; }
     /// The machine's product name from its firmware tables, else the processor architecture.
     static std::string deviceModel();
+    /// Tests stand in for the device's model with this text (empty: the machine's own again).
+    static void setDeviceModelForTests(std::string model);
     /// The distribution's name and the kernel release, e.g. "Debian GNU/Linux 12 (bookworm) (6.1.0)".
     static std::string operatingSystem();
     /// Whole megabytes of main memory.
