@@ -8,7 +8,7 @@
 #include "game/foundation/NotificationManager.h"
 #include "game/foundation/RewardedVideoInterface.h"
 #include "game/foundation/SaveLoadManager.h"
-#include "game/foundation/SecurePlayerPrefs.h"
+#include "game/foundation/ServerIdentity.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
 #include "platform/device/DeviceInfo.h"
@@ -26,7 +26,7 @@ constexpr const char* kUploadLastPart = "0";
 
 std::string pathPart(const std::string& text)
 {
-    return platform::UriEscape::escapeUriStringAndSlash(text) + "/";
+    return platform::UriEscape::escape(text) + "/";
 }
 } // namespace
 
@@ -36,8 +36,8 @@ void SaveLoadManager::SaveAllToServer()
     SaveFileOwners::saveAll(*this, true);
     Save(false, false);
     const std::string base = platform::Settings::current().getString(platform::SettingKey::kGameServerUrl);
-    if (base.empty())
-        return; // no game server is configured: nothing is sent
+    if (base.empty() || !ServerIdentity::stored())
+        return; // no game server is configured, or no identity to send: nothing is sent
     std::string body = createAllJSonsString();
     const size_t bodyLength = body.size();
     _lastUpload = platform::HttpClient::instance().post(base + uploadUrl(), std::move(body));
@@ -48,10 +48,10 @@ void SaveLoadManager::SaveAllToServer()
 // segment (the server's ids and versions are unchanged by it).
 std::string SaveLoadManager::uploadUrl() const
 {
-    return std::string(kUploadRequest) + pathPart(engine::PlayerPrefs::GetString(kUserIdKey)) +
-           pathPart(SecurePlayerPrefs::GetString(kSecretKey)) + pathPart(kUploadSaveFormat) +
-           pathPart(platform::DeviceInfo::appVersion()) + pathPart(platform::DeviceInfo::deviceModel()) +
-           pathPart(platform::DeviceInfo::operatingSystem()) + kUploadLastPart;
+    return std::string(kUploadRequest) + pathPart(ServerIdentity::userId()) + pathPart(ServerIdentity::secret()) +
+           pathPart(kUploadSaveFormat) + pathPart(platform::DeviceInfo::appVersion()) +
+           pathPart(platform::DeviceInfo::deviceModel()) + pathPart(platform::DeviceInfo::operatingSystem()) +
+           kUploadLastPart;
 }
 
 // Ends when the request is done, or half a second after its body has gone out; the answer is not

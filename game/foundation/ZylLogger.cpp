@@ -2,6 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "platform/settings/SettingKey.h"
+#include "platform/settings/Settings.h"
+
+#include <algorithm>
 
 #include <charconv>
 
@@ -58,6 +62,18 @@ void ZylLogger::Finer(std::string_view text)
 void ZylLogger::Finest(std::string_view text)
 {
     Log(LFinest, "(Finest): " + std::string(text));
+}
+
+void ZylLogger::applyLogLevelSetting()
+{
+    const int64_t read = platform::Settings::current().getInt(platform::SettingKey::kLogLevel, LError);
+    const int64_t level = std::clamp<int64_t>(read, LError, LFinest);
+    if (level != read)
+        engine::Log::warning("ZylLogger: the setting logLevel " + std::to_string(read) + " was read as " +
+                             std::to_string(level));
+    LogLevel = static_cast<int>(level);
+    if (LogLevel >= LInfo)
+        engine::Log::setStderrLevel(engine::LogLevel::Info);
 }
 
 void ZylLogger::Log(int level, std::string_view line)

@@ -29,6 +29,9 @@ public:
     static void Finer(std::string_view text);
     static void Finest(std::string_view text);
 
+    /// Takes LogLevel from the setting logLevel (brought into 0 to 7); from LInfo on, the terminal
+    /// shows the information lines too.
+    static void applyLogLevelSetting();
     /// Writes "Zyl: " + game seconds + ":" + line, by the level rule above.
     static void Log(int level, std::string_view line);
 };

@@ -171,7 +171,7 @@ void HttpClient::completeRefused()
 bool HttpClient::uploadsPending() const
 {
     for (const auto& [handle, transfer] : _active)
-        if (transfer->request()->method() == HttpMethod::Post)
+        if (transfer->request()->flushAtQuit())
             return true;
     return false;
 }

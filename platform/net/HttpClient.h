@@ -60,7 +60,8 @@ public:
     size_t pendingCount() const { return _active.size() + _refused.size(); }
 
     void beginFrame() override;
-    /// Gives the POSTs in flight up to the quit flush time to finish, then cancels everything left.
+    /// Gives the requests in flight that flush at quit (the POSTs, unless set otherwise) up to the
+    /// quit flush time to finish, then cancels everything left.
     void onQuit() override;
 
 private:

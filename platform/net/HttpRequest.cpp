@@ -26,7 +26,10 @@ const char* toString(HttpOutcome outcome)
     return "?";
 }
 
-HttpRequest::HttpRequest(HttpMethod method, std::string url) : _method(method), _url(std::move(url)) {}
+HttpRequest::HttpRequest(HttpMethod method, std::string url)
+    : _method(method), _url(std::move(url)), _flushAtQuit(method == HttpMethod::Post)
+{
+}
 
 std::shared_ptr<HttpRequest> HttpRequest::get(std::string url, HttpHeaders headers)
 {

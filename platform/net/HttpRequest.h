@@ -33,6 +33,10 @@ public:
     void setBody(std::string body) { _body = std::move(body); }
     /// Seconds for the whole transfer; 0 or less: no limit. Unset: the client's default.
     void setTimeout(double seconds) { _timeoutSeconds = seconds; }
+    /// Quitting waits for the request (up to the client's flush time) before cancelling it; POSTs
+    /// (uploads) are waited for unless set otherwise.
+    void setFlushAtQuit(bool flush) { _flushAtQuit = flush; }
+    bool flushAtQuit() const { return _flushAtQuit; }
 
     HttpMethod method() const { return _method; }
     const std::string& url() const { return _url; }
@@ -69,6 +73,7 @@ private:
     HttpHeaders _headers;
     std::string _body;
     std::optional<double> _timeoutSeconds;
+    bool _flushAtQuit;
 
     bool _sent = false;
     HttpOutcome _outcome = HttpOutcome::Pending;

@@ -39,6 +39,7 @@ inline constexpr const char* kAttributionTokenPurchase = "attributionTokenPurcha
 
 // Game options.
 inline constexpr const char* kMysteryBoostButtons = "mysteryBoostButtons"; // the free mystery-boost buttons show
+inline constexpr const char* kLogLevel = "logLevel"; // the game logger's level, 0 (errors only) to 7
 
 // The cipher of save files and obscured preferences: files written with one value read only with it.
 inline constexpr const char* kPrivateKey = "privateKey";

@@ -351,9 +351,9 @@ TEST_F(GameSavesTest, ThePauseUploadsEveryFileToTheGameServerWithoutLoggingTheSe
     using platform::UriEscape;
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, "/api/V1/saveJSON/4711/0123abcdef/1.0/" +
-                                UriEscape::escapeUriStringAndSlash(platform::DeviceInfo::appVersion()) + "/" +
-                                UriEscape::escapeUriStringAndSlash(platform::DeviceInfo::deviceModel()) + "/" +
-                                UriEscape::escapeUriStringAndSlash(platform::DeviceInfo::operatingSystem()) + "/0");
+                                UriEscape::escape(platform::DeviceInfo::appVersion()) + "/" +
+                                UriEscape::escape(platform::DeviceInfo::deviceModel()) + "/" +
+                                UriEscape::escape(platform::DeviceInfo::operatingSystem()) + "/0");
     EXPECT_EQ(request.body, bundle);
     EXPECT_EQ(request.body.find('\n'), std::string::npos) << "minified";
     EXPECT_NE(request.body.find("{\"Game\":{"), std::string::npos);
