@@ -14,6 +14,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IEventInfos.h"
 #include "game/foundation/IMapController.h"
+#include "game/foundation/IUserControllerScenes.h"
 #include "game/foundation/RewardedVideoInterface.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
@@ -50,6 +51,7 @@ void BeginAnimation::awake()
 
 void BeginAnimation::startPlatformServices()
 {
+    ZylLogger::applyLogLevelSetting();
     const std::string key = platform::Settings::current().getString(platform::SettingKey::kCrashReporterApiKey);
     platform::SdkResult started = platform::CrashReporter::instance().start(key);
     // A build without a key (every developer build) runs without crash reports: worth a warning,
@@ -80,6 +82,9 @@ void BeginAnimation::start()
     else
         totalTime += kFirstStartExtraSeconds;
     engine::PlayerPrefs::SetInt(kStartAnimationKey, 1);
+    engine::GameObject* userLabel = gameObject().findChild(kUserIdLabel);
+    Service<IUserControllerScenes>::get().startSceneStarted(userLabel ? userLabel->getComponent<engine::Text>()
+                                                                      : nullptr);
     if (!GameManager::statics().activeSceneId.empty())
         startVrax();
 }

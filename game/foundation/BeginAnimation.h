@@ -23,6 +23,8 @@ public:
     /// A plain integer preference; above 0 makes the special-event loader clear its data once.
     static constexpr const char* PlayerPrefsDeleteBrokenFileCounterKey = "ZylDeleteBrokenFileCounter";
     static constexpr const char* kStartAnimationKey = "StartAnimation";
+    /// The intro's label of the server user id.
+    static constexpr const char* kUserIdLabel = "UserId";
     static constexpr int kIntroSeconds = 7;
     static constexpr int kFirstStartExtraSeconds = 5;
 

@@ -52,6 +52,8 @@ void buildIntro(engine::GameObject& canvas, const BeginAnimation::LoadingBar& ba
     panel.setActive(false);
     engine::UiFactory::createButton(introObject, "StartButton", "Start", StartSceneLayout::kStartButtonPosition,
                                     StartSceneLayout::kStartButtonSize, spriteFromPath("StartScene/StartButton"));
+    engine::UiFactory::createText(introObject, BeginAnimation::kUserIdLabel, "", StartSceneLayout::kUserIdPosition,
+                                  StartSceneLayout::kUserIdSize, 32);
     bar.bar->setAsLastSibling();
     introObject.addComponent<BeginAnimation>(bar);
 }

@@ -13,4 +13,6 @@ struct StartSceneLayout
     static constexpr engine::Vec2 kBarSize{800.f, 70.f};
     static constexpr engine::Vec2 kStartButtonPosition{0.f, -500.f};
     static constexpr engine::Vec2 kStartButtonSize{420.f, 150.f};
+    static constexpr engine::Vec2 kUserIdPosition{0.f, -900.f};
+    static constexpr engine::Vec2 kUserIdSize{1000.f, 60.f};
 };

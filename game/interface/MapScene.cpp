@@ -9,8 +9,10 @@
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/CoinChanger.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/IUserControllerScenes.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SceneChangeManager.h"
+#include "game/foundation/Service.h"
 #include "game/interface/MapController.h"
 #include "game/interface/MapShowNotShow.h"
 #include "game/interface/MapTopBar.h"
@@ -197,6 +199,19 @@ void buildTop(engine::GameObject& canvas, MapShowNotShow& maps)
     top.addComponent<MapTopBar>().maps = &maps;
 }
 
+// The server identity's panel: the id and "n/a" in place of the secret.
+void buildInfoPanel(engine::GameObject& scripts, engine::GameObject& canvas)
+{
+    engine::GameObject& top = *canvas.findChild("Top");
+    engine::GameObject& info =
+        UiFactory::createButton(top, "InfoButton", "i", {495.f, 102.f}, {80.f, 80.f}).gameObject();
+    engine::GameObject& panelObject = panel(canvas, "InfoPanel", {0.f, 0.f}, {900.f, 500.f}, false);
+    UiFactory::createText(panelObject, "UserId", "", {0.f, 80.f}, {800.f, 70.f}, 44);
+    UiFactory::createText(panelObject, "Secret", "", {0.f, -20.f}, {800.f, 70.f}, 44);
+    UiFactory::createButton(panelObject, "CloseButton", "X", {400.f, 200.f}, {100.f, 100.f});
+    Service<IUserControllerScenes>::get().mapSceneBuilt(scripts, info, panelObject);
+}
+
 // Made after "Canvas", at its sort order: drawn and tapped above the map, yet below every screen a
 // later scene opens over it (the skill tree, the scenes overview, the prestige dialog).
 void buildRoots(engine::Scene& scene)
@@ -233,6 +248,7 @@ void buildMapScene(engine::Scene& scene)
     panel(canvas, "comingSoonPanel", {0.f, 0.f}, {900.f, 600.f}, false);
     UiFactory::createButton(*canvas.findChild("comingSoonPanel"), "CloseButton", "X", {400.f, 250.f}, {100.f, 100.f});
     buildLoadingPanel(canvas);
+    buildInfoPanel(scripts, canvas);
 
     MapController& controller = holder.addComponent<MapController>();
     controller.Locked = spriteFromPath("Map/Locked");
