@@ -5,16 +5,13 @@
 void CheckPlatformSavedForm::Request(std::string userId, std::string secret, std::string platformId,
                                      std::string platform)
 {
-    _userId = std::move(userId);
-    _secret = std::move(secret);
-    _platformId = std::move(platformId);
-    _platform = std::move(platform);
+    _call = {std::move(userId), std::move(secret), std::move(platformId), std::move(platform)};
     startRequest(formKey);
 }
 
 std::vector<FormBase::Parameter> CheckPlatformSavedForm::apiParameters() const
 {
-    return {{_userId, Part::UserId}, {_secret, Part::Secret}, {_platformId}, {_platform}};
+    return _call.parameters();
 }
 
 void CheckPlatformSavedForm::parseResult(const nlohmann::json& answer)

@@ -1,6 +1,7 @@
 #pragma once
 // "check_platform_saved": the game account already linked to a platform account, if any.
 #include "game/online/IdentityAnswerForm.h"
+#include "game/online/PlatformAccountParameters.h"
 
 class CheckPlatformSavedForm : public IdentityAnswerForm
 {
@@ -14,8 +15,5 @@ protected:
     void parseResult(const nlohmann::json& answer) override;
 
 private:
-    std::string _userId;
-    std::string _secret;
-    std::string _platformId;
-    std::string _platform;
+    PlatformAccountParameters _call;
 };

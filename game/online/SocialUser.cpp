@@ -6,6 +6,7 @@
 #include "game/foundation/PersistentObject.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/ServerIdentity.h"
+#include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/online/CheckPlatformSavedForm.h"
 #include "game/online/CreateUserForm.h"
@@ -23,6 +24,35 @@ engine::TemplateRegistration g_template(SocialUser::kTemplatePath,
                                             root.addComponent<UserPlatformGameIdForm>();
                                             root.addComponent<CreateUserForm>();
                                         });
+
+/// The account as the settings ask it: the persistent instance, made on first use.
+class SocialSignIn : public ISocialSignIn
+{
+public:
+    bool available() override { return SocialUser::Instance() != nullptr; }
+    void Authenticate() override
+    {
+        if (SocialUser* user = SocialUser::Instance())
+            user->Authenticate();
+    }
+    void ClearAuthentication() override
+    {
+        if (SocialUser* user = SocialUser::Instance())
+            user->ClearAuthentication();
+    }
+    bool authenticated() override
+    {
+        SocialUser* user = SocialUser::Instance();
+        return user && user->authenticated;
+    }
+};
+
+const Service<ISocialSignIn>::Provider g_signIn(
+    [](ISocialSignIn&) -> ISocialSignIn&
+    {
+        static SocialSignIn signIn;
+        return signIn;
+    });
 } // namespace
 
 SocialUser* SocialUser::Instance()
@@ -39,7 +69,6 @@ void SocialUser::start()
     _userPlatformGameIdForm = gameObject().getComponent<UserPlatformGameIdForm>();
     if (!_createUserForm)
         _createUserForm = gameObject().getComponent<CreateUserForm>();
-    Authenticate();
 }
 
 void SocialUser::Authenticate()
@@ -103,6 +132,8 @@ void SocialUser::RequestCreateUser()
         _createUserForm = gameObject().getComponent<CreateUserForm>();
     if (_creating || !_createUserForm)
         return;
+    if (_attempt == 0) // a first start signs in, so that the new account gets linked
+        Authenticate();
     startRoutine(createUser());
 }
 

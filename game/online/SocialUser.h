@@ -1,15 +1,17 @@
 #pragma once
 // The game-services account on the persistent object "SocialUser", with the account forms. It
-// signs in when it starts and whenever asked, while the tutorial-store value
+// signs in when asked (the settings, and a first start's account creation), while the value
 // "AuthenticateSocialUser" is missing or 1 (stored as 1 on success, 0 on failure; otherwise it
 // fails at once); `authenticated` turns true when an attempt has finished either way. After a
 // sign-in its linking machine (one step a frame) links the stored game account to the platform
 // account once an identity with a secret of at least 5 characters is stored: a platform account
 // already linked to this game account ends it, one linked to another account is left to the
-// restore (never taken over here), an unlinked one is linked.
+// restore (never taken over here), an unlinked one is linked. The settings reach it as
+// Service<ISocialSignIn>.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/foundation/ISocialSignIn.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +25,7 @@ class SocialUser : public engine::Component
 public:
     static constexpr const char* kObjectName = "SocialUser";
     static constexpr const char* kTemplatePath = "Prefabs/SocialUser";
-    static constexpr const char* kAuthenticateKey = "AuthenticateSocialUser";
+    static constexpr const char* kAuthenticateKey = ISocialSignIn::kAuthenticateKey;
     /// The text keys of the game-service platforms' display names (Android, then iOS).
     static constexpr const char* kAndroidPlatformKey = "PlatformNameAndroid";
     static constexpr const char* kIosPlatformKey = "PlatformNameIos";

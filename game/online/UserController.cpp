@@ -78,8 +78,11 @@ void UserController::showLabels()
     _shownUserId = id;
 }
 
+// Without a configured server no account can be made: the account object is not made either.
 void UserController::RequestCreateUser()
 {
+    if (FormBase::serverUrl().empty())
+        return;
     if (SocialUser* social = SocialUser::Instance())
         social->RequestCreateUser();
 }

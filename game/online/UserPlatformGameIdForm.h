@@ -2,6 +2,7 @@
 // "add_user_platform_game_id": links the game account to the platform account. The answer's
 // "status" is kept; a status containing "added" or "already_saved" is a success.
 #include "game/online/FormBase.h"
+#include "game/online/PlatformAccountParameters.h"
 
 class UserPlatformGameIdForm : public FormBase
 {
@@ -18,10 +19,7 @@ protected:
     void parseResult(const nlohmann::json& answer) override;
 
 private:
-    std::string _userId;
-    std::string _secret;
-    std::string _platformId;
-    std::string _platform;
+    PlatformAccountParameters _call;
     bool hasResult = false;
     bool status = false;
     std::string statusString;

@@ -97,7 +97,7 @@ TEST_P(FormsTest, EveryFormSendsItsKeyWithEachParameterAsOnePathSegment)
         ASSERT_TRUE(stepUntil([&] { return server->requestCount() > before; }));
         EXPECT_EQ(server->requests().back().path, path(c.path));
         EXPECT_EQ(server->requests().back().method, "GET");
-        frames(3);
+        EXPECT_TRUE(stepUntil([] { return platform::HttpClient::instance().pendingCount() == 0; }));
     }
 }
 

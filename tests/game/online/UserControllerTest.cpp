@@ -121,8 +121,8 @@ TEST_P(IdentityTest, AShortSecretNeverLinksAndAForeignPairChangesNothing)
 {
     store("42", "abcd");
     startGame();
-    SocialUser::Instance(); // an identity is stored: only the settings or the restore make the account object
-    run(2.0);               // the sign-in stand-in answers after a second
+    SocialUser::Instance()->Authenticate(); // as the settings' switch signs in
+    run(2.0);                               // the sign-in stand-in answers after a second
     EXPECT_TRUE(SocialUser::Instance()->hasInfos);
     EXPECT_EQ(count("check_platform_saved/") + count("add_user_platform_game_id/"), 0u);
 
@@ -141,6 +141,7 @@ TEST_P(IdentityTest, AfterSignOutTheNextSignInFailsAtOnce)
     store("42", "abcdef");
     startGame();
     SocialUser& social = *SocialUser::Instance();
+    social.Authenticate();
     ASSERT_TRUE(stepUntil([&] { return social.authenticated; }));
     EXPECT_TRUE(social.hasInfos);
     social.ClearAuthentication();
