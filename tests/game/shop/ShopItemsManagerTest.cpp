@@ -261,16 +261,17 @@ TEST_F(ShopItemsManagerTest, CountersDeliveriesAndTheClubTimeRoundTripWithoutBou
     manager().addRevolverTickets(5);
     manager().removeTicket(2);
     manager().removeBlockadeBasher(); // none held: the counter goes below 0
+    EXPECT_EQ(manager().getBlockadeBashers(), -1);
     manager().setTimeSinceLastCorvasoClubLogin(day0(3 * kMinute));
     manager().addBossMoneyDelivery(BossMoneyDelivery(day0(7 * kDay), day0(), 40, true, false));
     manager().SaveShopItemsToJSON();
     reopen(0.0);
     EXPECT_EQ(manager().getRevolverTickets(), 3);
-    EXPECT_EQ(manager().getBlockadeBashers(), -1);
+    EXPECT_EQ(manager().getBlockadeBashers(), 0) << "a negative count is read as 0";
     EXPECT_EQ(manager().getTimeSinceLastCorvasoClubLogin(), day0(3 * kMinute));
     const nlohmann::json file = nlohmann::json::parse(fileText());
     EXPECT_EQ(file["revolverTickets"], 3);
-    EXPECT_EQ(file["blockadeBashers"], -1);
+    EXPECT_EQ(file["blockadeBashers"], -1) << "as saved";
     ASSERT_EQ(file["bossMoneyDeliveries"].size(), 1u);
     EXPECT_EQ(file["bossMoneyDeliveries"][0]["bmToAdd"], 40);
     EXPECT_EQ(file["bossMoneyDeliveries"][0]["endDate"], day0(7 * kDay));
