@@ -4,6 +4,7 @@
 // arguments and its session state. Neutral answer: nothing is sent or saved.
 #include "game/foundation/BossMoneyPurchase.h"
 #include "game/foundation/GameProgressDataForm.h"
+#include "game/foundation/PaymentsDataForm.h"
 #include "game/foundation/PosterElementsDataForm.h"
 #include "game/foundation/QuestDataForm.h"
 #include "game/foundation/RouletteDataForm.h"
@@ -68,6 +69,8 @@ public:
     virtual void startRevolverSpinEventRequest(const RouletteDataForm& record) { (void)record; }
     /// One record of a crafted poster element on the poster-card stream.
     virtual void startCreatePosterElementEventRequest(const PosterElementsDataForm& record) { (void)record; }
+    /// One payment record of a processed real-money purchase (sent by the shop).
+    virtual void startPaymentEventRequest(const PaymentsDataForm& record) { (void)record; }
     /// Marks that the tracking session must begin anew and sends the session's logout record
     /// without waiting for an answer (the pause and quit of the app).
     virtual void startLogoutEventRequest() {}
