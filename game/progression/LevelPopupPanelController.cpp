@@ -4,11 +4,11 @@
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GameSceneManager.h"
+#include "game/foundation/IRewardCounter.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/foundation/ZylLogger.h"
-#include "game/progression/IAnimateRewardsScript.h"
 #include "game/widgets/InactiveButtonHandler.h"
 #include "game/widgets/TemporaryPrefabController.h"
 
@@ -111,8 +111,8 @@ void LevelPopupPanelController::startDialog(engine::Ref<IdleBase> stage)
         _upgradeButtonAudioSource = sound->getComponent<engine::AudioSource>();
     _gameSceneManager = GameSceneManager::find();
     if (TutorialSettings::getInstance().GetInt("A1") > kTutorialStepForFlyIn)
-        if (engine::GameObject* superCash = engine::GameObject::find("SUPERCASH BACKGROUND"))
-            _animateRewardsScript = dynamic_cast<engine::Component*>(superCash->getComponent<IAnimateRewardsScript>());
+        if (engine::GameObject* superCash = engine::GameObject::find(IRewardCounter::kPremiumCounter))
+            _animateRewardsScript = dynamic_cast<engine::Component*>(superCash->getComponent<IRewardCounter>());
     idleBase = stage;
     IdleBase* s = idleBase.get();
     if (!s)
@@ -237,10 +237,11 @@ void LevelPopupPanelController::OnUpgradeButtonClicked()
 
 void LevelPopupPanelController::startFlyIn()
 {
-    auto* flyIn = dynamic_cast<IAnimateRewardsScript*>(_animateRewardsScript.get());
+    auto* flyIn = dynamic_cast<IRewardCounter*>(_animateRewardsScript.get());
     if (!flyIn || !levelPanelTransform || !bossMoneySymbol)
         return;
-    flyIn->Cash(kFlyInAmount, *levelPanelTransform, bossMoneySymbol->transform().position());
+    // Launched in the dialog, from its boss-money symbol, so the icons are drawn over it.
+    flyIn->Cash(kFlyInAmount, levelPanelTransform.get(), bossMoneySymbol->transform().position());
 }
 
 void LevelPopupPanelController::showNotEnoughCash()

@@ -4,7 +4,7 @@
 // their gain for the chosen buy amount (1, 5, 10 or Max, kept by the stage), the price, the upgrade
 // button (greyed while the purchase is not possible, but clickable) and the bar towards the next
 // boost level with the boss money it pays. Too little cash shows "NotEnoughMoney" for 3 s; a bought
-// boost level starts the reward fly-in when the scene has one (IAnimateRewardsScript).
+// boost level reached past tutorial step 22 flies boss-money icons from the dialog to the HUD counter.
 //
 // Lifecycle: awake finds the elements and binds the buttons, subscribes to "CMCH"; the header
 // (title, bar, boss money, button look) refreshes on a 0.3 s ticker once a stage is set;
@@ -80,7 +80,7 @@ private:
     engine::Ref<engine::Text> additionalBossMoneyValueText;
     engine::Ref<engine::AudioSource> _upgradeButtonAudioSource;
     engine::Ref<GameSceneManager> _gameSceneManager;
-    /// The reward fly-in (an IAnimateRewardsScript), when the scene has one.
+    /// The HUD's boss-money counter (an IRewardCounter), taken past the tutorial's fly-in step.
     engine::Ref<engine::Component> _animateRewardsScript;
     int _upgradeStatsListener = 0;
     engine::Bus::SubscriptionId _cashChangedSubscription = 0;

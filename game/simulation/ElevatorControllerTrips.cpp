@@ -6,7 +6,6 @@
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/ISceneChangeManager.h"
-#include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 #include "game/simulation/BaseIdleProps.h"
@@ -391,6 +390,5 @@ void ElevatorController::handleElevatorMoneyBucket()
 
 void ElevatorController::refreshLevelText()
 {
-    BuildingObjects::setText(gameObject().findChild("LevelButton/Text"),
-                             ScriptTexts::Localize("Level") + "\n" + std::to_string(getIdleLevelStartingWith1()));
+    BuildingObjects::setText(gameObject().findChild("LevelButton/Text"), getLevelButtonText());
 }

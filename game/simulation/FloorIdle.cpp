@@ -8,6 +8,7 @@
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
+#include "game/simulation/BuildingObjects.h"
 #include "game/simulation/FloorIdleProps.h"
 #include "game/simulation/IBlockadeController.h"
 #include "game/simulation/IStageRecords.h"
@@ -393,6 +394,8 @@ float FloorIdle::getMinEffectValue(Titles title, Effect effect)
 
 void FloorIdle::update()
 {
+    if (!_levelTextShown || _levelTextTimer.tick())
+        refreshLevelText();
     TriggerUpgrade();
     if (_blockadeRequested)
     {
@@ -413,6 +416,12 @@ void FloorIdle::update()
         firstUnlock = false;
         Service<IBlockadeController>::get().Block(*this);
     }
+}
+
+void FloorIdle::refreshLevelText()
+{
+    _levelTextShown = true;
+    BuildingObjects::setText(gameObject().findChild("LevelButton/Text"), getLevelButtonText());
 }
 
 bool FloorIdle::isBlocked()

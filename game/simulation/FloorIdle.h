@@ -3,6 +3,7 @@
 // the value hooks (earn rate, capacity, walking time, workers, level-up cost, cash and premium
 // unlock prices). Its saved state is the FloorIdleProps record of the open scene at thisIdle.
 // EARN_TIME is an earn rate and MOVE_TIME the walking time in seconds.
+#include "game/foundation/TickTimer.h"
 #include "game/simulation/IdleBase.h"
 
 class FloorIdleProps;
@@ -88,12 +89,17 @@ protected:
     /// The stage's set-up, then the floor's "LevelButton" opens the level-up dialog.
     void awake() override;
     void onDestroy() override;
-    /// The per-frame step: the pending unlock request, then either the manager slot (usable
+    /// The per-frame step: the level button's text (on the first frame and every 0.3 s), the
+    /// pending unlock request, then either the manager slot (usable
     /// exactly when the floor is unlocked) or, on a blocked locked floor, the overlay's first show.
     void update() override;
 
 private:
+    void refreshLevelText();
+
     int _levelButtonListener = 0;
+    bool _levelTextShown = false;
+    TickTimer _levelTextTimer{0.3f};
     bool _blockadeRequested = false;
     /// The business scene's state on "Scripts", looked up when first needed.
     engine::Ref<GameSceneManager> _sceneState;

@@ -10,7 +10,6 @@
 #include "game/foundation/IGameSceneManager.h"
 #include "game/foundation/INameGenerator.h"
 #include "game/foundation/IPrestige.h"
-#include "game/foundation/IRewardCounter.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/ISecurePlayerPrefs.h"
 #include "game/foundation/ISkillTreeManager.h"
@@ -28,9 +27,6 @@
 
 namespace
 {
-/// The icons that fly to the boss-money counter for each boost level bought.
-constexpr double kBoostLevelFlight = 2.0;
-
 bool isCostType(IdleBase::IdleTypeIds type)
 {
     return type == IdleBase::IdleTypeIds::LEVEL_UP_COST || type == IdleBase::IdleTypeIds::UNLOCK_CASH;
@@ -541,11 +537,7 @@ IdleBase::BuyResult IdleBase::BuyLevel()
             props->idleLevel = level + amount;
             for (int l = level + 1; l <= level + amount; ++l)
                 if (isBoostLevel(l))
-                {
                     GameManager::addBossMoney(getBossMoney4Boost());
-                    IRewardCounter::flyTo(IRewardCounter::kPremiumCounter, kBoostLevelFlight, nullptr,
-                                          transform().position());
-                }
             result = BuyResult::Bought;
         }
     }
@@ -609,6 +601,11 @@ std::string IdleBase::getLevelTitle()
 {
     return getBaseTitle(false, true) + " " + ScriptTexts::Localize("Level") + " " +
            std::to_string(getIdleLevelStartingWith1());
+}
+
+std::string IdleBase::getLevelButtonText()
+{
+    return ScriptTexts::Localize("Level") + "\n" + std::to_string(getIdleLevelStartingWith1());
 }
 
 // Managers.

@@ -93,6 +93,8 @@ public:
     int getLastBoostLevel(int level) const;
     int getNextBoostLevel(int level) const;
     std::string getLevelTitle();
+    /// The text of the stage's level button: "Level", a line break and the level counted from 1.
+    std::string getLevelButtonText();
 
     // Managers.
     ManagerObject createManager(const IdleNumber& buyPrice);

@@ -9,12 +9,13 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SecureVrax.h"
 #include "game/foundation/TutorialSettings.h"
-#include "game/progression/IAnimateRewardsScript.h"
+#include "game/rewards/AnimateRewardsScript.h"
 #include "support/ui/UiTestBed.h"
 #include "tests/game/simulation/BusinessSceneFixture.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,12 +27,13 @@ const std::string kGrid = "Canvas/ScrollView/ScrollContents/House/Hell/HellConte
 const std::string kDialog = "PanelCanvas/SafeAreaPanel/LevelPopupPanel/";
 const std::string kBar = kDialog + "UpgradeFactorPanel/BuyAmountBar/";
 
-/// A fly-in that records what it was asked to show.
-class RecordingFlyIn : public engine::Component, public IAnimateRewardsScript
+/// What the HUD's real boss-money counter shows of a purchase: the most icons seen at once in the
+/// dialog and on the HUD's top bar while it runs, and the boss money the icons brought in.
+struct FlightSeen
 {
-public:
-    void Cash(int amount, engine::GameObject&, engine::Vec3) override { amounts.push_back(amount); }
-    std::vector<int> amounts;
+    int inDialog = 0;
+    int onHud = 0;
+    double received = 0.0;
 };
 
 class LevelPopupTest : public BusinessSceneFixture
@@ -77,6 +79,35 @@ protected:
         return engine::GameObject::find(kDialog + "NextBoostPanel/BoostBar")
             ->getComponent<engine::Image>()
             ->fillAmount();
+    }
+    static int flyersUnder(const char* path)
+    {
+        int count = 0;
+        if (engine::GameObject* parent = engine::GameObject::find(path))
+            for (const auto& child : parent->children())
+                count += child->name().starts_with("RewardFlyer") ? 1 : 0;
+        return count;
+    }
+    AnimateRewardsScript& premiumCounter()
+    {
+        return *engine::GameObject::find("Game_UI/Top/SUPERCASH BACKGROUND")->getComponent<AnimateRewardsScript>();
+    }
+    /// Taps the upgrade button and watches the counter for three seconds.
+    FlightSeen upgradeAndWatch()
+    {
+        const double before = premiumCounter().receivedCash();
+        FlightSeen seen;
+        gameSeconds(0.6);
+        if (!tap(kDialog + "UpgradeFactorPanel/UpgradeButton").clicked())
+            ADD_FAILURE() << "the upgrade button took no tap";
+        for (int i = 0; i < 30; ++i)
+        {
+            seen.inDialog = std::max(seen.inDialog, flyersUnder("PanelCanvas"));
+            seen.onHud = std::max(seen.onHud, flyersUnder("Game_UI/Top"));
+            gameSeconds(0.1);
+        }
+        seen.received = premiumCounter().receivedCash() - before;
+        return seen;
     }
     nlohmann::json sceneSave()
     {
@@ -159,7 +190,6 @@ TEST_F(LevelPopupTest, TooLittleCashShowsTheNoticeForThreeSecondsAndBuysNothing)
 TEST_F(LevelPopupTest, BoostLevelsPayBossMoneyAndOnlyAReachedBoostLevelFliesIn)
 {
     TutorialSettings::getInstance().SetInt("A1", 23);
-    RecordingFlyIn& flyIn = engine::GameObject::find("SUPERCASH BACKGROUND")->addComponent<RecordingFlyIn>();
     setCash(1e6);
     openFloorDialog();
     EXPECT_EQ(text(kDialog + "NextBoostPanel/NextBoostValue"), "10");
@@ -181,16 +211,19 @@ TEST_F(LevelPopupTest, BoostLevelsPayBossMoneyAndOnlyAReachedBoostLevelFliesIn)
 
     const int bossMoney = GameManager::getBossMoney();
     ASSERT_TRUE(tapLater(kBar + "Factor10").clicked());
-    ASSERT_TRUE(tapLater(kDialog + "UpgradeFactorPanel/UpgradeButton").clicked());
+    FlightSeen seen = upgradeAndWatch();
     EXPECT_EQ(floor(1).getIdleLevel(), 10);
     EXPECT_EQ(GameManager::getBossMoney(), bossMoney + 2) << "boost level 9 passed";
-    EXPECT_TRUE(flyIn.amounts.empty()) << "level 10 is no boost level";
+    EXPECT_EQ(seen.inDialog + seen.onHud, 0) << "level 10 is no boost level: nothing flies";
+    EXPECT_EQ(seen.received, 0.0);
 
     floor(1).getIdleManagerIdle()->idleLevel = 5;
     ASSERT_TRUE(tapLater(kBar + "FactorMax").clicked());
-    ASSERT_TRUE(tapLater(kDialog + "UpgradeFactorPanel/UpgradeButton").clicked());
+    seen = upgradeAndWatch();
     EXPECT_EQ(floor(1).getIdleLevel(), 9) << "Max stops at the next boost level";
-    EXPECT_EQ(flyIn.amounts, std::vector<int>{2});
+    EXPECT_GT(seen.inDialog, 0) << "the icons start in the dialog, drawn over it";
+    EXPECT_EQ(seen.onHud, 0) << "none under the HUD's top bar, behind the dialog";
+    EXPECT_EQ(seen.received, 2.0) << "the counter shows the two boss money arrive";
     EXPECT_EQ(text(kDialog + "NextBoostPanel/NextBoostValue"), "25");
     EXPECT_FLOAT_EQ(barFill(), 1.f / 15.f);
 }
@@ -198,14 +231,14 @@ TEST_F(LevelPopupTest, BoostLevelsPayBossMoneyAndOnlyAReachedBoostLevelFliesIn)
 TEST_F(LevelPopupTest, WithTheTutorialNotFarEnoughNothingFliesIn)
 {
     TutorialSettings::getInstance().SetInt("A1", 22);
-    RecordingFlyIn& flyIn = engine::GameObject::find("SUPERCASH BACKGROUND")->addComponent<RecordingFlyIn>();
     setCash(1e6);
     floor(1).getIdleManagerIdle()->idleLevel = 5;
     openFloorDialog();
     ASSERT_TRUE(tapLater(kBar + "FactorMax").clicked());
-    ASSERT_TRUE(tapLater(kDialog + "UpgradeFactorPanel/UpgradeButton").clicked());
+    const FlightSeen seen = upgradeAndWatch();
     EXPECT_EQ(floor(1).getIdleLevel(), 9);
-    EXPECT_TRUE(flyIn.amounts.empty());
+    EXPECT_EQ(seen.inDialog + seen.onHud, 0);
+    EXPECT_EQ(seen.received, 0.0);
 }
 
 TEST_F(LevelPopupTest, TheElevatorAndTheBaseOpenTheirOwnDialogs)
@@ -223,6 +256,31 @@ TEST_F(LevelPopupTest, TheElevatorAndTheBaseOpenTheirOwnDialogs)
     ASSERT_TRUE(sceneLoaded("LevelScene"));
     // The English texts of "Base" and "Level", then the base's level 0 counted from 1.
     EXPECT_EQ(text(kDialog + "Text"), "Base Level 1");
+}
+
+TEST_F(LevelPopupTest, EveryStagesLevelButtonShowsTheLevelItHas)
+{
+    const std::string house = "Canvas/ScrollView/ScrollContents/House/";
+    const std::vector<std::string> buttons = {kGrid + "/Floor -1/LevelButton",
+                                              house + "Hell/HellContent/Elevator/LevelButton",
+                                              house + "Sky/SkyScraper/Entrance/LevelButton"};
+    for (const std::string& button : buttons)
+        EXPECT_EQ(text(button + "/Text"), "Level\n1") << button;
+    // A three-digit level of a floor, then levels bought in the dialog on every stage.
+    floor(1).getIdleManagerIdle()->idleLevel = 320;
+    gameSeconds(0.4);
+    EXPECT_EQ(text(buttons[0] + "/Text"), "Level\n321");
+    floor(1).getIdleManagerIdle()->idleLevel = 0;
+    setCash(1e9);
+    for (const std::string& button : buttons)
+    {
+        ASSERT_TRUE(tapLater(button).clicked()) << button;
+        ASSERT_TRUE(tapLater(kBar + "Factor5").clicked());
+        ASSERT_TRUE(tapLater(kDialog + "UpgradeFactorPanel/UpgradeButton").clicked());
+        ASSERT_TRUE(tapLater(kDialog + "ExitButton").clicked());
+        gameSeconds(0.4);
+        EXPECT_EQ(text(button + "/Text"), "Level\n6") << button;
+    }
 }
 
 TEST_F(LevelPopupTest, AtTheMaximumLevelNothingIsBought)
