@@ -29,23 +29,6 @@ constexpr const char* kHollywoodPack = "Hollywood Pack";
 constexpr const char* kSocialTutorialArrow = "SocialButton/TutorialArrow";
 constexpr const char* kBoostButtonName = "Button";
 
-/// The lock's buttons in lock order; the packs follow for their city only.
-constexpr const char* kLockedButtons[] = {"Roulette",
-                                          "ChestInventory",
-                                          "DailyRewardButton",
-                                          "Settings Button",
-                                          "CardSceneButton",
-                                          "CardCraftButton",
-                                          "QuestButton",
-                                          "Bottom/BaseBoostSymbol",
-                                          "Bottom/ShopSymbol",
-                                          "Bottom/BoostButton/Button",
-                                          "Bottom/FastForwardBoostButton/Button",
-                                          "Bottom/IdleOverviewButton",
-                                          "Bottom/MapSymbol",
-                                          "Top/SUPERCASH BACKGROUND",
-                                          "SocialButton"};
-
 GameManager::Location activeCity()
 {
     GameManager* game = GameManager::find();
@@ -83,16 +66,18 @@ engine::Button* ExternGUIButtonController::button(const std::string& path) const
 
 void ExternGUIButtonController::collectButtons()
 {
-    buttonList.clear();
-    for (const char* path : kLockedButtons)
-        if (engine::Button* found = button(path))
-            buttonList.emplace_back(found);
+    // Every button under the HUD, whoever built it; only the other cities' packs stay out.
     const GameManager::Location city = activeCity();
-    const char* pack = city == GameManager::Location::Location2   ? kChicagoPack
-                       : city == GameManager::Location::Location3 ? kHollywoodPack
-                                                                  : nullptr;
-    if (engine::Button* found = pack ? button(pack) : nullptr)
-        buttonList.emplace_back(found);
+    const std::string pack = city == GameManager::Location::Location2   ? kChicagoPack
+                             : city == GameManager::Location::Location3 ? kHollywoodPack
+                                                                        : "";
+    buttonList.clear();
+    for (engine::Button* found : gameObject().getComponentsInChildren<engine::Button>(true))
+    {
+        const std::string& name = found->gameObject().name();
+        if ((name != kChicagoPack && name != kHollywoodPack) || name == pack)
+            buttonList.emplace_back(found);
+    }
 }
 
 void ExternGUIButtonController::bind(const char* child, std::function<void()> onTap)
@@ -270,6 +255,8 @@ void ExternGUIButtonController::activateQuestFinishedInfoPanel()
 
 void ExternGUIButtonController::handleButtons(bool interactable)
 {
+    if (!interactable)
+        collectButtons(); // buttons added to the HUD since start are locked too
     for (const engine::Ref<engine::Button>& entry : buttonList)
     {
         engine::Button* target = entry.get();

@@ -9,7 +9,7 @@
 // "Settings Button", "CardSceneButton", "CardCraftButton", "QuestButton", "SocialButton",
 // "TutorialExplanation" (bound only when the first loaded scene is "Scene_A1"), and the city packs
 // "ChicagoPack" (a Chicago business only) and "Hollywood Pack" (a Hollywood business only). The
-// lock also covers the bottom bar's buttons and "Top/SUPERCASH BACKGROUND", served elsewhere.
+// lock covers every button under "Game_UI" except the packs of other cities.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -60,7 +60,7 @@ public:
 
     /// The floor hint's template, set when the scene is built.
     std::string floorHintTemplate = kFloorHintTemplate;
-    /// Every HUD button the lock covers, in lock order.
+    /// Every HUD button the lock covers (gathered at start and again at each lock).
     std::vector<engine::Ref<engine::Button>> buttonList;
 
 protected:

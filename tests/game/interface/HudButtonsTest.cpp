@@ -5,6 +5,7 @@
 #include "game/interface/ExternGUIButtonController.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/simulation/IExternGUIButtonController.h"
+#include "platform/json/JsonRecord.h"
 #include "tests/game/interface/HudFixture.h"
 
 #include <set>
@@ -245,6 +246,28 @@ TEST_F(HudButtonsTest, DuringAFloorUnlockEveryHudButtonButTheTutorialsRestsAndTh
     EXPECT_EQ(tappableHudButtons(), all);
     tapAndSettle("Game_UI/DailyRewardButton");
     EXPECT_EQ(built["DailyRewards"], 1);
+}
+
+TEST_F(HudButtonsTest, DuringAFloorUnlockEveryButtonAnySubsystemPutOnTheHudRests)
+{
+    ShopItemsData member; // a club member: the club's button shows
+    member.corvasoClubActive = true;
+    dataDir.write("ShopItems.json", platform::JsonRecord::write(member));
+    openBusiness();
+    engine::GameObject& hud = *engine::GameObject::find("Game_UI");
+    ASSERT_TRUE(shown("Game_UI/ClubButton")) << "the club's button is built onto the HUD by its own part";
+    buyFloor(2);
+    EXPECT_EQ(tap("Game_UI/ClubButton").status, engine::TapStatus::Refused);
+    for (engine::Button* b : hud.getComponentsInChildren<engine::Button>(true))
+    {
+        const std::string& name = b->gameObject().name();
+        if (name != "ChicagoPack" && name != "Hollywood Pack") // the packs of other cities
+        {
+            EXPECT_FALSE(b->interactable()) << b->gameObject().path();
+        }
+    }
+    gameSeconds(2.0);
+    EXPECT_TRUE(tap("Game_UI/ClubButton").clicked());
 }
 
 TEST_F(HudButtonsTest, TheBlockadeAndTheQuestScreenShowTheirNoticesOnTheHud)
