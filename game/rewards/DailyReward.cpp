@@ -20,7 +20,7 @@
 #include "game/foundation/ZylLogger.h"
 #include "game/rewards/BoostSprites.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -131,12 +131,10 @@ DailyReward::RewardKind DailyReward::rewardKindOfDay(int day)
 
 std::string DailyReward::countdownText(float seconds)
 {
-    const int whole = static_cast<int>(seconds);
-    const int hours = whole / 3600;
-    const int rest = whole % 3600;
-    const int secondsLeft = static_cast<int>(std::lround(std::fmod(seconds, 60.f)));
+    // Whole seconds left, split once: the seconds figure stays 0-59.
+    const int whole = std::max(0, static_cast<int>(seconds));
     char text[64];
-    std::snprintf(text, sizeof text, "%dh %02dm %02ds ", hours, rest / 60, secondsLeft);
+    std::snprintf(text, sizeof text, "%dh %02dm %02ds ", whole / 3600, whole % 3600 / 60, whole % 60);
     return text;
 }
 
@@ -146,9 +144,30 @@ engine::Button* DailyReward::getExitButton()
     return close ? close->getComponent<engine::Button>() : nullptr;
 }
 
+std::string DailyReward::dayText(int day) const
+{
+    const TrackDay& reward = trackDay(day);
+    switch (reward.kind)
+    {
+    case Kind::Boost:
+        return reward.name;
+    case Kind::Ticket:
+        return "Ticket";
+    case Kind::Chest:
+        return "Chest";
+    case Kind::CardSet:
+        return "Cards";
+    case Kind::BossMoney:
+        break;
+    }
+    return std::to_string(dayValues[static_cast<size_t>(day - 1)]);
+}
+
 void DailyReward::awake()
 {
-    dayValues.fill(10);
+    // Boss-money days pay 10; a ticket, chest or card-set day pays one of them.
+    for (int day = 1; day <= kDays; ++day)
+        dayValues[static_cast<size_t>(day - 1)] = trackDay(day).kind == Kind::BossMoney ? 10 : 1;
     PanelControllerBase::awake();
     engine::GameObject* claim = gameObject().findChild("ClaimButton");
     button = claim ? claim->getComponent<engine::Button>() : nullptr;
@@ -179,7 +198,7 @@ void DailyReward::start()
         if (engine::GameObject* t = tile(day - 1))
             if (engine::GameObject* amount = t->findChild("AmountText"))
                 if (auto* text = amount->getComponent<engine::Text>())
-                    text->setText(std::to_string(dayValues[static_cast<size_t>(day - 1)]));
+                    text->setText(dayText(day));
     lastButtonClick = storedLastClick();
     i = numberOfRewards();
     if (button && !IsButtonReady())
@@ -218,7 +237,7 @@ void DailyReward::update()
 
 void DailyReward::refreshTexts()
 {
-    setText("Day", "Day " + std::to_string(i));
+    setText("Day", "Day " + std::to_string(i + 1)); // the day a claim pays now
     setText("BossMoneyPanel/BonusText", std::to_string(bonus));
     setText("BossMoneyPanel/BossMoneyReceived", std::to_string(bonus));
     setText("TicketPanel/BonusText", std::to_string(bonus));
@@ -286,7 +305,7 @@ void DailyReward::grant(int day)
         break;
     case Kind::Boost:
         Service<IBoostManager>::get().addBoostToList(BoostInfo(reward.name, 1, reward.factor, reward.seconds));
-        duration = std::to_string(value);
+        duration = reward.name;
         break;
     case Kind::Ticket:
         Service<IShopItemsManager>::get().addRevolverTickets(1);
@@ -299,7 +318,7 @@ void DailyReward::grant(int day)
         else
         {
             Service<IChestManager>::get().addLegendaryChest();
-            duration = std::to_string(value);
+            duration = ScriptTexts::Localize(reward.name);
         }
         break;
     case Kind::CardSet:

@@ -68,8 +68,10 @@ public:
     int32_t i = 0;
     int32_t bonus = 0;
     std::string duration;
-    /// The per-day values shown on the tiles and the result panels.
+    /// The per-day amounts: the boss money of a boss-money day, else how many of the day's reward.
     std::array<int32_t, kDays> dayValues;
+    /// A tile's text: what the day pays (the boss money, the boost's name or the kind of item).
+    std::string dayText(int day) const;
 
 protected:
     void awake() override;

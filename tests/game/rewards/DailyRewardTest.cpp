@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace
 {
@@ -97,6 +98,8 @@ TEST_F(DailyRewardTest, AClaimIsReadyAfterADayAndTheTrackRestartsAfterTwo)
         {86400.0 - 1.0, false, 3, "0h 00m 01s "},
         // 1 h 2 min 3 s = 3,723 s before the day is over.
         {86400.0 - 3723.0, false, 3, "1h 02m 03s "},
+        // Just after a claim: the seconds figure never reaches 60.
+        {0.4, false, 3, "23h 59m 59s "},
         {47.0 * 3600.0, true, 3, "Collect"},
         {48.0 * 3600.0 + 1.0, true, 0, "Collect"},
     };
@@ -108,7 +111,8 @@ TEST_F(DailyRewardTest, AClaimIsReadyAfterADayAndTheTrackRestartsAfterTwo)
         EXPECT_EQ(claimReady(), c.ready);
         EXPECT_EQ(PlayerPrefs::GetInt(DailyReward::kNumberOfRewardsKey), c.numberOfRewardsAfterOpening);
         EXPECT_EQ(text(kClaim + "/ButtonTime"), c.buttonText);
-        EXPECT_EQ(text(kWindow + "/Day"), "Day " + std::to_string(c.numberOfRewardsAfterOpening));
+        EXPECT_EQ(text(kWindow + "/Day"), "Day " + std::to_string(c.numberOfRewardsAfterOpening + 1))
+            << "the day a claim pays";
         closeCalendar();
     }
 }
@@ -159,8 +163,8 @@ TEST_F(DailyRewardTest, EachDayPaysItsRewardAndShowsItsPanel)
         const char* expectedText;
     };
     const Day days[] = {
-        {3, "BoostsPanel", "BoostsPanel/DurationText", "10"},
-        {4, "TicketPanel", "TicketPanel/BonusText", "10"},
+        {3, "BoostsPanel", "BoostsPanel/DurationText", "1h2x"},
+        {4, "TicketPanel", "TicketPanel/BonusText", "1"},
         {5, "ChestPanel", "ChestPanel/ChestText", "Common Chest"},
         {28, "CardPanel", "CardPanel/CardText", "Legendary Card Pack"},
     };
@@ -188,6 +192,16 @@ TEST_F(DailyRewardTest, EachDayPaysItsRewardAndShowsItsPanel)
         EXPECT_EQ(PlayerPrefs::GetInt(DailyReward::kNumberOfRewardsKey), d.day == 28 ? 0 : d.day);
         closeCalendar();
     }
+}
+
+TEST_F(DailyRewardTest, EachTileShowsWhatItsDayPays)
+{
+    openCalendar();
+    const std::pair<int, const char*> tiles[] = {{1, "10"},    {3, "1h2x"},  {4, "Ticket"}, {5, "Chest"},
+                                                 {7, "1h10x"}, {9, "Cards"}, {12, "12h2x"}, {20, "Chest"},
+                                                 {27, "10"},   {28, "Cards"}};
+    for (const auto& [day, shown] : tiles)
+        EXPECT_EQ(text(kWindow + "/Tiles/Day" + std::to_string(day) + "/AmountText"), shown) << "day " << day;
 }
 
 TEST_F(DailyRewardTest, AClaimSurvivesAKillAndTwoTapsPayOnce)
