@@ -114,9 +114,14 @@ void PrestigePanelController::setText(engine::Ref<engine::Text>& text, const std
 
 void PrestigePanelController::setHeader(bool maximumReached)
 {
-    std::string key = headerKey(sceneId, maximumReached);
-    if (!key.empty())
-        setText(headerText, ScriptTexts::Localize(key));
+    const std::string key = headerKey(sceneId, maximumReached);
+    if (key.empty())
+        return;
+    // The header's text names the business by its own text ("{0}"), as the map and the quests do.
+    std::string header = ScriptTexts::Localize(key);
+    if (const size_t at = header.find("{0}"); at != std::string::npos)
+        header.replace(at, 3, ScriptTexts::Localize(sceneId));
+    setText(headerText, header);
 }
 
 std::string PrestigePanelController::headerKey(const std::string& id, bool maximumReached)

@@ -59,7 +59,7 @@ TEST_F(PrestigeTest, TheOverviewOffersTheFirstPrestigeOfA1AtItsTablePrice)
     EXPECT_EQ(text(kOverview + "/Value"), "23.3ac"); // 23.3 x 1000^7
     EXPECT_EQ(text(kOverview + "/Faktor1"), "1x");
     EXPECT_EQ(text(kOverview + "/Faktor2"), "4x");
-    EXPECT_EQ(text(kOverview + "/TitlePanel/Text"), "Prestige Distillery");
+    EXPECT_EQ(text(kOverview + "/TitlePanel/Text"), "Prestige Corner Store") << "the name the map gives A1";
 }
 
 TEST_F(PrestigeTest, BothPrestigeCostSkillsDivideThePrice)
@@ -147,9 +147,9 @@ TEST_P(PrestigeDialogTable, ShowsTheFactorsAndPriceOfTheCounter)
 INSTANTIATE_TEST_SUITE_P(Counters, PrestigeDialogTable,
                          ::testing::Values(DialogCase{"A3", 5, "60x", "Max Prestige", 0, "Prestige"},
                                            DialogCase{"B4", 4, "63x", "80x", 3.3e88, "Prestige"},
-                                           DialogCase{"E2", 4, "190x", "Max Prestige", 0, "Prestige Laundry"},
+                                           DialogCase{"E2", 4, "190x", "Max Prestige", 0, "Prestige Jazz Club"},
                                            DialogCase{"F2", 4, "140x", "Max Prestige", 0, "Prestige"},
-                                           DialogCase{"B1", 2, "28x", "42x", 1.32e73, "Prestige Bar"}),
+                                           DialogCase{"B1", 2, "28x", "42x", 1.32e73, "Prestige Laundromat"}),
                          [](const auto& c) { return std::string(c.param.sceneId); });
 
 TEST(PrestigeTables, ACounterPastTheListTakesItsLastFactor)
