@@ -162,6 +162,7 @@ TEST_F(ScenesOverviewTest, APrestigeButtonOpensThePrestigeDialogOfItsBusiness)
     frames(engine::SceneManager::kPrepareFrames + 3);
     EXPECT_TRUE(sceneLoaded(ScenesOverviewPanelController::kPrestigeScene));
     // The real prestige dialog, started with the card's business.
-    EXPECT_EQ(text("PrestigeCanvas/SafeAreaPanel/PrestigePanel/PrestigeOverviewPanel/TitlePanel/Text"), "Prestige Bar");
+    EXPECT_EQ(text("PrestigeCanvas/SafeAreaPanel/PrestigePanel/PrestigeOverviewPanel/TitlePanel/Text"),
+              "Prestige Laundromat");
 }
 } // namespace
