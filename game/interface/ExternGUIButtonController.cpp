@@ -256,8 +256,14 @@ void ExternGUIButtonController::activateQuestFinishedInfoPanel()
 void ExternGUIButtonController::handleButtons(bool interactable)
 {
     if (!interactable)
+    {
         collectButtons(); // buttons added to the HUD since start are locked too
-    for (const engine::Ref<engine::Button>& entry : buttonList)
+        for (const engine::Ref<engine::Button>& entry : buttonList)
+            if (engine::Button* target = entry.get(); target && target->interactable())
+                _lockedButtons.push_back(entry);
+    }
+    // Only the buttons the lock took are given back: one that never takes a tap stays so.
+    for (const engine::Ref<engine::Button>& entry : _lockedButtons)
     {
         engine::Button* target = entry.get();
         if (!target)
@@ -268,4 +274,6 @@ void ExternGUIButtonController::handleButtons(bool interactable)
             target->gameObject().name() == kBoostButtonName ? kBoostDisabledColor : engine::Color{1.f, 1.f, 1.f, 1.f};
         target->setColors(colors);
     }
+    if (interactable)
+        _lockedButtons.clear();
 }

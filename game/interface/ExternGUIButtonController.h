@@ -60,7 +60,8 @@ public:
 
     /// The floor hint's template, set when the scene is built.
     std::string floorHintTemplate = kFloorHintTemplate;
-    /// Every HUD button the lock covers (gathered at start and again at each lock).
+    /// Every HUD button the lock covers (gathered at start and again at each lock); the lock takes
+    /// those that are interactable then and gives back only those.
     std::vector<engine::Ref<engine::Button>> buttonList;
 
 protected:
@@ -84,4 +85,5 @@ private:
 
     engine::Ref<SceneChangeManager> _sceneChangeManager;
     std::vector<std::pair<engine::Ref<engine::Button>, int>> _bindings;
+    std::vector<engine::Ref<engine::Button>> _lockedButtons;
 };

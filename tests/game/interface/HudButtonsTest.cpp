@@ -198,12 +198,12 @@ TEST_F(HudButtonsTest, ANewYorkBusinessLooksUpNoPack)
             << pack << " is not locked either";
 }
 
-TEST_F(HudButtonsTest, DuringAFloorUnlockEveryHudButtonButTheTutorialsRestsAndTheBoostButtonsTurnTransparentRed)
+TEST_F(HudButtonsTest, DuringAFloorUnlockEveryHudButtonRestsAndTheBoostButtonsTurnTransparentRed)
 {
     openBusiness();
     // Written out: every button the HUD of the first business shows (a new game, no club
-    // membership): those that rest while a floor unlock plays, the one that keeps working (the
-    // tutorial's explanation), and the cash figure, a button that never takes a tap.
+    // membership): those that rest while a floor unlock plays (all of them, the tutorial's
+    // explanation too), and the cash figure, a button that never takes a tap.
     const std::set<std::string> resting{"Bottom/BaseBoostSymbol",
                                         "Bottom/BoostButton/Button",
                                         "Bottom/FastForwardBoostButton/Button",
@@ -218,8 +218,9 @@ TEST_F(HudButtonsTest, DuringAFloorUnlockEveryHudButtonButTheTutorialsRestsAndTh
                                         "Roulette",
                                         "Settings Button",
                                         "SocialButton",
-                                        "Top/SUPERCASH BACKGROUND"};
-    const std::set<std::string> working{"TutorialExplanation"};
+                                        "Top/SUPERCASH BACKGROUND",
+                                        "TutorialExplanation"};
+    const std::set<std::string> working;
     const std::string cashFigure = "Top/CASH";
     std::set<std::string> all = resting;
     all.insert(working.begin(), working.end());
