@@ -280,6 +280,7 @@ void FloorIdle::awake()
     IdleBase::awake();
     if (engine::Button* button = levelButton(gameObject()))
         _levelButtonListener = button->onClick.addListener([this] { OnLevelButtonClicked(); });
+    _levelText = gameObject().findChild("LevelButton/Text");
 }
 
 void FloorIdle::onDestroy()
@@ -421,7 +422,7 @@ void FloorIdle::update()
 void FloorIdle::refreshLevelText()
 {
     _levelTextShown = true;
-    BuildingObjects::setText(gameObject().findChild("LevelButton/Text"), getLevelButtonText());
+    BuildingObjects::setText(_levelText.get(), getLevelButtonText());
 }
 
 bool FloorIdle::isBlocked()

@@ -98,6 +98,7 @@ private:
     void refreshLevelText();
 
     int _levelButtonListener = 0;
+    engine::Ref<engine::GameObject> _levelText;
     bool _levelTextShown = false;
     TickTimer _levelTextTimer{0.3f};
     bool _blockadeRequested = false;
