@@ -39,6 +39,8 @@ engine::SceneRegistration regEmpty(App::kEmptySceneName, [](engine::Scene& scene
 
 App::App(AppOptions options) : _options(std::move(options))
 {
+    if (_options.logLevel)
+        engine::Log::fixStderrLevel(_options.logLevel);
     if (_options.dataDir)
         platform::DataFolder::setOverride(*_options.dataDir);
     checkDataFolder();
@@ -54,6 +56,8 @@ App::App(AppOptions options) : _options(std::move(options))
 App::~App()
 {
     engine::AtomicFile::setSavingOff(false);
+    if (_options.logLevel)
+        engine::Log::fixStderrLevel(std::nullopt);
 }
 
 void App::installModules()
@@ -107,6 +111,9 @@ void App::runFrame(double frameSeconds)
     // Scheduled taps go through the same hit test as a player's tap.
     while (_nextTap < _options.taps.size() && _engine->time().time + 1e-9 >= _options.taps[_nextTap].atSeconds)
         TesterTools::tap(*_input, _options.taps[_nextTap++].path);
+    // A scheduled key is pressed in the next frame, as a player's press between two frames is.
+    while (_nextKey < _options.keys.size() && _engine->time().time + 1e-9 >= _options.keys[_nextKey].atSeconds)
+        TesterTools::pressKey(*_input, _options.keys[_nextKey++].key);
 }
 
 bool App::stopRequested() const

@@ -54,6 +54,7 @@ private:
     engine::InputModule* _input = nullptr;
     engine::Renderer* _renderer = nullptr;
     size_t _nextTap = 0;
+    size_t _nextKey = 0;
     /// No window could open, so the run went on headless.
     bool _noDisplay = false;
     /// Why the data folder cannot be used at all; the run then ends with status 2.

@@ -1,5 +1,8 @@
 #pragma once
 // The command line of `ravelwick`.
+#include "engine/core/Log.h"
+#include "engine/input/Key.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +17,12 @@ struct ScheduledTap
     std::string path; // the tapped object's scene path
 };
 
+struct ScheduledKey
+{
+    double atSeconds; // game seconds since start-up
+    engine::Key key;
+};
+
 struct AppOptions
 {
     bool headless = false;
@@ -22,6 +31,9 @@ struct AppOptions
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> screenshot;
     std::vector<ScheduledTap> taps;
+    std::vector<ScheduledKey> keys;
+    /// What the terminal shows; unset: warnings and errors, or what the game's logLevel setting asks.
+    std::optional<engine::LogLevel> logLevel;
     /// Print the loaded scenes' object paths when the run ends.
     bool printTree = false;
     bool help = false;

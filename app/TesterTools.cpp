@@ -28,6 +28,28 @@ std::string missReason(const engine::TapResult& result)
     }
 }
 
+/// Whether the handler's object is the named one, one of its parts or one of its ancestors (a
+/// button's label named).
+bool takenByNamed(const std::string& handler, const std::string& named)
+{
+    return named == handler || named.rfind(handler + "/", 0) == 0 || handler.rfind(named + "/", 0) == 0;
+}
+
+const char* keyName(engine::Key key)
+{
+    switch (key)
+    {
+    case engine::Key::Escape:
+        return "Escape";
+    case engine::Key::Return:
+        return "Return";
+    case engine::Key::Space:
+        return "Space";
+    default:
+        return "a key";
+    }
+}
+
 char interactableMark(const engine::GameObject& object)
 {
     auto* widget = object.getComponent<engine::Selectable>();
@@ -38,6 +60,14 @@ char interactableMark(const engine::GameObject& object)
 bool TesterTools::tap(engine::InputModule& input, const std::string& path)
 {
     const engine::TapResult result = input.tap(path);
+    if (result.clicked() || result.status == engine::TapStatus::Refused)
+        if (!takenByNamed(result.handlerPath, path))
+        {
+            engine::Log::warning("tap " + path + ": taken by " + result.handlerPath +
+                                 (result.clicked() ? ", which clicked" : ", which is not interactable") +
+                                 ": it lies over the named object");
+            return false;
+        }
     if (result.clicked())
     {
         engine::Log::info("tap " + path + ": clicked");
@@ -55,6 +85,12 @@ bool TesterTools::tap(engine::InputModule& input, const std::string& path)
     }
     engine::Log::warning("tap " + path + ": not clicked: " + missReason(result));
     return false;
+}
+
+void TesterTools::pressKey(engine::InputModule& input, engine::Key key)
+{
+    input.pressKey(key);
+    engine::Log::info(std::string("key ") + keyName(key) + ": pressed");
 }
 
 std::string TesterTools::deepestExistingPart(const std::string& path)

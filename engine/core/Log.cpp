@@ -19,6 +19,7 @@ struct LogState
     int nextId = 1;
     bool stderrEnabled = true;
     LogLevel stderrLevel = LogLevel::Warning;
+    bool stderrLevelFixed = false;
 };
 
 LogState& state()
@@ -99,7 +100,24 @@ void Log::removeSink(int id)
 
 void Log::setStderrLevel(LogLevel minimum)
 {
-    state().stderrLevel = minimum;
+    if (!state().stderrLevelFixed)
+        state().stderrLevel = minimum;
+}
+
+void Log::fixStderrLevel(std::optional<LogLevel> minimum)
+{
+    LogState& s = state();
+    s.stderrLevelFixed = minimum.has_value();
+    if (minimum)
+        s.stderrLevel = *minimum;
+}
+
+std::optional<LogLevel> Log::levelNamed(std::string_view name)
+{
+    for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error})
+        if (name == levelName(level))
+            return level;
+    return std::nullopt;
 }
 
 void Log::setStderrEnabled(bool enabled)

@@ -2,6 +2,7 @@
 // The engine's plain log. Everything the engine and the game log goes through here; sinks are
 // added by the app (stderr) and by tests (to read what was logged).
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ public:
     static void removeSink(int id);
     /// The stderr sink is on by default and shows warnings and errors (and everything from `minimum`).
     static void setStderrLevel(LogLevel minimum);
+    /// Fixes the level for a whole run (the command line's choice): while fixed, setStderrLevel
+    /// changes nothing; nullopt releases it.
+    static void fixStderrLevel(std::optional<LogLevel> minimum);
+    /// The level of "debug", "info", "warning" or "error"; nothing for any other name.
+    static std::optional<LogLevel> levelNamed(std::string_view name);
     static void setStderrEnabled(bool enabled);
 };
 

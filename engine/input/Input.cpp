@@ -83,13 +83,13 @@ bool Input::getMouseButtonUp(int button)
 TapResult Input::tap(const std::string& path)
 {
     InputModule* m = module();
-    return m ? m->tap(path) : TapResult{TapStatus::NotFound, ""};
+    return m ? m->tap(path) : TapResult{TapStatus::NotFound, "", ""};
 }
 
 TapResult Input::tapAt(Vec2 screenPoint)
 {
     InputModule* m = module();
-    return m ? m->tapAt(screenPoint) : TapResult{TapStatus::NotFound, ""};
+    return m ? m->tapAt(screenPoint) : TapResult{TapStatus::NotFound, "", ""};
 }
 
 } // namespace engine

@@ -285,7 +285,7 @@ TapResult InputModule::tap(const std::string& path)
     GameObject* object = GameObject::find(path);
     RectTransform* rt = object && object->activeInHierarchy() ? object->getComponent<RectTransform>() : nullptr;
     if (!rt)
-        return {TapStatus::NotFound, ""};
+        return {TapStatus::NotFound, "", ""};
     LayoutRebuilder::flush();
     return _pointers.tapAt(rt->screenCenter());
 }

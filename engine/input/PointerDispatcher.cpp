@@ -112,15 +112,16 @@ TapResult PointerDispatcher::pointerUp(int pointerId, Vec2 position)
     {
         if (PointerHandler* drag = handler(press.hit.drag))
             drag->onEndDrag(event);
-        return {TapStatus::NoHandler, press.hit.object ? press.hit.object->path() : ""};
+        return {TapStatus::NoHandler, press.hit.object ? press.hit.object->path() : "", ""};
     }
     Hit release = hitAt(position);
-    TapResult result{TapStatus::NothingHit, release.object ? release.object->path() : ""};
+    TapResult result{TapStatus::NothingHit, release.object ? release.object->path() : "", ""};
     if (!release.object)
         return result;
     PointerHandler* click = handler(release.click);
     if (!click || release.click != press.hit.click)
-        return {TapStatus::NoHandler, result.hitPath};
+        return {TapStatus::NoHandler, result.hitPath, ""};
+    result.handlerPath = release.click->gameObject().path();
     result.status = click->onPointerClick(event) ? TapStatus::Clicked : TapStatus::Refused;
     return result;
 }

@@ -19,6 +19,8 @@ struct TapResult
     TapStatus status = TapStatus::NothingHit;
     /// The scene path of the graphic the hit test found (empty when none).
     std::string hitPath;
+    /// The scene path of the object whose click handler the tap reached (Clicked and Refused).
+    std::string handlerPath;
     bool clicked() const { return status == TapStatus::Clicked; }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using app::AppOptions;
 
 TEST(AppOptionsTest, AHeadlessAcceptanceRunIsUnderstood)
@@ -19,7 +21,25 @@ TEST(AppOptionsTest, AHeadlessAcceptanceRunIsUnderstood)
     EXPECT_EQ(o->taps[0].atSeconds, 2.5);
     EXPECT_EQ(o->taps[0].path, "Canvas/SafeAreaPanel/StartButton");
     EXPECT_TRUE(o->printTree);
+    EXPECT_FALSE(o->logLevel) << "the terminal's level is left as it is";
     EXPECT_FALSE(AppOptions::parse({"--headless"}, error)->printTree);
+}
+
+TEST(AppOptionsTest, KeysAndTheTerminalsLevelAreUnderstood)
+{
+    std::string error;
+    auto o = AppOptions::parse({"--key", "3:Escape", "--key", "4.5:Return", "--log-level", "info"}, error);
+    ASSERT_TRUE(o) << error;
+    ASSERT_EQ(o->keys.size(), 2u);
+    EXPECT_EQ(o->keys[0].atSeconds, 3.0);
+    EXPECT_EQ(o->keys[0].key, engine::Key::Escape);
+    EXPECT_EQ(o->keys[1].atSeconds, 4.5);
+    EXPECT_EQ(o->keys[1].key, engine::Key::Return);
+    EXPECT_EQ(o->logLevel, engine::LogLevel::Info);
+    for (auto [name, level] :
+         {std::pair{"debug", engine::LogLevel::Debug}, std::pair{"warning", engine::LogLevel::Warning},
+          std::pair{"error", engine::LogLevel::Error}})
+        EXPECT_EQ(AppOptions::parse({"--log-level", name}, error)->logLevel, level) << name;
 }
 
 TEST(AppOptionsTest, MistakesAreNamed)
@@ -30,11 +50,21 @@ TEST(AppOptionsTest, MistakesAreNamed)
         std::string error;
     };
     const Case cases[] = {
-        {{"--seconds"}, "--seconds takes"},           {{"--seconds", "-1"}, "--seconds takes"},
-        {{"--seconds", "inf"}, "--seconds takes"},    {{"--seconds", "-inf"}, "--seconds takes"},
-        {{"--seconds", "nan"}, "--seconds takes"},    {{"--seconds", "1e999"}, "--seconds takes"},
-        {{"--frames", "2.5"}, "--frames takes"},      {{"--tap", "Canvas"}, "--tap takes"},
-        {{"--tap", "x:Canvas"}, "--tap takes"},       {{"--tap", "3:"}, "--tap takes"},
+        {{"--seconds"}, "--seconds takes"},
+        {{"--seconds", "-1"}, "--seconds takes"},
+        {{"--seconds", "inf"}, "--seconds takes"},
+        {{"--seconds", "-inf"}, "--seconds takes"},
+        {{"--seconds", "nan"}, "--seconds takes"},
+        {{"--seconds", "1e999"}, "--seconds takes"},
+        {{"--frames", "2.5"}, "--frames takes"},
+        {{"--tap", "Canvas"}, "--tap takes"},
+        {{"--tap", "x:Canvas"}, "--tap takes"},
+        {{"--tap", "3:"}, "--tap takes"},
+        {{"--key", "Escape"}, "--key takes"},
+        {{"--key", "3:Back"}, "--key takes"},
+        {{"--key", "x:Escape"}, "--key takes"},
+        {{"--log-level"}, "--log-level takes"},
+        {{"--log-level", "Info"}, "--log-level takes"},
         {{"--window"}, "unknown argument: --window"},
     };
     for (const Case& c : cases)

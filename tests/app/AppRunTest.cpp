@@ -145,3 +145,31 @@ TEST(AppRunTest, WithoutADisplayANewGamePlaysThirtySecondsHeadlessWithoutAnError
     EXPECT_NE(out.find("scene Scene_A1, cash "), std::string::npos) << out;
     EXPECT_NE(out.find(", boss money "), std::string::npos) << out;
 }
+
+// The testers' options in one headless run: a tap opens the login calendar, the back key pressed at
+// a given time closes it again, and the terminal shows the info lines that say so.
+TEST(AppRunTest, AScheduledTapAndBackKeyOpenAndCloseTheCalendarAndTheTerminalShowsTheirInfoLines)
+{
+    testsupport::ScratchFolder data;
+    {
+        app::App intro(headless(data.path(), 0.05, data / "intro.png"));
+        ASSERT_EQ(intro.run(), 0);
+    }
+    const auto run = [&](bool pressBack)
+    {
+        app::AppOptions options = headless(data.path(), 6.0, data / "game.png");
+        options.taps = {{3.0, "Game_UI/DailyRewardButton"}};
+        if (pressBack)
+            options.keys = {{4.5, engine::Key::Escape}};
+        options.logLevel = engine::LogLevel::Info;
+        app::App game(options);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(game.run(), 0);
+        const std::string terminal = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(terminal.find("[info] tap Game_UI/DailyRewardButton: clicked"), std::string::npos) << terminal;
+        EXPECT_EQ(terminal.find("[info] key Escape: pressed") != std::string::npos, pressBack) << terminal;
+        return game.engine().scenes().sceneByName("DailyRewards") != nullptr;
+    };
+    EXPECT_TRUE(run(false)) << "the tap opens the calendar";
+    EXPECT_FALSE(run(true)) << "the back key closes it";
+}

@@ -18,7 +18,8 @@ using engine::LogLevel;
 using engine::UiFactory;
 
 // A panel with a button "Go" (its label "Text" below it), an inactive button "Hidden" with an image
-// "Icon" and a button "Locked" that is shown but not interactable.
+// "Icon", a button "Locked" that is shown but not interactable, and a button "Under" that a later
+// button "Lid" covers whole.
 class TesterToolsTest : public ::testing::Test
 {
 protected:
@@ -36,11 +37,16 @@ protected:
                 UiFactory::createImage(hidden, "Icon", {0.f, 0.f}, {60.f, 60.f}, nullptr);
                 hidden.setActive(false);
                 UiFactory::createButton(panel, "Locked", "", {0.f, -200.f}, {300.f, 120.f}).setInteractable(false);
+                UiFactory::createButton(panel, "Under", "", {0.f, -400.f}, {300.f, 120.f})
+                    .onClick.addListener([this] { ++clicks; });
+                UiFactory::createButton(panel, "Lid", "", {0.f, -400.f}, {400.f, 200.f})
+                    .onClick.addListener([this] { ++lidClicks; });
             });
     }
     bool tap(const std::string& path) { return app::TesterTools::tap(bed.input(), path); }
 
     int clicks = 0;
+    int lidClicks = 0;
     testsupport::LogCapture log{testsupport::ErrorLines::FailTheTest};
     engine::test::UiTestBed bed;
 };
@@ -53,6 +59,38 @@ TEST_F(TesterToolsTest, ATapThatLandsLogsOneInfoLine)
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Info);
     EXPECT_EQ(log.lines()[0].text, "tap Canvas/Panel/Go: clicked");
+}
+
+TEST_F(TesterToolsTest, ATapOnAButtonsLabelIsATapOnTheButton)
+{
+    log.clear();
+    EXPECT_TRUE(tap("Canvas/Panel/Go/Text"));
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, "tap Canvas/Panel/Go/Text: clicked");
+}
+
+TEST_F(TesterToolsTest, ATapThatAnotherObjectTakesIsOneWarningNamingIt)
+{
+    log.clear();
+    EXPECT_FALSE(tap("Canvas/Panel/Under"));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(lidClicks, 1) << "the tap lands on what lies on top, as a player's does";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(log.lines()[0].text,
+              "tap Canvas/Panel/Under: taken by Canvas/Panel/Lid, which clicked: it lies over the named object");
+}
+
+TEST_F(TesterToolsTest, APressedKeyArrivesInTheNextFrameAndIsOneInfoLine)
+{
+    log.clear();
+    app::TesterTools::pressKey(bed.input(), engine::Key::Escape);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, "key Escape: pressed");
+    EXPECT_FALSE(bed.input().keyUp(engine::Key::Escape));
+    bed.engine().step(1.0 / 60.0);
+    EXPECT_TRUE(bed.input().keyUp(engine::Key::Escape)) << "pressed and released in that frame";
 }
 
 TEST_F(TesterToolsTest, AMissingPathLogsOneErrorNamingItsDeepestExistingPart)
