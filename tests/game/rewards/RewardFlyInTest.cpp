@@ -248,14 +248,18 @@ TEST_F(HudCountersTest, ACoinPaymentLetsItsCoinsFlyToTheCash)
     EXPECT_EQ(counter(IRewardCounter::kCashCounter).cashLeftToSpawn(), 25.0);
 }
 
-TEST_F(HudCountersTest, ABoostLevelBoughtLetsTwoIconsFlyToTheBossMoney)
+// Buying a level pays the boost level's boss money and flies nothing itself: the level dialog
+// flies the icons of a reached boost level from the dialog (LevelPopupTest).
+TEST_F(HudCountersTest, ABoostLevelBoughtPaysItsBossMoneyAndFliesNothingItself)
 {
     FloorIdle& first = floor(1);
     first.getIdleManagerIdle()->idleLevel = 8; // the next level, 9, is a boost level
     game().addCashMoney(IdleNumber(1e12));
+    const int bossMoney = GameManager::getBossMoney();
     ASSERT_EQ(first.BuyLevel(), IdleBase::BuyResult::Bought);
-    EXPECT_EQ(counter(IRewardCounter::kPremiumCounter).cashLeftToSpawn(), 2.0);
-    EXPECT_EQ(counter(IRewardCounter::kPremiumCounter).prefabsLeftToSpawn(), 2);
+    EXPECT_EQ(GameManager::getBossMoney(), bossMoney + 2);
+    EXPECT_EQ(counter(IRewardCounter::kPremiumCounter).cashLeftToSpawn(), 0.0);
+    EXPECT_EQ(counter(IRewardCounter::kPremiumCounter).prefabsLeftToSpawn(), 0);
 }
 
 } // namespace
