@@ -11,6 +11,7 @@
 #include "game/foundation/IQuestManager.h"
 #include "game/foundation/ISceneChangeManager.h"
 #include "game/foundation/IShopItemsManager.h"
+#include "game/foundation/IShopManager.h"
 #include "game/foundation/InvalidOperation.h"
 #include "game/foundation/Languages.h"
 #include "game/foundation/Service.h"
@@ -290,6 +291,7 @@ void GameManager::awake()
 {
     // The language the player chose in the settings, from the first scene on.
     Languages::applyStoredLocale();
+    Service<IShopManager>::get().InitializePurchasing();
     _cashChangedSubscription = engine::Bus::instance().subscribe<IdleNumber>(
         kCashChangedEvent, [this](const IdleNumber& cash) { OnCashMoneyChanged(cash); });
 }

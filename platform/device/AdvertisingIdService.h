@@ -43,6 +43,8 @@ public:
     static AdvertisingIdService& of(engine::Engine& engine);
 
     static bool isUuid(std::string_view text);
+    /// A new random (version 4) UUID in its standard text form.
+    static std::string makeUuid();
 
     void beginFrame() override;
     /// Pending requests are answered before the app quits.
@@ -51,7 +53,6 @@ public:
 private:
     const AdvertisingIdAnswer& answer();
     void answerPending();
-    static std::string makeUuid();
 
     std::filesystem::path _folder;
     std::optional<AdvertisingIdAnswer> _answer;

@@ -34,6 +34,8 @@ public:
     /// delivered again. Refused (false, logged) when the store was already initialised.
     bool initialize(std::vector<ProductDefinition> products);
     bool isInitialized() const { return _initialized; }
+    /// initialize() was called and the store has not started yet.
+    bool isInitializing() const { return _initializing; }
     /// The product with its price once the store has started; none before, or for an unknown id.
     std::optional<Product> product(const std::string& productId) const;
     /// The local price text; empty while it is not known.

@@ -14,6 +14,7 @@
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/SecurePlayerPrefs.h"
 #include "game/foundation/Service.h"
+#include "support/ScopedScene.h"
 
 #include <optional>
 #include <vector>
@@ -56,7 +57,7 @@ TEST_F(BusinessSceneStateTest, TheSceneIdComesFromTheLoadedScenesOrOutsideThemFr
 {
     startGame();
     enter("E2");
-    engine::SceneManager::registerScene("ShopScene", [](engine::Scene& s) { s.createRoot("ShopRoot"); });
+    const testsupport::ScopedScene shop("ShopScene", [](engine::Scene& s) { s.createRoot("ShopRoot"); });
     engine->scenes().loadScene("ShopScene", engine::LoadSceneMode::Additive);
     frames(2);
     EXPECT_EQ(GameSceneManager::currentSceneId(), "E2");

@@ -43,7 +43,7 @@ TEST_F(BottomBarTest, ThePowerUpSymbolOpensTheBoostInventoryOnceWithinTheDebounc
 
 TEST_F(BottomBarTest, TheShopSymbolOpensTheShopOnTopOfTheBusiness)
 {
-    // The shop's screen as a later build registers it.
+    // A stand-in for the shop's screen: this test is about the symbol, not the shop.
     const testsupport::ScopedScene shop("ShopScene", [](engine::Scene& s) { s.createRoot("ShopRoot"); });
     ASSERT_TRUE(tap("Game_UI/Bottom/ShopSymbol").clicked());
     frames(engine::SceneManager::kPrepareFrames + 3);

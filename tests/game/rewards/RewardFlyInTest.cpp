@@ -226,6 +226,8 @@ TEST_F(HudCountersTest, TheBusinessHudCarriesTheThreeCounters)
 TEST_F(HudCountersTest, TheBossMoneyCounterOpensTheShopOnDiamondsNotTwiceWithinHalfASecond)
 {
     const std::string premium = std::string("Game_UI/Top/") + IRewardCounter::kPremiumCounter;
+    // An empty stand-in for the shop, so that the counter stays in reach of the next taps.
+    const testsupport::ScopedScene shop(SceneChangeManager::kShopScene, [](engine::Scene& s) { s.createRoot("Shop"); });
     ASSERT_TRUE(tap(premium).clicked());
     EXPECT_EQ(engine::PlayerPrefs::GetString(SceneChangeManager::kPanelToOpenPref, ""), "Diamonds");
     engine::PlayerPrefs::DeleteKey(SceneChangeManager::kPanelToOpenPref);
