@@ -40,6 +40,7 @@ BoostInfo BoostInfo::queuedCopyOf(const BoostInfo& other)
 void BoostInfo::reset(bool timeEnded)
 {
     startTimeTicksOfFirstBoost = 0;
+    _lastElapsed = 0.f;
     totalBoostTimeInSeconds = 0.f;
     _timeEnded = timeEnded;
 }
@@ -61,8 +62,18 @@ void BoostInfo::startBoostInList()
 
 float BoostInfo::elapsedSeconds() const
 {
-    return static_cast<float>(engine::DeviceClock::now() - startTimeTicksOfFirstBoost) /
-           static_cast<float>(TicksPerSecond);
+    const float elapsed = static_cast<float>(engine::DeviceClock::now() - startTimeTicksOfFirstBoost) /
+                          static_cast<float>(TicksPerSecond);
+    if (elapsed >= 0.f)
+        _lastElapsed = elapsed;
+    return _lastElapsed;
+}
+
+void BoostInfo::reanchor()
+{
+    const int64_t now = engine::DeviceClock::now();
+    if (now < startTimeTicksOfFirstBoost)
+        startTimeTicksOfFirstBoost = now - engine::DeviceClock::ticksFromSeconds(_lastElapsed);
 }
 
 float BoostInfo::getRemainingBoostTimeInSeconds()
@@ -70,7 +81,8 @@ float BoostInfo::getRemainingBoostTimeInSeconds()
     if (!isRunning())
         return 0.f;
     const float elapsed = elapsedSeconds();
-    if (elapsed > totalBoostTimeInSeconds || elapsed < 0.f)
+    reanchor();
+    if (elapsed > totalBoostTimeInSeconds)
     {
         reset(true);
         return 0.f;
@@ -87,8 +99,7 @@ bool BoostInfo::timeEnded() const
         return true;
     if (!isRunning())
         return false;
-    const float elapsed = elapsedSeconds();
-    return elapsed > totalBoostTimeInSeconds || elapsed < 0.f;
+    return elapsedSeconds() > totalBoostTimeInSeconds;
 }
 
 std::string BoostInfo::TimeSpanToString(float seconds)

@@ -35,11 +35,11 @@ struct BoostInfo
     /// In the runnable list: starts the clock when it does not run; the run lasts durationInSeconds.
     void startBoostInList();
     /// 0 when not running or ended (an ended boost is reset: start 0, total 0, ended flag set);
+    /// a clock set back keeps the time left: the start moves back with it (see elapsedSeconds).
     /// otherwise the seconds left, lengthened by the longer-video skill factors (the run itself
     /// still ends after its unscaled total).
     float getRemainingBoostTimeInSeconds();
-    /// The ended flag is set, or the boost runs and its total has passed (or the clock went back
-    /// before its start).
+    /// The ended flag is set, or the boost runs and its total has passed.
     bool timeEnded() const;
 
     /// The short text of a duration rounded to milliseconds: at most two parts ("1d:01h", "1h:01m",
@@ -59,8 +59,12 @@ struct BoostInfo
                      totalBoostTimeInSeconds)
 
 private:
-    /// Seconds since the start stamp; negative when the clock was set back.
+    /// Seconds since the start stamp. Before the start (the clock was set back: summer time ended,
+    /// a correction) the run counts the seconds it had when last asked, 0 when never asked.
     float elapsedSeconds() const;
+    /// Moves the start so that the clock's present shows the elapsed seconds counted.
+    void reanchor();
 
     bool _timeEnded = false;
+    mutable float _lastElapsed = 0.f;
 };

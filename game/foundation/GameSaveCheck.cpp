@@ -2,6 +2,7 @@
 
 #include "game/foundation/GameSaveData.h"
 #include "game/foundation/RecordValidator.h"
+#include "game/foundation/SaveFileType.h"
 
 #include <limits>
 #include <set>
@@ -13,9 +14,26 @@ std::string at(const std::string& list, size_t i)
     return list + "[" + std::to_string(i) + "]";
 }
 
+/// A stack of the available boosts holds at least one boost; an empty or negative one is dropped.
+void dropEmptyStacks(RecordValidator& check, const std::string& member, std::vector<BoostInfo>& boosts)
+{
+    if (member != "savedAvailableBoostsList")
+        return;
+    std::erase_if(boosts,
+                  [&](const BoostInfo& stack)
+                  {
+                      if (stack.amount >= 1)
+                          return false;
+                      check.changed(member + " stack",
+                                    "\"" + stack.name + "\" of amount " + std::to_string(stack.amount), "without it");
+                      return true;
+                  });
+}
+
 void validateBoosts(RecordValidator& check, const std::string& member, std::vector<BoostInfo>& boosts, int64_t now)
 {
     check.list(member, boosts, GameSaveCheck::kMostCount);
+    dropEmptyStacks(check, member, boosts);
     for (size_t i = 0; i < boosts.size(); ++i)
         GameSaveCheck::validate(check, at(member, i), boosts[i], now);
 }
@@ -47,7 +65,7 @@ void GameSaveCheck::validate(RecordValidator& check, const std::string& member, 
 void GameSaveCheck::validate(RecordValidator& check, const std::string& member, SceneInfo& scene, int64_t now)
 {
     check.money(member + ".IdleCash", scene.IdleCash);
-    check.level(member + ".PrestigeCounter", scene.PrestigeCounter, kMostCount);
+    check.level(member + ".PrestigeCounter", scene.PrestigeCounter, kMostPrestige);
     check.level(member + ".NumUnlockedFloors", scene.NumUnlockedFloors, kMostFloors);
     validate(check, member + ".X2Boost", scene.X2Boost, now);
     check.optionalMoment(member + ".BlockadeStartTimeTicks", scene.BlockadeStartTimeTicks, now);
@@ -78,6 +96,8 @@ int GameSaveCheck::validate(GameSaveData& data, int64_t now, bool quiet)
         check.level(at("savedAvailableItemsList", i) + ".amount", item.amount, kMostCount);
         check.amount(at("savedAvailableItemsList", i) + ".durationInSeconds", item.durationInSeconds);
     }
+    if (data.chestInfo.fitQuestCounter())
+        check.changed("chestInfo.QuestCounterForOpeningDifferentChests", "not four entries", "four entries");
     check.level("chestInfo.CommonChests", data.chestInfo.CommonChests, kMostCount);
     check.level("chestInfo.RareChests", data.chestInfo.RareChests, kMostCount);
     check.level("chestInfo.EpicChests", data.chestInfo.EpicChests, kMostCount);
@@ -88,6 +108,15 @@ int GameSaveCheck::validate(GameSaveData& data, int64_t now, bool quiet)
         validate(check, at("savedSceneInfos", i), data.savedSceneInfos[i], now);
     check.optionalMoment("startWaitTimeForwardBoost", data.startWaitTimeForwardBoost,
                          std::numeric_limits<int64_t>::max());
+    const std::string firstScene(SaveFileTypes::name(SaveFileTypes::kFirstSceneType));
+    if (!data.savedActiveSceneId.empty() &&
+        !SaveFileTypes::isSceneType(SaveFileTypes::fromName(data.savedActiveSceneId)))
+    {
+        check.changed("savedActiveSceneId", "\"" + data.savedActiveSceneId + "\"", "\"" + firstScene + "\"");
+        data.savedActiveSceneId = firstScene;
+    }
+    check.oneOf<std::string>("savedVersion", data.savedVersion, {kVersions[0], kVersions[1], kVersions[2]},
+                             std::end(kVersions)[-1]);
     check.moment("savedTimeTicks", data.savedTimeTicks, now, kEarliestTicks);
     check.level("spinsAvailable", data.spinsAvailable, kMostCount);
     check.optionalMoment("timeSinceLastFreeSpin", data.timeSinceLastFreeSpin, now);

@@ -21,6 +21,10 @@ public:
     static constexpr int32_t kMostFloors = 30;
     /// The blockade stages: 0 (read as 1) to 3 (finished).
     static constexpr int32_t kLastBlockadeStage = 3;
+    /// The prestiges of a business: 0 to 5.
+    static constexpr int32_t kMostPrestige = 5;
+    /// The versions of the game save this game reads; the last is the one it writes.
+    static constexpr const char* kVersions[] = {"1.0", "1.1", "1.2"};
     /// Far above what a player reaches; keeps counters clear of overflow.
     static constexpr int32_t kMostCount = 1'000'000;
 

@@ -5,8 +5,10 @@
 // ("Game_save: savedCashMoney was NaN, is now 0"). The contents are game numbers, never secrets.
 #include "game/foundation/IdleNumber.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,14 @@ public:
     void moment(const std::string& member, int64_t& value, int64_t now, int64_t earliest);
     /// An optional stamp where 0 means none: negative becomes 0, a stamp past `now` becomes now.
     void optionalMoment(const std::string& member, int64_t& value, int64_t now);
+    /// One of the `known` values (an enumeration, a version), else `otherwise`.
+    template <class T> void oneOf(const std::string& member, T& value, std::initializer_list<T> known, T otherwise)
+    {
+        if (std::find(known.begin(), known.end(), value) != known.end())
+            return;
+        changed(member, describe(value), describe(otherwise));
+        value = otherwise;
+    }
     /// At most `most` entries; the rest is dropped.
     template <class T> void list(const std::string& member, std::vector<T>& values, size_t most)
     {
@@ -59,6 +69,8 @@ public:
     static constexpr double kMostMoney = 1e150;
 
 private:
+    static std::string describe(const std::string& text) { return "\"" + text + "\""; }
+    template <class T> static std::string describe(T value) { return std::to_string(static_cast<long long>(value)); }
     template <class Int> void clampInto(const std::string& member, Int& value, Int lowest, Int highest);
 
     struct Kind

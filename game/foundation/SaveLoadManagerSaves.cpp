@@ -345,11 +345,7 @@ void SaveLoadManager::takeOverGameSave(const GameSaveData& data)
     Service<ISavedStatics>::get().setRatedGameString(data.ratedGame);
     if (textHasMember(lastJSonStringLoaded, "chestInfo"))
     {
-        ChestInfo chests = data.chestInfo;
-        if (chests.fitQuestCounter())
-            ZylLogger::Error("SaveLoadManager.Load: the opened-chests list of the game save was not four long; "
-                             "it now holds four entries");
-        Service<IChestManager>::get().initFromChestInfo(chests);
+        Service<IChestManager>::get().initFromChestInfo(data.chestInfo);
     }
     gameManager->setCashMoney(Location::Location1, data.savedCashMoney);
     gameManager->setCashMoney(Location::Location2, data.savedCashMoneyChicago);

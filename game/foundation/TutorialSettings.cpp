@@ -2,7 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
+#include "game/foundation/GameSaveCheck.h"
 #include "game/foundation/IMapController.h"
+#include "game/foundation/RecordValidator.h"
+#include "game/foundation/SaveFileType.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
@@ -17,6 +20,8 @@ constexpr const char* kThirdScene = "A3";
 /// Below this step an older file that already knows A3 keeps its A1 step.
 constexpr int kLastStepBeforeFinish = 38;
 constexpr const char* kPlainStepPrefix = "Tutorials_";
+constexpr const char* kActiveTutorialPrefix = "ActiveTutorial";
+constexpr int kMostCounter = GameSaveCheck::kMostCount;
 constexpr std::array<const char*, 7> kPlainKeys{"ActiveTutorial",        "ActiveTutorialChicago", "PrestigeAvailable",
                                                 "BoughtDoubleIC",        "BoughtDoubleINC",       "ChicagoBought",
                                                 "NumberOfBoughtPackages"};
@@ -115,8 +120,22 @@ void TutorialSettings::load()
     if (!file.loaded())
         return;
     dict = std::move(file.record);
-    hasChanges = false;
+    hasChanges = bringIntoRange();
     correctOlderFile();
+}
+
+// Tutorial steps (the business scene ids and the active-tutorial entries) run from 0 to the
+// finished step; the flags and counters of other owners are never negative.
+bool TutorialSettings::bringIntoRange()
+{
+    RecordValidator check("TutorialSettings");
+    for (auto& [key, value] : dict)
+    {
+        const bool step = SaveFileTypes::isSceneType(SaveFileTypes::fromName(key)) ||
+                          key.starts_with(kActiveTutorialPrefix) || key == kTutorialFinishedEntry;
+        check.range(step ? "a tutorial step" : "a counter", value, 0, step ? kTutorialFinished : kMostCounter);
+    }
+    return check.changes() > 0;
 }
 
 // Files before version 2 may hold an A1 step that should read as finished.

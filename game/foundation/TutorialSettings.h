@@ -38,6 +38,8 @@ private:
     TutorialSettings() = default;
     void create();
     void load();
+    /// Whether a read value had to be changed (each kind logged once).
+    bool bringIntoRange();
     void correctOlderFile();
     void movePlainPreferences();
     void moveTutorialStep(const std::string& sceneId);

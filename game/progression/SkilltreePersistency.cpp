@@ -1,5 +1,6 @@
 #include "game/progression/SkilltreePersistency.h"
 
+#include "game/foundation/RecordValidator.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/ZylLogger.h"
 #include "game/progression/SkillTreeManager.h"
@@ -12,19 +13,12 @@ namespace
 {
 using SkillColors = SkilltreeInfo::SkillColors;
 
-int levelFromFile(int stored, const std::string& name)
+SkilltreeInfo recordFromFile(SkilltreePersistency::SkilltreeInfoSaveData saved, RecordValidator& check)
 {
-    const int level = std::clamp(stored, 0, SkilltreeInfo::NumLevels);
-    if (level != stored)
-        ZylLogger::Warning("Skilltree: the level " + std::to_string(stored) + " of " + name + " was read as " +
-                           std::to_string(level));
-    return level;
-}
-
-SkilltreeInfo recordFromFile(const SkilltreePersistency::SkilltreeInfoSaveData& saved, const std::string& name)
-{
+    check.range("skilltreeInfos level", saved.level, 0, SkilltreeInfo::NumLevels);
+    check.oneOf("skilltreeInfos skillColor", saved.skillColor, {0, 1, 2, 3, 4}, static_cast<int>(SkillColors::Unknown));
     return SkilltreeInfo(static_cast<SkilltreeInfo::SkillItemType>(saved.skillItem),
-                         static_cast<SkillColors>(saved.skillColor), saved.sceneID, levelFromFile(saved.level, name));
+                         static_cast<SkillColors>(saved.skillColor), saved.sceneID, saved.level);
 }
 
 /// A file before version 2 has no lock flag: it counts as locked while its first card has no
@@ -76,9 +70,10 @@ SkilltreePersistency::LoadResult SkilltreePersistency::LoadSkilltree(SkillTreeMa
                            std::to_string(data.skillNames.size()) + " names and " +
                            std::to_string(data.skilltreeInfos.size()) + " records: " + std::to_string(count) +
                            " cards were read");
+    RecordValidator check("Skilltree");
     for (size_t i = 0; i < count; ++i)
         manager.CheckInfoAndSetListsAndSavedLevelAndAddToSkillDict(
-            data.skillNames[i], recordFromFile(data.skilltreeInfos[i], data.skillNames[i]), false);
+            data.skillNames[i], recordFromFile(data.skilltreeInfos[i], check), false);
     manager.setLocked(lockedFromFile(data, points[0]));
     return LoadResult::Loaded;
 }

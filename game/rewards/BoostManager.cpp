@@ -72,13 +72,8 @@ void BoostManager::setBoostInfos(const std::vector<BoostInfo>& available, const 
     _availableBoostsList.clear();
     for (const BoostInfo& stack : available)
     {
-        if (stack.amount < 1)
-        {
-            engine::Log::warning("BoostManager: dropped the boost stack \"" + stack.name + "\" of amount " +
-                                 std::to_string(stack.amount));
-            continue;
-        }
-        _availableBoostsList.push_back(stack);
+        if (stack.amount >= 1) // the game save's read has dropped and logged the others
+            _availableBoostsList.push_back(stack);
     }
     _runnableBoostsList = runnable;
 }

@@ -17,11 +17,34 @@ void fitStoryCounter(RecordValidator& check, const char* member, int32_t& counte
     check.range(member, counter, 0, static_cast<int32_t>(QuestTaskManager::storyTable(city).size()));
 }
 
+bool knownTask(const QuestTask& task)
+{
+    const auto type = static_cast<int32_t>(task.taskType);
+    return type >= 0 && type <= static_cast<int32_t>(TaskType::NO_RANDOM_QUEST);
+}
+
+/// The quest and its task as a log names them.
+std::string questText(const Quest& quest)
+{
+    return "a quest of id " + std::to_string(quest.questId) + " and task type " +
+           std::to_string(static_cast<int32_t>(quest.questTask.taskType));
+}
+
+bool knownQuest(const Quest& quest)
+{
+    return quest.questId >= 0 && knownTask(quest.questTask);
+}
+
 void fitStoryQuest(RecordValidator& check, const char* member, Quest& quest)
 {
-    if (quest.questType.empty() || quest.questType == "Story")
+    if (quest.questType.empty())
         return;
-    check.changed(member, "a quest of type \"" + quest.questType + "\"", "no quest");
+    if (quest.questType != "Story")
+        check.changed(member, "a quest of type \"" + quest.questType + "\"", "no quest");
+    else if (!knownQuest(quest))
+        check.changed(member, questText(quest), "no quest");
+    else
+        return;
     quest = Quest();
 }
 
@@ -92,6 +115,20 @@ void QuestCountersSave::fitToRanges(RecordValidator& check)
     {
         check.changed("dailyRandomQuests", std::to_string(dailyRandomQuests.size()) + " tasks", "none (shuffled anew)");
         dailyRandomQuests.clear();
+    }
+    if (auto unknown = std::find_if_not(dailyRandomQuests.begin(), dailyRandomQuests.end(), knownTask);
+        unknown != dailyRandomQuests.end())
+    {
+        check.changed("dailyRandomQuests", "a task of type " + std::to_string(static_cast<int32_t>(unknown->taskType)),
+                      "none (shuffled anew)");
+        dailyRandomQuests.clear();
+    }
+    if (auto unknown = std::find_if_not(activeDailyRandomQuests.begin(), activeDailyRandomQuests.end(), knownQuest);
+        unknown != activeDailyRandomQuests.end())
+    {
+        check.changed("activeDailyRandomQuests", questText(*unknown), "none (dealt anew)");
+        activeDailyRandomQuests.clear();
+        randomQuestCounter = 0;
     }
     if (!activeDailyRandomQuests.empty() && !isDealtWeek(activeDailyRandomQuests))
     {

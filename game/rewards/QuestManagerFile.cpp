@@ -10,6 +10,8 @@
 #include "game/rewards/QuestManager.h"
 #include "game/simulation/IdleManager.h"
 
+#include <algorithm>
+
 namespace
 {
 using Location = GameManager::Location;
@@ -50,6 +52,10 @@ void QuestManager::applyFile(const QuestCountersSave& file)
                                     file.storyQuestCounterHollywood, file.storyQuestCounterLasVegas};
     daily.dailyRandomQuests = file.dailyRandomQuests;
     daily.allActiveRandomQuests = file.activeDailyRandomQuests;
+    // A spend counts from the start of the run on, before the quest screen deals or shows anything.
+    daily.randomQuestRequiresDiamondsSpent =
+        std::any_of(daily.allActiveRandomQuests.begin(), daily.allActiveRandomQuests.end(),
+                    [](const Quest& quest) { return quest.questTask.taskType == TaskType::SPECIAL_BUY_FOR_GEMS; });
     GameManager::setDailyQuestDate(file.dailyQuestDate);
     daily.randomQuestStage = file.randomQuestCounter;
     // No story quest is active yet, so the earned-cash counter starts again at 0.

@@ -29,6 +29,14 @@ void validateManagers(RecordValidator& check, const std::string& member, std::ve
         check.amount(name + ".effectTime", manager.effectTime);
         check.amount(name + ".effectValue", manager.effectValue);
         check.money(name + ".priceOfManager", manager.priceOfManager);
+        using Titles = ManagerObject::Titles;
+        using Effect = ManagerObject::Effect;
+        check.oneOf(name + ".title", manager.title, {Titles::Junior, Titles::Senior, Titles::Executive},
+                    Titles::Junior);
+        check.oneOf(name + ".effectType", manager.effectType,
+                    {Effect::MoveSpeedIncrease, Effect::EarnSpeedIncrease, Effect::CapacityIncrease,
+                     Effect::LoadSpeedIncrease, Effect::UpgradeCostDecrease},
+                    Effect::MoveSpeedIncrease);
     }
 }
 

@@ -539,11 +539,112 @@ std::vector<HostileCase> outOfRangeValues()
     return cases;
 }
 
+/// A game-save edit the load brings into range, with one line for each of `lines`.
+HostileCase gameValues(const std::string& name, std::function<void(json&)> edit, std::function<void(const json&)> check,
+                       std::vector<std::string> lines)
+{
+    return {name, [edit](SavesFolder& f) { f.edit(kGame, edit); },
+            [check, lines](const SavesFolder& f, const GameRun& run)
+            {
+                check(f.read(kGame));
+                for (const std::string& line : lines)
+                    EXPECT_EQ(run.linesWith(line), 1u) << line << "\n" << run.describe();
+                expectMarked(f);
+            }};
+}
+
+// Values of no kind the game knows, or past their range, in the game save, the scene save and the
+// tutorial table: each is brought into range as it is read, with one line, however often it is read.
+std::vector<HostileCase> unknownKinds()
+{
+    std::vector<HostileCase> cases{gameValues(
+        "GameSaveValuesOfNoKnownKind",
+        [](json& r)
+        {
+            r["savedActiveSceneId"] = "Q7";
+            r["savedVersion"] = "0.9";
+            r[at("/savedSceneInfos/0/PrestigeCounter")] = 500;
+            r["savedAvailableBoostsList"] = {{{"name", "x2_1h"}, {"amount", -3}, {"factor", 2}}};
+            r[at("/chestInfo/QuestCounterForOpeningDifferentChests")] = {1, 2};
+        },
+        [](const json& game)
+        {
+            EXPECT_EQ(game["savedActiveSceneId"], "A1");
+            EXPECT_EQ(game["savedVersion"], "1.2");
+            EXPECT_EQ(game[at("/savedSceneInfos/0/PrestigeCounter")], 5);
+            EXPECT_EQ(game["savedAvailableBoostsList"], json::array());
+            EXPECT_EQ(game[at("/chestInfo/QuestCounterForOpeningDifferentChests")], json({1, 2, 0, 0}));
+        },
+        {"Game_save: savedActiveSceneId was \"Q7\", is now \"A1\"",
+         "Game_save: savedVersion was \"0.9\", is now \"1.2\"",
+         "Game_save: savedSceneInfos[0].PrestigeCounter was 500, is now 5",
+         "Game_save: savedAvailableBoostsList stack was \"x2_1h\" of amount -3, is now without it",
+         "Game_save: chestInfo.QuestCounterForOpeningDifferentChests was not four entries", "x2_1h"})};
+    for (const auto& [name, version] : {std::pair{"GameSaveOfVersion2_0", "2.0"}, std::pair{"GameSaveOfNoVersion", ""}})
+    {
+        const std::string stored = version;
+        cases.push_back(gameValues(
+            name, [stored](json& r) { r["savedVersion"] = stored; },
+            [](const json& game) { EXPECT_EQ(game["savedVersion"], "1.2"); },
+            {"Game_save: savedVersion was \"" + stored + "\", is now \"1.2\""}));
+    }
+    cases.push_back(
+        {"SceneManagersOfNoKnownTitleOrEffect",
+         [](SavesFolder& f)
+         {
+             f.edit(kScene,
+                    [](json& r)
+                    {
+                        r["savedFloorIdleManagerList"] = {
+                            {{"managerName", "Hostile"}, {"effectType", 999}, {"title", -1}},
+                            {{"managerName", "Hostile"}, {"effectType", 1'000'000'000}, {"title", 1'000'000'000}}};
+                    });
+         },
+         [](const SavesFolder& f, const GameRun& run)
+         {
+             const json scene = f.read(kScene);
+             for (const json& manager : scene["savedFloorIdleManagerList"])
+             {
+                 EXPECT_TRUE(manager["title"] >= 0 && manager["title"] <= 2) << manager;
+                 EXPECT_TRUE(manager["effectType"] >= 1 && manager["effectType"] <= 6) << manager;
+             }
+             for (const char* line : {"savedFloorIdleManagerList[0].title was -1, is now 0",
+                                      "savedFloorIdleManagerList[0].effectType was 999, is now 1",
+                                      "savedFloorIdleManagerList[1].title was 1000000000, is now 0",
+                                      "savedFloorIdleManagerList[1].effectType was 1000000000, is now 1"})
+                 EXPECT_EQ(run.linesWith(line), 1u) << line << "\n" << run.describe();
+             expectMarked(f);
+         }});
+    cases.push_back({"TutorialCountersOutOfRange",
+                     [](SavesFolder& f)
+                     {
+                         f.edit(kTutorial,
+                                [](json& r)
+                                {
+                                    r["A2"] = -1;
+                                    r["ActiveTutorialChicago"] = 1'000'000'000;
+                                    r["NumberOfBoughtPackages"] = -1;
+                                });
+                     },
+                     [](const SavesFolder& f, const GameRun& run)
+                     {
+                         const json table = f.read(kTutorial);
+                         EXPECT_EQ(table["A2"], 0) << table;
+                         EXPECT_EQ(table["ActiveTutorialChicago"], 41) << table;
+                         EXPECT_EQ(table["NumberOfBoughtPackages"], 0) << table;
+                         EXPECT_EQ(run.linesWith("TutorialSettings: a tutorial step was -1, is now 0 (2 changes"), 1u)
+                             << run.describe();
+                         EXPECT_EQ(run.linesWith("TutorialSettings: a counter was -1, is now 0"), 1u) << run.describe();
+                         expectMarked(f);
+                     }});
+    return cases;
+}
+
 std::vector<HostileCase> allCases()
 {
     std::vector<HostileCase> cases;
     for (auto group : {misplacedFiles, misplacedOtherFiles, misplacedTemporaryFiles, refusedContents,
-                       unreadableGenerations, outOfRangeValues})
+                       unreadableGenerations, outOfRangeValues, unknownKinds})
         for (HostileCase& c : group())
             cases.push_back(std::move(c));
     return cases;

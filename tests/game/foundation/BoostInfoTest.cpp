@@ -34,16 +34,46 @@ TEST_F(BoostInfoTest, ABoostRunsForItsTotalRealTimeThenResetsItself)
     EXPECT_TRUE(boost.timeEnded());
 }
 
-TEST_F(BoostInfoTest, AClockSetBackBeforeTheStartEndsTheBoost)
+// A clock set back (summer time ending, a correction) keeps the time a run has left, for a boost
+// started by hand and for one of the runnable list alike; the run goes on from there.
+TEST_F(BoostInfoTest, AClockSetBackKeepsTheRemainingTime)
 {
-    BoostInfo boost("x2");
-    boost.addBoostDurationAndStartBoost(7200.f);
-    clock->advance(-10.0);
-    EXPECT_EQ(boost.getRemainingBoostTimeInSeconds(), 0.f) << "never longer than bought";
-    EXPECT_FALSE(boost.isRunning());
+    struct Case
+    {
+        const char* what;
+        double before;
+        double back;
+    };
+    const Case cases[] = {{"15 minutes back after 10 minutes", 600.0, 900.0},
+                          {"an hour back (summer time ends) after a minute", 60.0, 3600.0},
+                          {"a day back right at the start", 0.0, 86400.0}};
+    for (const Case& c : cases)
+        for (const bool inList : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.what) + (inList ? ", in the list" : ", started by hand"));
+            BoostInfo boost("1h2x");
+            if (inList)
+            {
+                boost = BoostInfo::queuedCopyOf(BoostInfo("1h2x", 1, 2, 3600.f));
+                boost.startBoostInList();
+            }
+            else
+                boost.addBoostDurationAndStartBoost(3600.f);
+            clock->advance(c.before);
+            const float left = boost.getRemainingBoostTimeInSeconds();
+            EXPECT_FLOAT_EQ(left, 3600.f - static_cast<float>(c.before));
+            clock->advance(-c.back);
+            EXPECT_FALSE(boost.timeEnded());
+            EXPECT_FLOAT_EQ(boost.getRemainingBoostTimeInSeconds(), left) << "the time left is kept";
+            clock->advance(300.0);
+            EXPECT_FLOAT_EQ(boost.getRemainingBoostTimeInSeconds(), left - 300.f) << "and runs on from there";
+            clock->advance(static_cast<double>(left));
+            EXPECT_TRUE(boost.timeEnded()) << "never longer than bought";
+            EXPECT_EQ(boost.getRemainingBoostTimeInSeconds(), 0.f);
+        }
 }
 
-TEST_F(BoostInfoTest, ARunInTheListEndsAfterItsDurationAndAClockSetBackEndsItWithoutRestart)
+TEST_F(BoostInfoTest, ARunInTheListEndsAfterItsDuration)
 {
     BoostInfo boost = BoostInfo::queuedCopyOf(BoostInfo("1h10x", 3, 10, 3600.f));
     EXPECT_EQ(boost.amount, 1);
@@ -53,13 +83,6 @@ TEST_F(BoostInfoTest, ARunInTheListEndsAfterItsDurationAndAClockSetBackEndsItWit
     EXPECT_FALSE(boost.timeEnded()) << "ends only once the total has passed";
     clock->advance(0.5);
     EXPECT_TRUE(boost.timeEnded());
-
-    BoostInfo later = BoostInfo::queuedCopyOf(boost);
-    later.startBoostInList();
-    clock->advance(-60.0);
-    EXPECT_TRUE(later.timeEnded()) << "a clock set back before the start ends the run";
-    EXPECT_EQ(later.getRemainingBoostTimeInSeconds(), 0.f);
-    EXPECT_FALSE(later.isRunning()) << "and never restarts it";
 }
 
 TEST_F(BoostInfoTest, DurationsShowAtMostTwoPartsRoundedToMilliseconds)

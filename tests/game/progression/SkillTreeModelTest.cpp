@@ -322,6 +322,20 @@ TEST_F(SkillTreeModelTest, FilesFromOlderVersionsAndOutOfRangeValuesAreBroughtIn
     }
 }
 
+// A colour of no kind reads as none; the file logs one line for all of them, and one for the levels.
+TEST_F(SkillTreeModelTest, ColoursOfNoKindReadAsNoneWithOneLineForTheFile)
+{
+    startWithFile(file(2, 0, {card(1, 1, "A1", 99), card(-2, 1, "A1", -1), card(12, 1, "A1", 2)}));
+    std::vector<std::pair<Colors, int>> read;
+    for (const auto& [name, record] : tree().GetSkillsDict())
+        read.emplace_back(record.SkillColor, record.level);
+    EXPECT_EQ(read,
+              (std::vector<std::pair<Colors, int>>{{Colors::Unknown, 1}, {Colors::Unknown, 0}, {Colors::Blue, 10}}));
+    EXPECT_EQ(log.linesWith("Skilltree: skilltreeInfos skillColor was 99, is now 0 (2 changes of it in all)"), 1u);
+    EXPECT_EQ(log.linesWith("Skilltree: skilltreeInfos level was -2, is now 0 (2 changes of it in all)"), 1u);
+    EXPECT_EQ(log.linesWith("Skilltree: "), 2u);
+}
+
 TEST_F(SkillTreeModelTest, ADamagedFileIsKeptAsideAndANewTreeIsNotWrittenUntilItChanges)
 {
     restartApp();

@@ -125,7 +125,7 @@ TEST_F(BoostManagerTest, TheStoreTakesOverWhatTheSaveLoadGaveAndDropsEmptyStacks
     store().setBoostInfos({BoostInfo("1h2x", 3, 2, 3600.f), BoostInfo("5m5x", 0, 5, 300.f)}, {running});
     ASSERT_EQ(store().availableBoostsList().size(), 1u);
     EXPECT_EQ(store().availableBoostsList()[0].amount, 3);
-    EXPECT_TRUE(log.contains("dropped the boost stack \"5m5x\" of amount 0"));
+    EXPECT_FALSE(log.contains("5m5x")) << "the read of the game save logs the drop, once";
     EXPECT_EQ(store().runnableBoostsList()[0].startTimeTicksOfFirstBoost, running.startTimeTicksOfFirstBoost);
     EXPECT_EQ(&Service<IBoostManager>::get(), &store());
 }

@@ -73,6 +73,59 @@ TEST_F(QuestFileTest, CountersListsAndPositionsOutOfRangeAreBroughtIntoRangeAndL
     expectSevenDealt();
 }
 
+// A quest of no id or of no known task cannot be followed: the daily week is dealt anew, a story
+// quest dropped, the task pool shuffled anew; one line each.
+TEST_F(QuestFileTest, QuestsOfNoIdOrNoKnownTaskAreDealtAnewWithOneLine)
+{
+    struct Case
+    {
+        const char* what;
+        int32_t questId;
+        int32_t taskType;
+    };
+    const Case cases[] = {{"quest id -1", -1, 0}, {"task type 99", 99999, 99}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        QuestCountersSave file;
+        file.dailyQuestDate = engine::DeviceClock::now();
+        for (int position = 1; position <= 7; ++position)
+            file.activeDailyRandomQuests.push_back(dailyQuest(position));
+        file.activeDailyRandomQuests[3].questId = c.questId;
+        file.activeDailyRandomQuests[3].questTask.taskType = static_cast<TaskType>(c.taskType);
+        file.activeNewYorkQuest = Quest(c.questId, "Story", 0, false, QuestTask());
+        file.activeNewYorkQuest.questTask.taskType = static_cast<TaskType>(c.taskType);
+        log.clear();
+        startWithFile(platform::JsonRecord::write(file));
+        const std::string quest =
+            "a quest of id " + std::to_string(c.questId) + " and task type " + std::to_string(c.taskType) + ", is now ";
+        EXPECT_EQ(log.linesWith("activeDailyRandomQuests was " + quest + "none (dealt anew)"), 1u);
+        EXPECT_EQ(log.linesWith("activeNewYorkQuest was " + quest + "no quest"), 1u);
+        expectSevenDealt();
+    }
+    QuestCountersSave pool;
+    pool.dailyQuestDate = engine::DeviceClock::now();
+    pool.dailyRandomQuests.assign(7, QuestTask());
+    pool.dailyRandomQuests[6].taskType = static_cast<TaskType>(99);
+    log.clear();
+    startWithFile(platform::JsonRecord::write(pool));
+    EXPECT_EQ(log.linesWith("dailyRandomQuests was a task of type 99, is now none (shuffled anew)"), 1u);
+}
+
+// A spend before the quest screen first opens in a run counts for a spending quest of the week read.
+TEST_F(QuestFileTest, TheSpendingQuestCountsASpendBeforeTheScreenOpens)
+{
+    QuestCountersSave file;
+    file.dailyQuestDate = engine::DeviceClock::now();
+    for (int position = 1; position <= 7; ++position)
+        file.activeDailyRandomQuests.push_back(dailyQuest(position));
+    file.activeDailyRandomQuests[2].questTask.taskType = TaskType::SPECIAL_BUY_FOR_GEMS;
+    startWithFile(platform::JsonRecord::write(file));
+    GameManager::addBossMoney(IdleNumber(50.0));
+    GameManager::removeBossMoney(IdleNumber(30.0), BossMoneyPurchase::FloorUnlock, false);
+    EXPECT_EQ(GameManager::statics().recentlySpentDiamonds.getValue(), 30.0);
+}
+
 TEST_F(QuestFileTest, ADamagedFileIsKeptAsideAndTheStoryStartsAgain)
 {
     startWithFile("{ \"storyQuestCounterNewYork\": ");

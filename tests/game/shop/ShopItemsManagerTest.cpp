@@ -111,6 +111,26 @@ TEST_F(ShopItemsManagerTest, EveryMemberSurvivesASaveAndTheNextStart)
     EXPECT_TRUE(manager().getCorvasoClubStatus());
 }
 
+// Counts of things owned are never negative: each is read as 0 with one line, and saved so.
+TEST_F(ShopItemsManagerTest, NegativeCountsReadAsNoneWithOneLineEach)
+{
+    ShopItemsData data;
+    data.revolverTickets = data.blockadeBashers = data.boxOfDiamonds = -5;
+    craftShopFile(data);
+    openBusiness();
+    EXPECT_EQ(manager().getRevolverTickets(), 0);
+    EXPECT_EQ(manager().blockadeBashers(), 0);
+    EXPECT_EQ(shop().boxOfDiamonds, 0);
+    for (const char* member : {"revolverTickets", "blockadeBashers", "boxOfDiamonds"})
+        EXPECT_EQ(log.linesWith(std::string("ShopItems: ") + member + " was -5, is now 0"), 1u) << member;
+
+    manager().SaveShopItemsToJSON();
+    log.clear();
+    reopen(60.0);
+    EXPECT_EQ(log.linesWith("ShopItems: "), 0u) << "saved in range";
+    EXPECT_EQ(manager().getRevolverTickets(), 0);
+}
+
 TEST_F(ShopItemsManagerTest, TheStateIsReadOncePerProcess)
 {
     openBusiness();
