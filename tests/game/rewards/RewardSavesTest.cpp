@@ -86,7 +86,9 @@ TEST_F(RewardSavesTest, AnOpenedChestsListOfTwoEntriesLoadsPaddedToFour)
     openBusiness();
     EXPECT_EQ(ChestManager::find()->getChestInfo().QuestCounterForOpeningDifferentChests,
               (std::vector<int32_t>{5, 5, 0, 0}));
-    EXPECT_TRUE(log.contains("opened-chests list", engine::LogLevel::Error));
+    EXPECT_EQ(log.linesWith("Game_save: chestInfo.QuestCounterForOpeningDifferentChests was not four entries"), 1u)
+        << "one warning, by the read";
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(ChestManager::find()->chestsOf(ChestInfo::Rare), 2);
 }
 
