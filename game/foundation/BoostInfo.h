@@ -1,8 +1,8 @@
 #pragma once
 // A timed income boost record as the saves hold it (members in this order), with its clock: a
 // boost runs from its start stamp for totalBoostTimeInSeconds of real (device-clock) time and ends
-// by itself when asked for its remaining time after that. A device clock set back before the start
-// stamp counts as ended too, so turning the clock back never lengthens nor restarts a boost.
+// by itself when asked for its remaining time after that. A device clock set back keeps the time a
+// run has left (the start stamp moves back with the clock), so it neither ends nor lengthens a boost.
 // Times are compared in single precision, as the saved fields are.
 #include "platform/json/JsonFields.h"
 
@@ -35,9 +35,9 @@ struct BoostInfo
     /// In the runnable list: starts the clock when it does not run; the run lasts durationInSeconds.
     void startBoostInList();
     /// 0 when not running or ended (an ended boost is reset: start 0, total 0, ended flag set);
-    /// a clock set back keeps the time left: the start moves back with it (see elapsedSeconds).
     /// otherwise the seconds left, lengthened by the longer-video skill factors (the run itself
-    /// still ends after its unscaled total).
+    /// still ends after its unscaled total). A clock set back keeps the time left: the start moves
+    /// back with it (see elapsedSeconds).
     float getRemainingBoostTimeInSeconds();
     /// The ended flag is set, or the boost runs and its total has passed.
     bool timeEnded() const;
