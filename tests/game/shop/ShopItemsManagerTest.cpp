@@ -119,7 +119,7 @@ TEST_F(ShopItemsManagerTest, NegativeCountsReadAsNoneWithOneLineEach)
     craftShopFile(data);
     openBusiness();
     EXPECT_EQ(manager().getRevolverTickets(), 0);
-    EXPECT_EQ(manager().blockadeBashers(), 0);
+    EXPECT_EQ(manager().getBlockadeBashers(), 0);
     EXPECT_EQ(shop().boxOfDiamonds, 0);
     for (const char* member : {"revolverTickets", "blockadeBashers", "boxOfDiamonds"})
         EXPECT_EQ(log.linesWith(std::string("ShopItems: ") + member + " was -5, is now 0"), 1u) << member;
