@@ -108,16 +108,18 @@ struct AnswerCase
     LoopbackResponse answer;
     bool hasResult;
     std::string id;
+    // Only the unanswered case waits for the timeout; the others must arrive in full, also a
+    // megabyte over TLS on a loaded machine.
+    double timeout = 8.0;
 };
 
 TEST_P(FormsTest, AnIdentityAnswerGivesAResultOnlyWithTwoUsableValues)
 {
-    platform::HttpClient::instance().setDefaultTimeout(0.5);
     const std::string huge = R"({"id":"8","secret":")" + std::string(1 << 20, 'x') + "\"}";
     const AnswerCase cases[] = {
         {"Both", LoopbackResponse::json(R"({"id":8,"secret":"new-secret"})"), true, "8"},
         {"ServerError", LoopbackResponse::failure(500), true, "7"},
-        {"NoAnswer", LoopbackResponse::never(), true, "7"},
+        {"NoAnswer", LoopbackResponse::never(), true, "7", 0.5},
         {"NotJson", LoopbackResponse::text("<html>busy</html>"), true, "7"},
         {"Array", LoopbackResponse::json(R"([{"id":"8","secret":"new-secret"}])"), true, "7"},
         {"IdAlone", LoopbackResponse::json(R"({"id":"8"})"), false, ""},
@@ -131,6 +133,7 @@ TEST_P(FormsTest, AnIdentityAnswerGivesAResultOnlyWithTwoUsableValues)
     for (const AnswerCase& c : cases)
     {
         SCOPED_TRACE(c.name);
+        platform::HttpClient::instance().setDefaultTimeout(c.timeout);
         server->respond(path("check_platform_saved/"), LoopbackResponse::json(R"({"id":"7","secret":"prev-secret"})"),
                         true);
         f.Request("42", "s3cret", "local-player", "Play");
