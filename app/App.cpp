@@ -13,6 +13,7 @@
 #include "game/foundation/GameManager.h"
 #include "platform/device/DataFolder.h"
 #include "platform/net/HttpClient.h"
+#include "platform/sdk/Invites.h"
 #include "platform/settings/Settings.h"
 
 #include <atomic>
@@ -74,6 +75,9 @@ void App::installModules()
     // Added before the first frame, so that no module is first made inside another one's callback.
     platform::HttpClient::instance();
     _engine->addModule<engine::PhysicsModule>();
+    // The link that opened the app goes to the invites SDK, as a phone hands it over.
+    if (_options.link)
+        platform::Invites::instance().openedThroughLink(*_options.link);
 }
 
 void App::installAudio()

@@ -56,7 +56,8 @@ bool parseTap(const std::string& text, ScheduledTap& tap)
 const char* AppOptions::usage()
 {
     return "usage: ravelwick [--headless] [--seconds S | --frames N] [--data-dir DIR] [--screenshot FILE]\n"
-           "                 [--tap SECONDS:PATH ...] [--key SECONDS:KEY ...] [--log-level LEVEL] [--print-tree]\n"
+           "                 [--tap SECONDS:PATH ...] [--key SECONDS:KEY ...] [--log-level LEVEL]\n"
+           "                 [--link URL] [--print-tree]\n"
            "  --headless         run without a window at a fixed frame time of 1/60 s\n"
            "  --seconds S        stop after S seconds of game time\n"
            "  --frames N         stop after N frames\n"
@@ -65,6 +66,8 @@ const char* AppOptions::usage()
            "  --tap SECONDS:PATH tap the object at the scene path PATH after SECONDS of game time\n"
            "  --key SECONDS:KEY  press the key (Escape: the back key, Return, Space) after SECONDS of game time\n"
            "  --log-level LEVEL  show log lines from LEVEL on: debug, info, warning (the default) or error\n"
+           "  --link URL         the app was opened through this link (its query parameters reach the\n"
+           "                     invites SDK, as \"requestor_userid=77&$first_match_link=true\")\n"
            "  --print-tree       when the run ends, print every object path of the loaded scenes with its\n"
            "                     marks: A active (or .), I interactable widget (or .)\n"
            "  Without a display a window run plays 30 s headless and writes its last frame to the data folder.\n";
@@ -115,6 +118,12 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
             if (!value(v) || v.empty())
                 return error = "--screenshot takes a file name", std::nullopt;
             options.screenshot = v;
+        }
+        else if (arg == "--link")
+        {
+            if (!value(v) || v.empty())
+                return error = "--link takes a URL", std::nullopt;
+            options.link = v;
         }
         else if (arg == "--tap")
         {

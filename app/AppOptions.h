@@ -34,6 +34,8 @@ struct AppOptions
     std::vector<ScheduledKey> keys;
     /// What the terminal shows; unset: warnings and errors, or what the game's logLevel setting asks.
     std::optional<engine::LogLevel> logLevel;
+    /// The link that opened the app (an invitation's), handed to the invites SDK.
+    std::optional<std::string> link;
     /// Print the loaded scenes' object paths when the run ends.
     bool printTree = false;
     bool help = false;

@@ -2,7 +2,9 @@
 // city maps, the unlock dialog, the world map, the skill-tree unlock dialog, the loading panel, the
 // top bar and the cop and coming-soon panels; the roots "ScenesOverviewButton" (its "Button") and
 // "Background Bottom" (the bar "Bottom" with the skill-tree and world-map buttons); "Scripts" with
-// the game state, the scene navigation and the save system. Laid out in the 1080 x 1920 design.
+// the game state, the scene navigation, the save system and the parts later subsystems add (MapScene.h).
+// Laid out in the 1080 x 1920 design.
+#include "game/interface/MapScene.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +22,7 @@
 #include "game/progression/UnlockSkillTreePanelController.h"
 
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -255,7 +258,25 @@ void buildMapScene(engine::Scene& scene)
     controller.LockedEvents = spriteFromPath("Map/LockedEvents");
     for (const auto& [id, name] : kBusinessNames)
         controller.pictures[id] = spriteFromPath("Map/" + id);
+    MapScene::runSceneParts(scene);
+}
+
+std::vector<MapScene::ScenePart>& sceneParts()
+{
+    static std::vector<MapScene::ScenePart> parts;
+    return parts;
 }
 
 engine::SceneRegistration g_mapScene(MapController::kSceneName, &buildMapScene);
 } // namespace
+
+void MapScene::addScenePart(ScenePart part)
+{
+    sceneParts().push_back(std::move(part));
+}
+
+void MapScene::runSceneParts(engine::Scene& scene)
+{
+    for (const ScenePart& part : sceneParts())
+        part(scene);
+}

@@ -70,11 +70,16 @@ std::optional<std::string> FormBase::identityValue(const nlohmann::json& object,
         value = found->dump();
     else
         return std::nullopt;
-    const bool control = std::any_of(value.begin(), value.end(),
-                                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-    if (value.empty() || value.size() > kMaxIdentityLength || control)
+    if (!isIdentityText(value))
         return std::nullopt;
     return value;
+}
+
+bool FormBase::isIdentityText(const std::string& value)
+{
+    const bool control = std::any_of(value.begin(), value.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return !value.empty() && value.size() <= kMaxIdentityLength && !control;
 }
 
 std::string FormBase::parameterString(const std::vector<Parameter>& parameters)
@@ -155,7 +160,12 @@ void FormBase::readAnswer(const std::string& formKey, const platform::HttpReques
         return;
     }
     ZylLogger::Info("Got response: " + answerForLog(request.text(), secretText));
-    const nlohmann::json answer = nlohmann::json::parse(request.text(), nullptr, false);
+    parseAnswerText(formKey, request.text());
+}
+
+void FormBase::parseAnswerText(const std::string& formKey, const std::string& text)
+{
+    const nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
     if (!answer.is_object())
     {
         ZylLogger::LocalError("The answer of " + formKey + " is no JSON object; it is not read");

@@ -52,6 +52,8 @@ public:
     /// An id or secret as an answer object holds it: text or a number (as its text), 1 to 256
     /// characters without control characters; none otherwise.
     static std::optional<std::string> identityValue(const nlohmann::json& object, const char* key);
+    /// 1 to 256 characters without control characters: what an id or secret may be.
+    static bool isIdentityText(const std::string& value);
 
     bool answerAvailable() const { return _answerAvailable; }
     /// A request of this form is running (a second one is refused meanwhile).
@@ -71,6 +73,9 @@ protected:
     virtual std::vector<Parameter> apiParameters() const = 0;
     /// Reads a successful answer that is a JSON object into the form's result fields.
     virtual void parseResult(const nlohmann::json& answer) = 0;
+    /// The text of a successful answer; by default a JSON object goes to parseResult and anything
+    /// else is logged and not read. A form whose server answers another shape reads it here.
+    virtual void parseAnswerText(const std::string& formKey, const std::string& text);
     /// Starts the request on this form's own component (the routine lives as long as the form).
     void startRequest(const std::string& formKey);
 

@@ -112,6 +112,16 @@ std::string JsonWriter::formatFloat(float number)
     return formatFloating(number);
 }
 
+std::string JsonWriter::formatFixed(double number, int decimals)
+{
+    // The largest double has 309 digits before the point.
+    char buffer[340];
+    const int places = decimals < 0 ? 0 : (decimals > 17 ? 17 : decimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, finiteOrLargest(number), std::chars_format::fixed, places);
+    return std::string(buffer, result.ptr);
+}
+
 void JsonWriter::appendQuoted(std::string& out, std::string_view text)
 {
     out += '"';
@@ -232,6 +242,12 @@ void JsonWriter::value(float number)
 {
     beforeValue();
     _out += formatFloat(number);
+}
+
+void JsonWriter::fixedValue(double number, int decimals)
+{
+    beforeValue();
+    _out += formatFixed(number, decimals);
 }
 
 void JsonWriter::null()

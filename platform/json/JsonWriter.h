@@ -35,6 +35,10 @@ public:
     void value(uint64_t number);
     void value(double number);
     void value(float number);
+    /// The number in plain decimal notation with exactly `decimals` digits after the point (0 to
+    /// 17), no exponent: the exact value rounded, a tie going to the even neighbour (0.125 with 2
+    /// decimals is "0.12").
+    void fixedValue(double number, int decimals);
     void null();
 
     const std::string& text() const { return _out; }
@@ -42,6 +46,7 @@ public:
 
     static std::string formatDouble(double number);
     static std::string formatFloat(float number);
+    static std::string formatFixed(double number, int decimals);
     /// Appends the text as a quoted JSON string.
     static void appendQuoted(std::string& out, std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -22,6 +23,34 @@ std::string percentEncoded(const std::string& text)
             std::snprintf(hex, sizeof hex, "%%%02X", c);
             out += hex;
         }
+    }
+    return out;
+}
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string percentDecoded(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const int high = i + 2 < text.size() && text[i] == '%' ? hexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(text[i + 2]) : -1;
+        if (low >= 0)
+        {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        }
+        else
+            out += text[i] == '+' ? ' ' : text[i];
     }
     return out;
 }
@@ -61,6 +90,32 @@ void Invites::scriptOpenedFromLink(LinkParameters parameters)
     _session = std::move(parameters);
     if (_initialized)
         post(0.0, [this] { deliverToListener(); });
+}
+
+LinkParameters Invites::parametersOf(const std::string& url)
+{
+    LinkParameters parameters;
+    const size_t question = url.find('?');
+    if (question == std::string::npos)
+        return parameters;
+    std::string_view query(url);
+    query = query.substr(question + 1, url.find('#', question) - question - 1);
+    while (!query.empty())
+    {
+        const size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        const size_t equals = std::min(pair.find('='), pair.size());
+        if (equals > 0)
+            parameters[percentDecoded(pair.substr(0, equals))] =
+                percentDecoded(pair.substr(std::min(equals + 1, pair.size())));
+        query.remove_prefix(std::min(end + 1, query.size()));
+    }
+    return parameters;
+}
+
+void Invites::openedThroughLink(const std::string& url)
+{
+    scriptOpenedFromLink(parametersOf(url));
 }
 
 std::string Invites::linkFor(const LinkParameters& parameters)

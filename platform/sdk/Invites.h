@@ -1,8 +1,9 @@
 #pragma once
 // Stand-in of the social-invites SDK. It initialises itself shortly after first use; a referral
 // listener then receives the link parameters of the link that opened the app (an empty map when
-// none did), once per registration, and again whenever a link opens the running app. The invite
-// view reports whether it was shown or cancelled.
+// none did), once per registration, and again whenever a link opens the running app. The app hands
+// it the opening link as a phone does (openedThroughLink): the link's query parameters are its
+// parameters. The invite view reports whether it was shown or cancelled.
 #include "platform/sdk/SdkModule.h"
 
 #include <deque>
@@ -48,6 +49,11 @@ public:
     void showInviteView(const InviteContent& content, std::function<void(InviteViewResult)> done);
     /// The invitation link for the parameters (query-encoded after kLinkBase).
     static std::string linkFor(const LinkParameters& parameters);
+    /// The app was opened through this link: its query parameters, percent-decoded ("+" is a
+    /// blank), become the link parameters that a registered listener hears.
+    void openedThroughLink(const std::string& url);
+    /// The query parameters of a link; a parameter without "=" has the empty value.
+    static LinkParameters parametersOf(const std::string& url);
     /// The text of the last invitation shown, with its link in place.
     const std::string& lastInviteText() const { return _lastInviteText; }
 

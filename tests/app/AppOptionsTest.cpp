@@ -10,7 +10,8 @@ TEST(AppOptionsTest, AHeadlessAcceptanceRunIsUnderstood)
 {
     std::string error;
     auto o = AppOptions::parse({"--headless", "--seconds", "3", "--data-dir", "/tmp/x", "--screenshot", "out.png",
-                                "--tap", "2.5:Canvas/SafeAreaPanel/StartButton", "--tap", "4:Scripts", "--print-tree"},
+                                "--tap", "2.5:Canvas/SafeAreaPanel/StartButton", "--tap", "4:Scripts", "--print-tree",
+                                "--link", "https://ravelwick.app.link/invite?requestor_userid=77"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -22,7 +23,9 @@ TEST(AppOptionsTest, AHeadlessAcceptanceRunIsUnderstood)
     EXPECT_EQ(o->taps[0].path, "Canvas/SafeAreaPanel/StartButton");
     EXPECT_TRUE(o->printTree);
     EXPECT_FALSE(o->logLevel) << "the terminal's level is left as it is";
+    EXPECT_EQ(*o->link, "https://ravelwick.app.link/invite?requestor_userid=77");
     EXPECT_FALSE(AppOptions::parse({"--headless"}, error)->printTree);
+    EXPECT_FALSE(AppOptions::parse({"--headless"}, error)->link);
 }
 
 TEST(AppOptionsTest, KeysAndTheTerminalsLevelAreUnderstood)
@@ -65,6 +68,7 @@ TEST(AppOptionsTest, MistakesAreNamed)
         {{"--key", "x:Escape"}, "--key takes"},
         {{"--log-level"}, "--log-level takes"},
         {{"--log-level", "Info"}, "--log-level takes"},
+        {{"--link"}, "--link takes"},
         {{"--window"}, "unknown argument: --window"},
     };
     for (const Case& c : cases)

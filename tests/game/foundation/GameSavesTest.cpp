@@ -15,6 +15,7 @@
 #include "support/ScopedTemplate.h"
 
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -344,10 +345,19 @@ TEST_F(GameSavesTest, ThePauseUploadsEveryFileToTheGameServerWithoutLoggingTheSe
     engine->pause(true);
     const std::string bundle = saves().createAllJSonsString();
     engine->pause(false);
-    for (int i = 0; i < 300 && server.requestCount() == 0; ++i)
+    // Other requests (the player profile's) may go beside the upload.
+    const auto upload = [&server]
+    {
+        std::optional<ravelwick::test::RecordedRequest> found;
+        for (const ravelwick::test::RecordedRequest& r : server.requests())
+            if (!found && r.path.starts_with("/api/V1/saveJSON/"))
+                found = r;
+        return found;
+    };
+    for (int i = 0; i < 300 && !upload(); ++i)
         frames(1);
-    ASSERT_TRUE(server.waitForRequests(1));
-    const ravelwick::test::RecordedRequest request = server.requests().front();
+    ASSERT_TRUE(upload());
+    const ravelwick::test::RecordedRequest request = *upload();
     using platform::UriEscape;
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, "/api/V1/saveJSON/4711/0123abcdef/1.0/" +

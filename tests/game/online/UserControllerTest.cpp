@@ -41,6 +41,8 @@ protected:
         respond("check_platform_saved/", LoopbackResponse::json("{}"));
         respond("add_user_platform_game_id/", LoopbackResponse::json(R"({"status":"added"})"));
         respond("statistic_app_start/", LoopbackResponse::json(R"({"status":"updated"})"));
+        // The business that follows the start uploads the player's profile.
+        respond("create_player_profile/", LoopbackResponse::json(R"({"status":"added"})"));
     }
     void store(const std::string& id, const std::string& secret)
     {
@@ -192,6 +194,7 @@ TEST_P(IdentityRunTest, AtQuitThePlayTimeAndTheUploadArriveAndNoLineOrPlainFileH
     respond("saveJSON/", LoopbackResponse::json("{}"));
     respond("statistic_app_duration/", LoopbackResponse::json("{}"));
     respond("check_platform_saved/", LoopbackResponse::json(R"({"id":"42","secret":"s3cr3t-value"})"));
+    respond("create_player_profile/", LoopbackResponse::json(R"({"status":"added"})"));
     engine->scenes().loadScene("StartScene");
     frames(3);
     ASSERT_TRUE(stepUntil([] { return engine::PlayerPrefs::GetString("userid") == "42"; }));

@@ -41,6 +41,30 @@ TEST_F(ServiceSdksTest, ReferralListenerHearsTheLinkThatOpenedTheApp)
     EXPECT_EQ(heard[2].at("requestor_userid"), "78");
 }
 
+TEST_F(ServiceSdksTest, TheOpeningLinksQueryParametersAreItsLinkParameters)
+{
+    const struct
+    {
+        std::string url;
+        LinkParameters parameters;
+    } cases[] = {
+        {"https://ravelwick.app.link/invite?requestor_userid=7%3Fx%2Fy&%24first_match_link=true&$reinstall=a+b",
+         {{"requestor_userid", "7?x/y"}, {"$first_match_link", "true"}, {"$reinstall", "a b"}}},
+        {"https://ravelwick.app.link/invite?a=1&flag&=2&b=%zz#c=3", {{"a", "1"}, {"flag", ""}, {"b", "%zz"}}},
+        {"https://ravelwick.app.link/invite", {}},
+        {Invites::linkFor({{"requestor_userid", "u 7/8"}}), {{"requestor_userid", "u 7/8"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Invites::parametersOf(c.url), c.parameters) << c.url;
+
+    Invites& invites = Invites::instance();
+    invites.openedThroughLink(cases[0].url);
+    std::vector<LinkParameters> heard;
+    invites.setReferralListener([&](const LinkParameters& p) { heard.push_back(p); });
+    engine().runRealSeconds(Invites::kInitializeSeconds + 0.1);
+    EXPECT_EQ(heard, std::vector<LinkParameters>{cases[0].parameters});
+}
+
 TEST_F(ServiceSdksTest, InviteViewReportsShownOrCancelled)
 {
     Invites& invites = Invites::instance();
