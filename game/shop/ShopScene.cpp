@@ -458,6 +458,8 @@ void buildShopScene(engine::Scene& scene)
     buildItemResults(b);
     DialogLayout::addSound(window, "Sound");
     DialogLayout::addSound(window, "winning");
+    for (engine::Button* button : window.getComponentsInChildren<engine::Button>(true))
+        button->onClick.addListener([&shop] { shop.PlayClickSound(); });
     shop.addObjectsBelow(window);
 }
 

@@ -3,6 +3,7 @@
 // result panels' fly-in, and closing by the exit and the back key.
 #include "tests/game/shop/ShopFixture.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "game/rewards/AnimateRewardsScript.h"
 #include "game/rewards/BoostManager.h"
@@ -230,5 +231,22 @@ TEST_F(ShopScreenTest, TheExitAndTheBackKeyCloseTheShopAndEndAStartedPurchase)
     pressBack();
     frames(engine::SceneManager::kPrepareFrames + 3);
     EXPECT_FALSE(sceneLoaded(ShopScene::kSceneName));
+}
+
+TEST_F(ShopScreenTest, ATapClicksAndASalePlaysThePurchaseSoundWhileTheSoundIsOn)
+{
+    openShopWithStore();
+    const auto playing = [this](const char* name)
+    { return engine::GameObject::find(at(name))->getComponent<engine::AudioSource>()->isPlaying(); };
+    GameManager::statics().soundOn = false;
+    tapList("Boosts/OpenPurchasePanel1h2x");
+    EXPECT_FALSE(playing("Sound"));
+    tapShop("ConfirmPurchasePanel1h2x/ClosePurchasePanel1h2x");
+    GameManager::statics().soundOn = true;
+    setBossMoney(70);
+    tapList("Boosts/OpenPurchasePanel1h2x");
+    EXPECT_TRUE(playing("Sound"));
+    ASSERT_TRUE(tap(at("ConfirmPurchasePanel1h2x/BuyBoost1h2x")).clicked());
+    EXPECT_TRUE(playing("winning"));
 }
 } // namespace
