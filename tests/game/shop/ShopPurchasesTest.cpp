@@ -10,6 +10,9 @@
 #include "game/shop/ShopCatalogue.h"
 #include "platform/device/AdvertisingIdService.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/sdk/Attribution.h"
+#include "platform/settings/SettingKey.h"
+#include "platform/settings/Settings.h"
 #include "support/CaseName.h"
 #include "support/CasePrinter.h"
 
@@ -21,6 +24,7 @@ namespace
 {
 using C = ShopCatalogue;
 constexpr double kIdleCashPerSecond = 10.0;
+constexpr const char* kRevenueToken = "pu7chs";
 
 class PurchaseChecks;
 
@@ -222,6 +226,7 @@ protected:
     ShopPurchasesTest()
     {
         platform::PurchaseStore::instance().scriptPrice(GetParam().id, 4.99, "USD");
+        platform::Settings::current().setString(platform::SettingKey::kAttributionTokenPurchase, kRevenueToken);
         if (*GetParam().panelToOpen)
             engine::PlayerPrefs::SetString(ShopManager::kPanelToOpenPref, GetParam().panelToOpen);
         openBusinessWithStore();
@@ -250,6 +255,16 @@ protected:
             ShopManager::BuyProductID(c.id);
         EXPECT_TRUE(ShopManager::getInstance()->startedInAppPurchase()) << "while the store sheet is up";
         waitForStore();
+    }
+
+    /// The events the attribution stand-in tracked, one per line of its file.
+    std::vector<nlohmann::json> attributionEvents() const
+    {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(dataDir.path() / platform::Attribution::kFileName);
+        for (std::string line; std::getline(in, line);)
+            events.push_back(nlohmann::json::parse(line, nullptr, false));
+        return events;
     }
 
     /// The saved files hold what memory holds: boss money in the game save, the shop state,
@@ -287,6 +302,12 @@ TEST_P(ShopPurchasesTest, ACompletedPurchaseIsGrantedSavedReportedOnceAndConfirm
     EXPECT_TRUE(platform::PurchaseStore::instance().confirmPurchase(payment.transactionId) == false)
         << "the shop confirmed it already";
     EXPECT_EQ(SecurePlayerPrefs::GetString(ShopManager::kGrantedPurchasesPref), "");
+    const std::vector<nlohmann::json> revenue = attributionEvents();
+    ASSERT_EQ(revenue.size(), 1u);
+    EXPECT_EQ(revenue[0].value("token", ""), kRevenueToken);
+    EXPECT_EQ(revenue[0].value("revenue", 0.0), 4.99);
+    EXPECT_EQ(revenue[0].value("currency", ""), "USD");
+    EXPECT_EQ(revenue[0].value("transactionId", ""), payment.transactionId);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProduct, ShopPurchasesTest, ::testing::ValuesIn(cases()),
