@@ -12,6 +12,7 @@
 #include "game/shop/ShopSales.h"
 #include "platform/sdk/PurchaseTypes.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -112,7 +113,29 @@ private:
     void setSprite(std::string_view imageName, engine::SpriteRef sprite);
     void playSound(std::string_view objectName);
 
+    /// The entries the frame shows or hides, taken once when the screen wakes.
+    enum Entry
+    {
+        ChicagoPackEntry,
+        HollywoodPackEntry,
+        LasVegasPackEntry,
+        DoubleIncomeEntry,
+        WelcomePackEntry,
+        BossPackEntry,
+        OneTimeOfferEntry,
+        CardPackOfferEntry,
+        RemoveAdsEntry,
+        RemoveBlockadesEntry,
+        ChestOfferEntry,
+        kEntryCount
+    };
+    void takeEntries();
+    void showEntry(Entry entry, bool shown);
+
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> _objects;
+    std::array<engine::Ref<engine::GameObject>, kEntryCount> _entries;
+    /// The one-time offer's entry shows only once its dialog exists.
+    bool _oneTimeOfferDialog = false;
     engine::Ref<GameManager> gameManager;
     /// The rarity (1 to 4) of the last chest or card set sold, for the fly-in of its result panel.
     int _rarityType = 1;

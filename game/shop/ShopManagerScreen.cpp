@@ -146,6 +146,7 @@ void ShopManager::setSprite(std::string_view imageName, engine::SpriteRef sprite
 void ShopManager::initializeScriptComponents()
 {
     gameManager = GameManager::find();
+    takeEntries();
 }
 
 void ShopManager::handleCurrentLocationForShop()
@@ -192,27 +193,43 @@ void ShopManager::SetLocalizedPrices()
 
 // Every frame.
 
+void ShopManager::takeEntries()
+{
+    static const char* const kNames[kEntryCount] = {"ChicagoPackButton", "HollywoodPackage",  "LasVegasPackage",
+                                                    "doubleINCButton",   "WelcomePackButton", "BossPackButton",
+                                                    "OneTimeOffer",      "cardPackOfferGO",   "removeAdsGO",
+                                                    "removeBlockadesGO", "chestOfferGO"};
+    for (size_t i = 0; i < _entries.size(); ++i)
+        _entries[i] = object(kNames[i]);
+    _oneTimeOfferDialog = engine::SceneManager::isRegistered(GameManager::kOneTimeOfferScene);
+}
+
+void ShopManager::showEntry(Entry entry, bool shown)
+{
+    if (engine::GameObject* o = _entries[entry].get())
+        o->setActive(shown);
+}
+
 void ShopManager::deactivateObjects()
 {
+    using Location = GameManager::Location;
     GameManager* game = gameManager.get();
-    const GameManager::Location city = game ? game->getCurrentLocation() : GameManager::Location::UnknownLocation;
-    setShown("ChicagoPackButton", city == GameManager::Location::Location2 && tutorialValue("ChicagoBought") != 1);
-    setShown("HollywoodPackage", city == GameManager::Location::Location3 && tutorialValue("HollywoodBought") != 1);
-    setShown("LasVegasPackage", city == GameManager::Location::Location4 && tutorialValue("LasVegasBought") != 1);
+    const Location city = game ? game->getCurrentLocation() : Location::UnknownLocation;
+    showEntry(ChicagoPackEntry, city == Location::Location2 && tutorialValue("ChicagoBought") != 1);
+    showEntry(HollywoodPackEntry, city == Location::Location3 && tutorialValue("HollywoodBought") != 1);
+    showEntry(LasVegasPackEntry, city == Location::Location4 && tutorialValue("LasVegasBought") != 1);
     if (tutorialValue("BoughtDoubleINC") == 1)
-        setShown("doubleINCButton", false);
+        showEntry(DoubleIncomeEntry, false);
     const int packages = tutorialValue("NumberOfBoughtPackages");
-    setShown("WelcomePackButton", packages < 1);
+    showEntry(WelcomePackEntry, packages < 1);
     if (packages >= 1)
-        setShown("BossPackButton", packages == 1);
+        showEntry(BossPackEntry, packages == 1);
     IShopItemsManager& shop = Service<IShopItemsManager>::get();
-    // The one-time offer's entry waits for the offer's dialog.
-    setShown("OneTimeOffer",
-             shop.oneTimeOfferAvailable() && engine::SceneManager::isRegistered(GameManager::kOneTimeOfferScene));
-    setShown("cardPackOfferGO", !shop.getCardPackOffer());
-    setShown("removeAdsGO", !shop.getRemoveAds());
-    setShown("removeBlockadesGO", !shop.getBlockadeRemover());
-    setShown("chestOfferGO", !shop.getChestOffer());
+    showEntry(OneTimeOfferEntry, _oneTimeOfferDialog && shop.oneTimeOfferAvailable());
+    showEntry(CardPackOfferEntry, !shop.getCardPackOffer());
+    showEntry(RemoveAdsEntry, !shop.getRemoveAds());
+    showEntry(RemoveBlockadesEntry, !shop.getBlockadeRemover());
+    showEntry(ChestOfferEntry, !shop.getChestOffer());
 }
 
 // Boss-money sales.
