@@ -97,6 +97,13 @@ public:
         return content.gameObject();
     }
 
+    /// A section without entries, of no height, where the next section begins.
+    void anchor(const std::string& name)
+    {
+        engine::RectTransform& rt = UiFactory::createUiObject(_content->gameObject(), name);
+        UiFactory::place(rt, {0.f, -_height}, {kListWidth, 0.f}, {0.5f, 1.f});
+    }
+
     /// A section of `rows` rows of two entries, below the previous one.
     engine::GameObject& section(const std::string& name, const std::string& title, int rows)
     {
@@ -246,10 +253,9 @@ void buildSaleEntries(Builder& b, engine::GameObject& s, ShopSales::Item item, c
 
 void buildInstantCash(Builder& b)
 {
-    engine::GameObject& s = b.section("InstantCash", "Instant cash", 2);
     // "TimeTravel" names the same place: the instant cash jumps the income ahead.
-    engine::RectTransform& anchor = UiFactory::createUiObject(s, "TimeTravel");
-    anchor.gameObject().addComponent<engine::LayoutElement>().ignoreLayout = true;
+    b.anchor("TimeTravel");
+    engine::GameObject& s = b.section("instantCash", "Instant cash", 2);
     const std::pair<const char*, const char*> openers[] = {
         {"Open12hICPanel", "12 Hours"}, {"Open3dICPanel", "3 Days"}, {"Open7dICPanel", "7 Days"}};
     for (const auto& [handler, span] : openers)
@@ -319,7 +325,7 @@ void buildList(Builder& b)
     buildSaleEntries(b, cards, ShopSales::Item::CardSet, "Open", "CardPackPanel");
     buildPacks(b);
     buildBossMoney(b);
-    b.section("SkillPoints", "Skill points", 0);
+    b.anchor("SkillPoints"); // the skill-point rows come with their panel
     buildReferral(b);
 }
 

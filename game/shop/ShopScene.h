@@ -2,9 +2,10 @@
 // The object names of the scene "ShopScene" (built in ShopScene.cpp). The window
 // "ShopCanvas/SafeAreaPanel/ShopPanel" holds the top bar "Top Nav" ("Cash"/"Text",
 // "Super Cash"/"Text", "Exit") and the list "Scroll View"/"Viewport"/"Content" with one section per
-// kind of goods ("Boosts", "InstantCash" with the anchor "TimeTravel", "Crates", "CardPack",
-// "Packages", "SpecialDeals", "BlockadeRemover", "DoubleIncome", "Diamonds", "SkillPoints") and the
-// referral entries. A section's entries are buttons named after their handlers
+// kind of goods ("Boosts", "instantCash", "Crates", "CardPack", "Packages", "SpecialDeals",
+// "BlockadeRemover", "DoubleIncome", "Diamonds"), the empty sections "TimeTravel" (where
+// "instantCash" begins) and "SkillPoints", and the referral entries. A section's entries are buttons named after their
+// handlers
 // ("OpenPurchasePanel1h2x"); an entry the screen shows or hides is a frame of that name
 // ("WelcomePackButton") around its button. The confirm, offer and result panels are hidden children
 // of the window, with their buttons named after their handlers ("BuyBoost1h2x", "ClosePurchasePanel1h2x").

@@ -58,11 +58,11 @@ const SaleCase kSales[] = {
      Granted::Boost, "12h10x", 10, 43200.f, 0},
     {"BuyBoost1h50x", "Boosts/OpenPurchasePanel1h50x", "ConfirmPurchasePanel1h50x", 3000, K::PowerUp1h50x,
      Granted::Boost, "1h50x", 50, 3600.f, 0},
-    {"BuyIC12h", "InstantCash/Open12hICPanel", "h12ICPanel", 500, K::InstantCash12h, Granted::InstantCash,
+    {"BuyIC12h", "instantCash/Open12hICPanel", "h12ICPanel", 500, K::InstantCash12h, Granted::InstantCash,
      "12h Instant Cash", 0, 43200.f, 0},
-    {"BuyIC3t", "InstantCash/Open3dICPanel", "d3ICPanel", 2000, K::InstantCash3d, Granted::InstantCash,
+    {"BuyIC3t", "instantCash/Open3dICPanel", "d3ICPanel", 2000, K::InstantCash3d, Granted::InstantCash,
      "3d Instant Cash", 0, 259200.f, 0},
-    {"BuyIC7t", "InstantCash/Open7dICPanel", "d7ICPanel", 3500, K::InstantCash7d, Granted::InstantCash,
+    {"BuyIC7t", "instantCash/Open7dICPanel", "d7ICPanel", 3500, K::InstantCash7d, Granted::InstantCash,
      "7d Instant Cash", 0, 604800.f, 0},
     {"BuyCommonChest", "Crates/OpenCommonChestPanel", "ConfirmPurchasePanelCommonChest", 150, K::CommonChest,
      Granted::Chest, "", 0, 0.f, 0},
@@ -197,7 +197,7 @@ TEST_F(ShopSaleResultsTest, TheThreeDayPreviewAtTenPerSecondShowsThirteenMillion
     // The open business earns nothing yet; a second New York business earns 10 per second.
     game().getSceneInfo("B1", true)->IdleCash = IdleNumber(10.0);
     ASSERT_EQ(game().getTotalIdleCashOfCurrentLocation().getValue(), 10.0);
-    tapList("InstantCash/Open3dICPanel");
+    tapList("instantCash/Open3dICPanel");
     ASSERT_TRUE(shownInShop("d3ICPanel"));
     EXPECT_EQ(text(at("d3ICPanel/YouRecieveText2")), "13M") << "5 x 10 x 259200 = 12,960,000";
 }

@@ -54,6 +54,14 @@ TEST_F(ShopScreenTest, PriceLabelsShowTheStoresTextsAndKeepTheirTextWhileAPriceI
     EXPECT_EQ(text(at("WelcomePackPanel/welcomepackText")), "0,99 €");
 }
 
+TEST_F(ShopScreenTest, TheListHoldsASectionForEveryPlaceTheNavigationScrollsTo)
+{
+    openShopWithStore();
+    for (const char* section : {"Diamonds", "TimeTravel", "BlockadeRemover", "Boosts", "Crates", "SpecialDeals",
+                                "Packages", "SkillPoints", "CardPack", "instantCash", "DoubleIncome"})
+        EXPECT_TRUE(listShows(section)) << section;
+}
+
 struct FrameCase
 {
     const char* name;
