@@ -25,6 +25,9 @@ constexpr int kCashDecimals = 2;
 
 PlayerProfileController* PlayerProfileController::find()
 {
+    // The installed one first: a dialog scene over the business may have a "Scripts" of its own.
+    if (auto* installed = dynamic_cast<PlayerProfileController*>(&Service<IPlayerProfileController>::get()))
+        return installed;
     engine::GameObject* scripts = engine::GameObject::find(GameManager::kScriptsObject);
     return scripts ? scripts->getComponent<PlayerProfileController>() : nullptr;
 }

@@ -30,7 +30,7 @@ public:
     /// Friends beyond this many raise the boost no further.
     static constexpr int kMostFriendsCounted = 20;
 
-    /// The controller on the active "Scripts", or nullptr.
+    /// The installed controller, else the one on the active "Scripts", or nullptr.
     static PlayerProfileController* find();
 
     void loadPlayerProfile();

@@ -82,6 +82,37 @@ TEST_F(FriendRequestTest, AFileOpenWithoutEntriesLogsOneErrorAndCloses)
     EXPECT_EQ(queueFile(), queueOf77(false));
 }
 
+TEST_F(FriendRequestTest, ARequestSentAtOnceThatFailsJoinsTheQueue)
+{
+    storeIdentity();
+    respond("send_friend_request/", LoopbackResponse::failure(500));
+    openThroughLink(kLink77);
+    openBusiness();
+    ASSERT_TRUE(waitForRequests(kRequests, 1));
+    ASSERT_TRUE(stepUntil([] { return queue().isFriendRequestOpen(); }));
+    EXPECT_FALSE(request().waitingForResponseOnFriendRequest);
+    EXPECT_EQ(queueFile(), queueOf77(true));
+}
+
+TEST_F(FriendRequestTest, ADamagedQueueFileIsReadFromItsPreviousGenerationElseTheQueueStartsEmpty)
+{
+    openQueued77();
+    restartWith([&] { dataDir.write("FriendRequests.dat", "not a cipher text"); });
+    EXPECT_EQ(queue().requestorUserIds, std::vector<std::string>{"77"});
+    EXPECT_TRUE(queue().isFriendRequestOpen());
+    log.errors(); // the damaged file's own report
+
+    restartWith(
+        [&]
+        {
+            dataDir.write("FriendRequests.dat", "not a cipher text");
+            dataDir.write("FriendRequests.dat.prev", "nor this");
+        });
+    EXPECT_FALSE(queue().isFriendRequestOpen());
+    EXPECT_TRUE(queue().requestorUserIds.empty());
+    log.errors();
+}
+
 struct AnswerCase
 {
     const char* name;

@@ -39,17 +39,6 @@ protected:
         return nlohmann::json::parse(requestsOf(kUploads).at(index).body).at("name").get<std::string>();
     }
     std::string savedName() { return file(SaveFileType::Player)["playerProfile"]["name"].get<std::string>(); }
-    /// Quits, lets `whileClosed` touch the data folder, starts again and opens the business.
-    template <class F> void restartWith(F whileClosed)
-    {
-        engine->quit();
-        engine.reset();
-        whileClosed();
-        restartEngine(false);
-        prepareEngine();
-        connect();
-        openBusiness();
-    }
 };
 
 TEST_F(PlayerProfileUploadTest, OneDefaultProfilePerInstallationIsUploadedUntilTheServerTookIt)
@@ -157,5 +146,17 @@ TEST_F(PlayerProfileUploadTest, AFailedUploadIsLoggedWithoutTheSecretAndChangesN
     expectErrorLine(PlayerProfileRequests::kUploadFailedError);
     expectNoLineHolds(kSecret);
     EXPECT_FALSE(controller().playerProfileUploaded);
+}
+TEST_F(PlayerProfileUploadTest, AnUpdatedAnswerCountsAsTakenToo)
+{
+    respond("create_player_profile/", LoopbackResponse::json(R"({"status":"updated"})"));
+    openBusiness();
+    ASSERT_TRUE(waitForRequests(kUploads, 1));
+    EXPECT_TRUE(controller().playerProfileUploaded);
+    EXPECT_TRUE(controller().profileHasBeenUpdated);
+    EXPECT_TRUE(file(SaveFileType::Player)["playerProfileUploaded"].get<bool>());
+    restart();
+    gameSeconds(1.0);
+    EXPECT_EQ(requestsOf(kUploads).size(), 1u) << "a start after \"updated\" sends none";
 }
 } // namespace

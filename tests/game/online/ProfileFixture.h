@@ -47,7 +47,14 @@ protected:
     /// The app quits and starts again on the same data folder; the business opens again.
     void restart()
     {
+        restartWith([] {});
+    }
+    /// The same, `whileClosed` touching the data folder between the two runs.
+    template <class F> void restartWith(F whileClosed)
+    {
         engine->quit();
+        engine.reset();
+        whileClosed();
         restartEngine(false);
         prepareEngine();
         connect();
