@@ -2,10 +2,11 @@
 // unlocked, every stage managed), the same frame drawn offscreen, a frame with the blockade over
 // floor 6 showing, one hour of game time at 60 frames per second, one frame of the world map with
 // every business owned, the start from launch to the first frame of "Scene_A1", saving all files,
-// and settling 30 days away.
+// the frame of a level bought with its files written at once or committed, and settling 30 days away.
 #include "engine/audio/AudioModule.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileCommit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -225,6 +226,33 @@ void BM_SaveAllFiles(benchmark::State& state)
         saves.SaveAllToServer();
 }
 
+/// A level bought on floor 1 of the late game and the frame it is bought in. Arg 0 writes the game
+/// and scene saves at once, each synced before the frame goes on; arg 1 writes them as one commit,
+/// as a tap does, with the syncs left to the syncer.
+void BM_LevelBuyFrame(benchmark::State& state)
+{
+    HeadlessGame game;
+    makeLateGame(game);
+    game.engine->runFrames(2, kFrame);
+    FloorIdle& floor = *IdleManager::find()->lookups().getFloorIdle(-1);
+    const bool committed = state.range(0) == 1;
+    for (auto _ : state)
+    {
+        game.engine->step(kFrame);
+        GameManager::find()->addCashMoney(floor.getLevelUpCost());
+        if (committed)
+        {
+            engine::FileCommit tap;
+            floor.BuyLevel();
+        }
+        else
+            floor.BuyLevel();
+        state.PauseTiming();
+        engine::FileCommit::waitForDisk();
+        state.ResumeTiming();
+    }
+}
+
 void BM_OfflineEarningsAfter30Days(benchmark::State& state)
 {
     HeadlessGame game;
@@ -248,5 +276,6 @@ BENCHMARK(BM_OneHourOfGameTimeAt60Fps)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_MapSceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpToFirstFrameOfSceneA1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAllFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelBuyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OfflineEarningsAfter30Days)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

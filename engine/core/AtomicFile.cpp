@@ -1,5 +1,6 @@
 #include "engine/core/AtomicFile.h"
 
+#include "engine/core/FileCommit.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 
@@ -96,36 +97,6 @@ bool writeAll(int fd, std::string_view content)
     return true;
 }
 
-/// Creates a temporary file of a unique name beside `file` (never through a link, never an
-/// existing one) holding `content`, synced; returns its path, or an empty path with the reason.
-fs::path writeTemporary(const fs::path& file, std::string_view content, std::string& why)
-{
-    for (int attempt = 0; attempt < 16; ++attempt)
-    {
-        const fs::path tmp = AtomicFile::temporaryFor(file);
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0)
-        {
-            why = errnoText("the temporary file cannot be created");
-            return {};
-        }
-        bool ok = writeAll(fd, content);
-        why = ok ? "" : errnoText("the temporary file cannot be written");
-        if (ok && ::fsync(fd) != 0)
-            ok = false, why = errnoText("the temporary file cannot be synced");
-        if (::close(fd) != 0 && ok)
-            ok = false, why = errnoText("the temporary file cannot be closed");
-        if (ok)
-            return tmp;
-        ::unlink(tmp.c_str());
-        return {};
-    }
-    why = "no unique temporary name was found";
-    return {};
-}
-
 /// The current regular file becomes the previous generation; it stays in place itself (a hard
 /// link, or a copy where links are not possible), so a kill at any point leaves a current file.
 void keepPreviousGeneration(const fs::path& file)
@@ -146,16 +117,61 @@ void keepPreviousGeneration(const fs::path& file)
     {
         std::string why;
         if (auto content = AtomicFile::read(file))
-            staged = writeTemporary(previous, *content, why);
+            staged = AtomicFile::writeTemporary(previous, *content, AtomicFile::kTemporaryInfix, true, why);
     }
     if (!staged.empty() && std::rename(staged.c_str(), previous.c_str()) != 0)
         ::unlink(staged.c_str());
 }
 } // namespace
 
-fs::path AtomicFile::temporaryFor(const fs::path& file)
+fs::path AtomicFile::temporaryFor(const fs::path& file, const char* infix)
 {
-    return withSuffix(file, (std::string(kTemporaryInfix) + randomLetters()).c_str());
+    return withSuffix(file, (std::string(infix) + randomLetters()).c_str());
+}
+
+fs::path AtomicFile::writeTemporary(const fs::path& file, std::string_view content, const char* infix, bool sync,
+                                    std::string& why)
+{
+    for (int attempt = 0; attempt < 16; ++attempt)
+    {
+        const fs::path tmp = temporaryFor(file, infix);
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+        {
+            why = errnoText("the temporary file cannot be created");
+            return {};
+        }
+        bool ok = writeAll(fd, content);
+        why = ok ? "" : errnoText("the temporary file cannot be written");
+        if (ok && sync && ::fsync(fd) != 0)
+            ok = false, why = errnoText("the temporary file cannot be synced");
+        if (::close(fd) != 0 && ok)
+            ok = false, why = errnoText("the temporary file cannot be closed");
+        if (ok)
+            return tmp;
+        ::unlink(tmp.c_str());
+        return {};
+    }
+    why = "no unique temporary name was found";
+    return {};
+}
+
+bool AtomicFile::replaceWith(const fs::path& file, const fs::path& temporary)
+{
+    keepPreviousGeneration(file);
+    return std::rename(temporary.c_str(), file.c_str()) == 0;
+}
+
+bool AtomicFile::isRegularFile(const fs::path& file)
+{
+    return engine::isRegularFile(file);
+}
+
+bool AtomicFile::stands(const fs::path& file)
+{
+    return standsAt(file) || FileCommit::staged(file);
 }
 
 fs::path AtomicFile::previousOf(const fs::path& file)
@@ -184,17 +200,19 @@ bool AtomicFile::write(const fs::path& file, std::string_view content)
     std::error_code ec;
     if (file.has_parent_path())
         fs::create_directories(file.parent_path(), ec);
+    if (FileCommit::stage(file, content))
+        return true;
     std::string why;
-    const fs::path tmp = writeTemporary(file, content, why);
+    const fs::path tmp = writeTemporary(file, content, kTemporaryInfix, true, why);
     if (tmp.empty())
         return s.lastError = why, false;
-    keepPreviousGeneration(file);
-    if (std::rename(tmp.c_str(), file.c_str()) != 0)
+    if (!replaceWith(file, tmp))
     {
         s.lastError = errnoText("the file cannot be replaced");
         ::unlink(tmp.c_str());
         return false;
     }
+    FileCommit::stepDone();
     syncFolder(file);
     return true;
 }
@@ -203,6 +221,12 @@ FileRead AtomicFile::readFile(const fs::path& file)
 {
     FileRead result;
     result.source = file;
+    if (const std::string* staged = FileCommit::staged(file))
+    {
+        result.status = FileRead::Status::Loaded;
+        result.content = *staged;
+        return result;
+    }
     struct stat info
     {
     };
@@ -329,7 +353,7 @@ bool AtomicFile::folderWritable(const fs::path& folder, std::string* why)
         return false;
     }
     std::string reason;
-    const fs::path probe = writeTemporary(folder / ".probe", "", reason);
+    const fs::path probe = writeTemporary(folder / ".probe", "", kTemporaryInfix, true, reason);
     if (probe.empty())
     {
         if (why)

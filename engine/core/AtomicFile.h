@@ -70,8 +70,19 @@ public:
 
     static std::filesystem::path previousOf(const std::filesystem::path& file);
     static std::filesystem::path damagedOf(const std::filesystem::path& file);
-    /// A fresh temporary name for `file` (name + ".tmp." + random letters).
-    static std::filesystem::path temporaryFor(const std::filesystem::path& file);
+    /// A fresh temporary name for `file` (name + infix + random letters).
+    static std::filesystem::path temporaryFor(const std::filesystem::path& file, const char* infix = kTemporaryInfix);
+    /// Creates a file of a fresh temporary name (with `infix`) beside `file`, exclusively and not
+    /// through a link, holding `content`, synced to the disk when `sync`; its path, or an empty path
+    /// with the reason in `why`.
+    static std::filesystem::path writeTemporary(const std::filesystem::path& file, std::string_view content,
+                                                const char* infix, bool sync, std::string& why);
+    /// Keeps `file` as its previous generation and renames `temporary` over it (not synced).
+    static bool replaceWith(const std::filesystem::path& file, const std::filesystem::path& temporary);
+    /// Whether anything stands at the path, or the open FileCommit holds a content for it.
+    static bool stands(const std::filesystem::path& file);
+    /// Whether a regular file (not a link, a folder or a device) stands at the path.
+    static bool isRegularFile(const std::filesystem::path& file);
 
     /// Whether the folder exists and a file can be created in it (tried with a temporary file).
     static bool folderWritable(const std::filesystem::path& folder, std::string* why = nullptr);

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/FileCommit.h"
 #include "engine/core/HierarchyListener.h"
 #include "engine/core/Log.h"
 
@@ -13,9 +14,14 @@ namespace
 Engine* g_current = nullptr;
 uint64_t g_lastEngineId = 0;
 
+/// The preferences' file, in a data folder where the commit a kill cut short is already completed or
+/// dropped: the preferences are the first file of the folder that anything reads.
 std::filesystem::path preferencesPath(const EngineOptions& options)
 {
-    return options.dataDir.empty() ? std::filesystem::path{} : options.dataDir / Engine::kPreferencesFile;
+    if (options.dataDir.empty())
+        return {};
+    FileCommit::recover(options.dataDir);
+    return options.dataDir / Engine::kPreferencesFile;
 }
 } // namespace
 
@@ -171,6 +177,8 @@ void Engine::quit()
         });
     forEachModule([](EngineModule& m) { m.onQuit(); });
     _prefs.save();
+    // The app may end right after: what its actions committed reaches the disk first.
+    FileCommit::waitForDisk();
 }
 
 } // namespace engine

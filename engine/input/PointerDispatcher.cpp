@@ -1,5 +1,6 @@
 #include "engine/input/PointerDispatcher.h"
 
+#include "engine/core/FileCommit.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerHandler.h"
@@ -122,6 +123,8 @@ TapResult PointerDispatcher::pointerUp(int pointerId, Vec2 position)
     if (!click || release.click != press.hit.click)
         return {TapStatus::NoHandler, result.hitPath, ""};
     result.handlerPath = release.click->gameObject().path();
+    // A tap is one player action: whatever its handler writes becomes true at one instant.
+    FileCommit action;
     result.status = click->onPointerClick(event) ? TapStatus::Clicked : TapStatus::Refused;
     return result;
 }

@@ -1,5 +1,6 @@
 #include "game/foundation/RewardedVideoRequest.h"
 
+#include "engine/core/FileCommit.h"
 #include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/RewardedVideoInterface.h"
 #include "game/foundation/Service.h"
@@ -28,7 +29,10 @@ RewardedVideoRequest::Status RewardedVideoRequest::watch(engine::Component& owne
             return;
         ticket->watching = false;
         if (success)
+        {
+            engine::FileCommit action; // the reward of a watched video is one action
             onReward(text);
+        }
         else if (onDecline)
             onDecline(text);
     };

@@ -1,6 +1,7 @@
 #include "game/foundation/SaveFileStore.h"
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/FileCommit.h"
 #include "game/foundation/SecureVrax.h"
 #include "game/foundation/ZylLogger.h"
 
@@ -13,9 +14,8 @@ namespace fs = std::filesystem;
 
 bool standsThere(const std::string& path)
 {
-    std::error_code ec;
-    return !path.empty() && (fs::exists(fs::symlink_status(path, ec)) ||
-                             fs::exists(fs::symlink_status(engine::AtomicFile::previousOf(path), ec)));
+    return !path.empty() &&
+           (engine::AtomicFile::stands(path) || engine::AtomicFile::stands(engine::AtomicFile::previousOf(path)));
 }
 
 std::string fileName(const std::string& path)
@@ -77,8 +77,7 @@ SaveFileText SaveFileStore::read(const std::string& plainPath, const Check& chec
     if (plainPath.empty())
         return {};
     const std::string twin = twinOf(plainPath);
-    std::error_code ec;
-    const auto present = [&ec](const std::string& file) { return fs::exists(fs::symlink_status(file, ec)); };
+    const auto present = [](const std::string& file) { return engine::AtomicFile::stands(file); };
     // The twin itself, else the plain file, else what is left of the twin (its previous generation).
     if (present(twin))
         return readTwin(twin, check);
@@ -131,6 +130,7 @@ void SaveFileStore::remove(const std::string& path)
         files.push_back(twinOf(path));
     for (const std::string& file : files)
     {
+        engine::FileCommit::unstage(file);
         removeRegular(file);
         removeRegular(engine::AtomicFile::previousOf(file));
     }

@@ -2,10 +2,12 @@
 
 #include "engine/core/ChildLookup.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IEventTrackingBase.h"
+#include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/ISkillTreeManager.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
@@ -180,6 +182,10 @@ void PrestigePanelController::onPrestigeButtonClicked()
     TutorialSettings::getInstance().SetInt(kPrestigeAvailableKey, 0);
     SecurePlayerPrefs::SetInt(GameSceneManager::kIncrementPrestigeKey, 1);
     GameManager::find()->removeCashMoneyInLocation(cashToUnlock, GameManager::getLocation(sceneId));
+    // The price and the mark of the prestige to come are saved with the tap (one commit): the
+    // business's next load makes the prestige, also after a kill on the way there.
+    Service<ISaveLoadManager>::get().Save(true, false);
+    engine::PlayerPrefs::Save();
     trackUnlockedLocation();
     if (SceneChangeManager* scenes = SceneChangeManager::find())
         scenes->LoadScene(GameSceneManager::kScenePrefix + sceneId);

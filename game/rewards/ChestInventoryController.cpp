@@ -1,6 +1,7 @@
 #include "game/rewards/ChestInventoryController.h"
 
 #include "engine/core/ChildLookup.h"
+#include "engine/core/FileCommit.h"
 #include "engine/core/ProcessState.h"
 #include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/IPosterCardSets.h"
@@ -190,6 +191,9 @@ void ChestInventoryController::OnChestButtonClick()
 
 void ChestInventoryController::openItem(int rarity)
 {
+    // Also run at the end of the model's animation, outside the tap: the item spent and what it
+    // draws become true together.
+    engine::FileCommit action;
     if (isChestPrefab)
         openChest(rarity);
     else if (validRarity(rarity))
