@@ -1,17 +1,19 @@
 #pragma once
-// The figures of a finished-quest tracking record: the quest's id, type and position, its task's
-// type, description key and business, and whether it was a "StoryQuest" or a "DailyQuest". The
-// tracking subsystem adds its session figures when it sends the record.
+// The figures of a finished-quest tracking record: "StoryQuest" or "DailyQuest", and the quest's
+// task (its business, type, the target's display text, indicator and difficulty). The tracking
+// subsystem adds its session figures when it sends the record.
 #include <string>
 
 struct QuestDataForm
 {
-    int questId = 0;
-    std::string questType;
-    int positionInActiveQuests = 0;
-    int taskType = 0;
-    std::string description;
-    std::string scene;
     /// "StoryQuest" or "DailyQuest".
-    std::string questKind;
+    std::string questType;
+    std::string scene;
+    /// The TaskType's number.
+    int taskType = 0;
+    /// The display text of the task's target amount ("1.5K").
+    std::string amount;
+    int specialIndicator = 0;
+    /// The DifficultyLevel's number.
+    int difficultyLevel = 0;
 };

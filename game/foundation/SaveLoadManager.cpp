@@ -34,7 +34,7 @@ bool& SaveLoadManager::STOP_SAVING()
 
 // Names and paths.
 
-std::string SaveLoadManager::dataFolder() const
+std::string SaveLoadManager::dataFolder()
 {
     const std::filesystem::path& folder = engine::Engine::current().options().dataDir;
     return folder.empty() ? platform::DataFolder::path().string() : folder.string();

@@ -96,6 +96,8 @@ public:
     std::string getJSONSavePath(const std::string& base, const std::string& sceneId) const;
     std::string getJSONPath(const std::string& base) const;
     static std::string getEncryptedPathName(const std::string& path);
+    /// The engine's data folder, else the platform's persistent one: where every save file lies.
+    static std::string dataFolder();
     bool JsonOrEncryptedFileExists(FileType type) const { return JsonOrEncryptedFileExists(getPathFromFileType(type)); }
     bool JsonOrEncryptedFileExists(const std::string& path) const;
     static FileType getFileTypeFromSceneId(std::string_view text) { return SaveFileTypes::fromName(text); }
@@ -235,6 +237,4 @@ private:
     int64_t _settlementId = 0;
     /// The copy the game save on disk holds (see SceneSettlement).
     SceneSettlement _gameSettlement;
-
-    std::string dataFolder() const;
 };

@@ -13,6 +13,7 @@
 #include "game/foundation/BeginAnimation.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IMapController.h"
+#include "game/foundation/ITrackingScenes.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/StartSceneLayout.h"
@@ -63,6 +64,7 @@ void buildStartScene(engine::Scene& scene)
     engine::GameObject& scripts = scene.createRoot(GameManager::kScriptsObject);
     scripts.addComponent<GameManager>();
     scripts.addComponent<SaveLoadManager>();
+    Service<ITrackingScenes>::get().scriptsBuilt(scripts);
     StartScene::buildPresentation(scene);
 }
 

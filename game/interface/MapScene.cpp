@@ -11,6 +11,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/CoinChanger.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/ITrackingScenes.h"
 #include "game/foundation/IUserControllerScenes.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SceneChangeManager.h"
@@ -234,6 +235,7 @@ void buildMapScene(engine::Scene& scene)
     scripts.addComponent<GameManager>();
     scripts.addComponent<SceneChangeManager>();
     scripts.addComponent<SaveLoadManager>();
+    Service<ITrackingScenes>::get().scriptsBuilt(scripts);
 
     engine::GameObject& canvas = UiFactory::createCanvas(scene, "Canvas").gameObject();
     buildRoots(scene);

@@ -357,8 +357,8 @@ bool DailyQuestManager::collectReward(int position)
         ++s.daysWithAllQuestsFinished;
     const QuestTask& task = quest->questTask;
     Service<IEventTrackingBase>::get().startQuestFinsihedEventRequest(
-        {quest->questId, quest->questType, quest->positionInActiveQuests, static_cast<int>(task.taskType),
-         task.description, task.scene, "DailyQuest"});
+        {"DailyQuest", task.scene, static_cast<int>(task.taskType), task.amountNeeded.ToString(), task.specialIndicator,
+         static_cast<int>(task.difficultyLevel)});
     saveFiles(true);
     return true;
 }

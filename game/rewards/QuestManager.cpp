@@ -263,8 +263,8 @@ bool QuestManager::OnCollectButtonClicked()
     showCheckMark(false);
     const QuestTask& task = quest.questTask;
     Service<IEventTrackingBase>::get().startQuestFinsihedEventRequest(
-        {quest.questId, quest.questType, quest.positionInActiveQuests, static_cast<int>(task.taskType),
-         task.description, task.scene, "StoryQuest"});
+        {"StoryQuest", task.scene, static_cast<int>(task.taskType), task.amountNeeded.ToString(), task.specialIndicator,
+         static_cast<int>(task.difficultyLevel)});
     saveQuestsToJson();
     engine::PlayerPrefs::Save();
     return true;

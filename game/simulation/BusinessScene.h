@@ -39,6 +39,8 @@ public:
     static constexpr int kInterfacePartOrder = 40;
     /// After the interface part, whose HUD holds the calendar button that the rewards part makes glow.
     static constexpr int kRewardsPartOrder = 50;
+    /// The online subsystem's tracking components on "Scripts".
+    static constexpr int kOnlinePartOrder = 60;
     /// Call from a static initialiser (before any scene is built).
     static void addScenePart(int order, ScenePart part);
 

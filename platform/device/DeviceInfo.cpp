@@ -4,6 +4,12 @@
 #include "platform/device/MemoryInfo.h"
 
 #include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 
 #include <optional>
 #include <string_view>
@@ -87,6 +93,30 @@ std::string DeviceInfo::operatingSystem()
 int DeviceInfo::systemMemoryMegabytes()
 {
     return static_cast<int>(MemoryInfo::read().totalMegabytes());
+}
+
+std::string DeviceInfo::deviceName()
+{
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
+        return "Unknown";
+    return name;
+}
+
+// amdgpu and a few other drivers publish the card's memory in bytes; the first card that does counts.
+int DeviceInfo::graphicsMemoryMegabytes()
+{
+    std::error_code error;
+    for (const auto& card : std::filesystem::directory_iterator("/sys/class/drm", error))
+    {
+        const auto total = engine::AtomicFile::read(card.path() / "device" / "mem_info_vram_total");
+        if (!total)
+            continue;
+        const uint64_t bytes = std::strtoull(total->c_str(), nullptr, 10);
+        if (bytes > 0)
+            return static_cast<int>(std::min<uint64_t>(bytes / (1024 * 1024), INT32_MAX));
+    }
+    return 0;
 }
 
 } // namespace platform

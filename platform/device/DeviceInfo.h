@@ -25,6 +25,16 @@ public:
     static std::string operatingSystem();
     /// Whole megabytes of main memory.
     static int systemMemoryMegabytes();
+    /// The device's user-visible name: the machine's host name ("Unknown" when it has none).
+    static std::string deviceName();
+    /// The engine's kind of device: this build runs on desktops only.
+    static std::string deviceType() { return "Desktop"; }
+    /// Whole megabytes of the graphics card's own memory, from the kernel's DRM tables; 0 when no
+    /// card reports it (integrated graphics share the main memory).
+    static int graphicsMemoryMegabytes();
+    /// The largest texture side the game's renderer takes (SDL's software renderer draws here).
+    static int maxTextureSize() { return kMaxTextureSize; }
+    static constexpr int kMaxTextureSize = 16384;
 };
 
 } // namespace platform
