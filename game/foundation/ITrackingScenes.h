@@ -1,6 +1,6 @@
 #pragma once
-// How the start scene and the map get the event-tracking components, which a later subsystem owns:
-// the online subsystem provides it process-wide. Neutral: nothing is added.
+// How the start scene gets the event-tracking components, which a later subsystem owns: the online
+// subsystem provides it process-wide. Neutral: nothing is added.
 namespace engine
 {
 class GameObject;

@@ -11,7 +11,6 @@
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/CoinChanger.h"
 #include "game/foundation/GameManager.h"
-#include "game/foundation/ITrackingScenes.h"
 #include "game/foundation/IUserControllerScenes.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SceneChangeManager.h"
@@ -235,7 +234,6 @@ void buildMapScene(engine::Scene& scene)
     scripts.addComponent<GameManager>();
     scripts.addComponent<SceneChangeManager>();
     scripts.addComponent<SaveLoadManager>();
-    Service<ITrackingScenes>::get().scriptsBuilt(scripts);
 
     engine::GameObject& canvas = UiFactory::createCanvas(scene, "Canvas").gameObject();
     buildRoots(scene);

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Service.h"
+#include "game/interface/MapScene.h"
 #include "game/online/EventTrackingBase.h"
 #include "game/online/FPSCounter.h"
 #include "game/simulation/BusinessScene.h"
@@ -17,14 +18,17 @@ ITrackingScenes& makeScenes(ITrackingScenes&)
 }
 const Service<ITrackingScenes>::Provider g_provider(&makeScenes);
 
+void addTo(engine::Scene& scene)
+{
+    if (engine::GameObject* scripts = scene.find(GameManager::kScriptsObject))
+        EventTrackingScenes().scriptsBuilt(*scripts);
+}
+
 const bool g_registered = []
 {
     BusinessScene::addScenePart(BusinessScene::kOnlinePartOrder,
-                                [](engine::Scene& scene, const std::string&)
-                                {
-                                    if (engine::GameObject* scripts = scene.find(GameManager::kScriptsObject))
-                                        EventTrackingScenes().scriptsBuilt(*scripts);
-                                });
+                                [](engine::Scene& scene, const std::string&) { addTo(scene); });
+    MapScene::addScenePart(&addTo);
     return true;
 }();
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The online subsystem's answer to ITrackingScenes: EventTrackingBase and FPSCounter on "Scripts"
-// of the start scene and the map; business scenes get them through their scene part.
+// EventTrackingBase and FPSCounter on "Scripts": of the start scene as the online subsystem's answer
+// to ITrackingScenes, of the business scenes and the map through their scene parts.
 #include "game/foundation/ITrackingScenes.h"
 
 class EventTrackingScenes : public ITrackingScenes

@@ -1,12 +1,19 @@
 // The game's senders post their records through the tracking session to the gateway: a floor
 // bought in the scene, the floor filter per city slot, a boss-money spend, every other stream as its
-// sender hands it in, and the Logout's city differences since the session start.
+// sender hands it in, a real-money purchase, the Logout's city differences since the session start, and the gateway
+// diagnostic.
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/IdleCashProgressController.h"
 #include "game/foundation/Service.h"
+#include "game/online/TestAWSAPI.h"
 #include "game/online/TrackingFixture.h"
+#include "game/shop/ShopCatalogue.h"
+#include "game/shop/ShopManager.h"
 #include "game/simulation/FloorController.h"
+#include "platform/sdk/PurchaseStore.h"
 
 #include <algorithm>
 #include <functional>
@@ -67,6 +74,21 @@ TEST_P(TrackingSendersTest, ABossMoneySpendIsSentWithItsWholeAmountKindAndScene)
     EXPECT_EQ(spend["BossMoneyPurchase"], "Skillpoints");
     EXPECT_EQ(spend["scene"], "A1");
     EXPECT_EQ(count("BossMoneyPurchase"), 1u) << "an untracked spend sends nothing";
+}
+
+TEST_P(TrackingSendersTest, ARealMoneyPurchaseIsSentWithItsPackageAndPrice)
+{
+    engine->runRealSeconds(platform::PurchaseStore::kInitializeSeconds + 0.1);
+    ShopManager::BuyProductID(ShopCatalogue::bossMoney300);
+    engine->runRealSeconds(platform::PurchaseStore::kSheetSeconds + 0.2);
+    ASSERT_TRUE(stepUntil([&] { return count("Payments") == 1; }));
+    const nlohmann::json payment = records("Payments")[0];
+    EXPECT_EQ(payment["item"], ShopCatalogue::bossMoney300);
+    EXPECT_TRUE(payment["price"].is_number()) << payment;
+    EXPECT_EQ(payment["units"], 1);
+    EXPECT_EQ(payment["cartType"], "Shop");
+    EXPECT_FALSE(payment["transactionId"].get<std::string>().empty());
+    EXPECT_EQ(payment["sessionId"], records("Login")[0]["sessionId"]);
 }
 
 // Each stream as its sender hands it in: the gateway gets it with the session's figures.
@@ -147,6 +169,31 @@ TEST_P(TrackingSendersTest, TheLogoutCountsEachCitysChangeSinceTheSessionStart)
     engine->pause(true);
     ASSERT_TRUE(stepUntil([&] { return count("Logout") == 2; }));
     EXPECT_EQ(records("Logout")[1]["idleCashProgressNewYork"], 0) << "nothing changed in the second session";
+}
+
+TEST_P(TrackingSendersTest, TheGatewayDiagnosticPostsAsTheTestAccountOnlyWhenOneIsSet)
+{
+    engine::GameObject& probe = engine->scenes().activeScene()->createRoot("GatewayProbe");
+    probe.addComponent<TestAWSAPI>();
+    frames(3);
+    run(0.3);
+    EXPECT_EQ(count(""), 0u) << "no test account: nothing is sent";
+
+    platform::Settings::current().setString(platform::SettingKey::kGatewayTestUserId, "9001");
+    platform::Settings::current().setString(platform::SettingKey::kGatewayTestSecret,
+                                            "00112233445566778899aabbccddeeff");
+    engine::GameObject& second = engine->scenes().activeScene()->createRoot("GatewayProbe2");
+    second.addComponent<TestAWSAPI>();
+    ASSERT_TRUE(stepUntil([&] { return count("") == 1; }));
+    const auto requests = gateway->requests();
+    const auto test = std::find_if(requests.begin(), requests.end(),
+                                   [](const auto& r)
+                                   { return r.path == std::string("/") + kGateway + "EventTrackingStreamRavelwick"; });
+    ASSERT_NE(test, requests.end());
+    EXPECT_EQ(test->header("userId").value_or(""), "9001");
+    EXPECT_EQ(test->header("secret").value_or(""), "00112233445566778899aabbccddeeff");
+    EXPECT_EQ(test->body,
+              std::string("{\"Data\":{\"roundsPlayed\":1,\"rewardEarned\":2,\"user_id\":") + kUserId + "}}");
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, TrackingSendersTest, ::testing::Values(Transport::Plain, Transport::Tls),
