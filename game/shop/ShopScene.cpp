@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
 #include "game/rewards/BoostSprites.h"
+#include "game/shop/ShopBottomNavBarController.h"
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopPanelController.h"
@@ -455,6 +456,7 @@ void buildShopScene(engine::Scene& scene)
     // The controllers are made before the buttons that bind to them; they wake once the scene is complete.
     auto& shop = window.addComponent<ShopManager>();
     window.addComponent<ShopPanelController>();
+    window.addComponent<ShopBottomNavBarController>();
     Builder b(window, shop);
     b.topNav();
     buildList(b);

@@ -174,20 +174,20 @@ TEST_F(ShopScreenTest, PastTheTwentySixthTutorialStepTheFreeBoostIsHiddenFromThe
     EXPECT_FALSE(ShopItemsManager::state().freeBoost);
 }
 
-TEST_F(ShopScreenTest, TheWelcomePackPanelOpensAtOnceAndTakesThePreferenceTheRemoveAdsPanelLeavesIt)
+TEST_F(ShopScreenTest, TheWelcomePackAndRemoveAdsPanelsOpenAtOnceAndThePreferenceIsEmptied)
 {
     openBusinessWithStore();
     SceneChangeManager::find()->LoadShopWithPanel("welcomepack");
     frames(engine::SceneManager::kPrepareFrames + 3);
     EXPECT_TRUE(shownInShop("WelcomePackPanel"));
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(ShopManager::kPanelToOpenPref));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(ShopManager::kPanelToOpenPref, "unset"), "");
     SceneChangeManager::find()->UnloadScene();
     frames(engine::SceneManager::kPrepareFrames + 3);
     SceneChangeManager::find()->LoadShopWithPanel("removeads");
     frames(engine::SceneManager::kPrepareFrames + 3);
     EXPECT_TRUE(shownInShop("RemoveAdsPanel"));
     EXPECT_FALSE(shownInShop("WelcomePackPanel"));
-    EXPECT_EQ(engine::PlayerPrefs::GetString(ShopManager::kPanelToOpenPref), "removeads");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(ShopManager::kPanelToOpenPref, "unset"), "");
 }
 
 TEST_F(ShopScreenTest, ClosingAChestOrCardSetResultFliesAnIconOfTheSoldRarityToTheChestCounter)

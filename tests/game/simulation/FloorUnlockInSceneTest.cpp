@@ -4,7 +4,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Renderer.h"
-#include "game/foundation/ZylLogger.h"
+#include "game/foundation/SceneChangeManager.h"
 #include "game/simulation/FloorController.h"
 #include "tests/game/foundation/GameSaveFixture.h"
 
@@ -67,19 +67,13 @@ TEST_F(FloorUnlockInSceneTest, ABoughtFloorIsPaidSavedAtOnceAnnouncedAfterItsAni
     EXPECT_EQ(engine::GameObject::find(kGrid + "/Floor -2/FloorLockedSymbol"), nullptr) << "shown unlocked";
 }
 
-TEST_F(FloorUnlockInSceneTest, WithTooLittleCashNothingChanges)
+TEST_F(FloorUnlockInSceneTest, WithTooLittleCashTheDialogOpensAndNothingChanges)
 {
     const double before = cash(GameManager::Location::Location1);
     ASSERT_LT(before, grid().getUnlockCash().getValue());
-    // The hint scene is still to come: the line that says so (info, shown at that log level) shows the
-    // tap reached the too-little-cash answer.
-    const int level = ZylLogger::LogLevel;
-    ZylLogger::LogLevel = ZylLogger::LInfo;
-    const bool clicked = tapUnlock(2).clicked();
+    ASSERT_TRUE(tapUnlock(2).clicked());
     gameSeconds(2.0);
-    ZylLogger::LogLevel = level;
-    ASSERT_TRUE(clicked) << "the tap reached the unlock button";
-    EXPECT_TRUE(log.contains(std::string("Scene ") + FloorController::kNotEnoughMoneyScene + " is not part"));
+    EXPECT_TRUE(SceneChangeManager::IsSceneLoaded(FloorController::kNotEnoughMoneyScene)) << "the dialog says why";
     EXPECT_EQ(cash(GameManager::Location::Location1), before);
     EXPECT_FALSE(savedUnlocked(2));
     EXPECT_EQ(grid().getNumUnlockedFloors(), 1);

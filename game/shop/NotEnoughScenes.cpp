@@ -1,0 +1,47 @@
+// The scenes "NotEnoughBossMoney" and "NotEnoughMoney": a dimmed screen with the dialog, its text,
+// the button that leads to the shop and the close button.
+#include "engine/core/SceneManager.h"
+#include "engine/ui/UiFactory.h"
+#include "game/foundation/DialogLayout.h"
+#include "game/shop/NotEngoughCash.h"
+#include "game/shop/NotEnoughBossMoneyPanelController.h"
+
+#include <string>
+
+namespace
+{
+using engine::UiFactory;
+constexpr engine::Vec2 kPanelSize{860.f, 760.f};
+
+/// The dialog's panel with its title and message; the caller adds the buttons and the controller.
+engine::GameObject& dialog(engine::Scene& scene, const std::string& name, const std::string& title,
+                           const std::string& message)
+{
+    engine::GameObject& panel = DialogLayout::panel(scene, name + "Canvas", name + "Panel", kPanelSize);
+    DialogLayout::darkText(panel, "Title", {0.f, 260.f}, {700.f, 110.f}, 60).setText(title);
+    DialogLayout::darkText(panel, "Text", {0.f, 60.f}, {760.f, 220.f}, 44).setText(message);
+    return panel;
+}
+
+void buildNotEnoughBossMoney(engine::Scene& scene)
+{
+    engine::GameObject& panel = dialog(scene, NotEnoughBossMoneyPanelController::kSceneName, "Not enough boss money",
+                                       "Get more boss money in the shop.");
+    UiFactory::createButton(panel, "ConfirmButton", "Shop", {0.f, -240.f}, {460.f, 140.f});
+    UiFactory::createButton(panel, "CloseButton", "X", {360.f, 310.f}, {110.f, 110.f});
+    panel.addComponent<NotEnoughBossMoneyPanelController>();
+}
+
+void buildNotEnoughMoney(engine::Scene& scene)
+{
+    engine::GameObject& panel =
+        dialog(scene, NotEngoughCash::kSceneName, "Not enough cash", "Boosts and instant cash in the shop help.");
+    engine::Button& shop = UiFactory::createButton(panel, "ShopButton", "Shop", {0.f, -240.f}, {460.f, 140.f});
+    UiFactory::createButton(panel, NotEngoughCash::kExitButton, "X", {360.f, 310.f}, {110.f, 110.f});
+    auto& controller = panel.addComponent<NotEngoughCash>();
+    shop.onClick.addListener([&controller] { controller.SwitchScene(); });
+}
+
+engine::SceneRegistration g_bossMoney(NotEnoughBossMoneyPanelController::kSceneName, &buildNotEnoughBossMoney);
+engine::SceneRegistration g_cash(NotEngoughCash::kSceneName, &buildNotEnoughMoney);
+} // namespace
