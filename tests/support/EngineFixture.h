@@ -4,12 +4,15 @@
 // reads fails the test (see LogCapture). The settings are read afresh for each test, as a new app
 // reads them, and what a test changed in them is dropped when it ends.
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "platform/settings/Settings.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace testsupport
 {
@@ -43,6 +46,16 @@ protected:
 
     void frames(int n) { engine->runFrames(n); }
     void gameSeconds(double s) { engine->runGameSeconds(s); }
+    /// The names of the loaded scenes, the base scene first.
+    std::vector<std::string> loadedScenes() const
+    {
+        std::vector<std::string> names;
+        engine::SceneManager& scenes = engine->scenes();
+        for (size_t i = 0; i < scenes.sceneCount(); ++i)
+            if (scenes.sceneAt(i)->isLoaded())
+                names.push_back(scenes.sceneAt(i)->name());
+        return names;
+    }
 
     ScratchFolder dataDir;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();

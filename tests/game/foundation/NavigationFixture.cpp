@@ -133,16 +133,6 @@ engine::TapResult NavigationFixture::tap(const std::string& path)
     return result;
 }
 
-std::vector<std::string> NavigationFixture::loadedScenes() const
-{
-    std::vector<std::string> names;
-    engine::SceneManager& scenes = engine->scenes();
-    for (size_t i = 0; i < scenes.sceneCount(); ++i)
-        if (scenes.sceneAt(i)->isLoaded())
-            names.push_back(scenes.sceneAt(i)->name());
-    return names;
-}
-
 std::string NavigationFixture::activeScene() const
 {
     engine::Scene* active = engine->scenes().activeScene();

@@ -115,7 +115,6 @@ protected:
     /// Presses the back key and runs the frames that act on it.
     void pressBack();
     engine::TapResult tap(const std::string& path);
-    std::vector<std::string> loadedScenes() const;
     std::string activeScene() const;
 
     engine::InputModule* input = nullptr;

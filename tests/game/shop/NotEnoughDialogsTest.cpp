@@ -39,15 +39,6 @@ const DialogCase kCases[] = {
 class NotEnoughDialogFixture : public ShopFixture
 {
 protected:
-    std::vector<std::string> loadedScenes() const
-    {
-        std::vector<std::string> names;
-        engine::SceneManager& scenes = engine->scenes();
-        for (size_t i = 0; i < scenes.sceneCount(); ++i)
-            if (scenes.sceneAt(i)->isLoaded())
-                names.push_back(scenes.sceneAt(i)->name());
-        return names;
-    }
     static std::string dialogPath(const std::string& scene, const std::string& child)
     {
         return scene + "Canvas/SafeAreaPanel/" + scene + "Panel/" + child;
