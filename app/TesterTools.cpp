@@ -96,26 +96,27 @@ void TesterTools::pressKey(engine::InputModule& input, engine::Key key)
 std::string TesterTools::deepestExistingPart(const std::string& path)
 {
     std::string deepest;
-    for (engine::Scene* scene : engine::Engine::current().scenes().searchOrder())
-    {
-        for (size_t end = path.find('/');; end = path.find('/', end + 1))
+    engine::Engine::current().scenes().forEachInSearchOrder(
+        [&](const engine::Scene& scene)
         {
-            const std::string part = path.substr(0, end);
-            if (!scene->find(part))
-                break;
-            if (part.size() > deepest.size())
-                deepest = part;
-            if (end == std::string::npos)
-                break;
-        }
-    }
+            for (size_t end = path.find('/');; end = path.find('/', end + 1))
+            {
+                const std::string part = path.substr(0, end);
+                if (!scene.find(part))
+                    break;
+                if (part.size() > deepest.size())
+                    deepest = part;
+                if (end == std::string::npos)
+                    break;
+            }
+        });
     return deepest;
 }
 
 void TesterTools::printTree(std::ostream& out)
 {
-    for (engine::Scene* scene : engine::Engine::current().scenes().searchOrder())
-        printScene(out, *scene);
+    engine::Engine::current().scenes().forEachInSearchOrder([&out](const engine::Scene& scene)
+                                                            { printScene(out, scene); });
 }
 
 void TesterTools::printScene(std::ostream& out, const engine::Scene& scene)

@@ -131,9 +131,12 @@ void Engine::forEachComponent(const std::function<void(Component&)>& f)
         for (const auto& child : o.children())
             collect(*child);
     };
-    for (Scene* scene : _scenes->searchOrder())
-        for (GameObject* root : scene->rootObjects())
-            collect(*root);
+    _scenes->forEachInSearchOrder(
+        [&](Scene& scene)
+        {
+            for (GameObject* root : scene.rootObjects())
+                collect(*root);
+        });
     // One component that throws (a quit that fails) does not keep the others from their call.
     for (const Ref<Component>& ref : all)
         if (Component* c = ref.get(); c && !c->isDestroyed())

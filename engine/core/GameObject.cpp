@@ -267,9 +267,12 @@ GameObject* GameObject::find(std::string_view nameOrPath)
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag)
 {
     std::vector<GameObject*> found;
-    for (Scene* scene : Engine::current().scenes().searchOrder())
-        for (GameObject* root : scene->rootObjects())
-            collectTagged(*root, tag, found);
+    Engine::current().scenes().forEachInSearchOrder(
+        [&](Scene& scene)
+        {
+            for (const auto& root : scene._roots)
+                collectTagged(*root, tag, found);
+        });
     return found;
 }
 

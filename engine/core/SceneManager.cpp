@@ -148,16 +148,6 @@ Scene* SceneManager::sceneByName(const std::string& name) const
     return nullptr;
 }
 
-std::vector<Scene*> SceneManager::searchOrder() const
-{
-    std::vector<Scene*> order;
-    for (const auto& s : _scenes)
-        if (s->isLoaded())
-            order.push_back(s.get());
-    order.push_back(_kept.get());
-    return order;
-}
-
 void SceneManager::keepAcrossLoads(GameObject& root)
 {
     if (root.scene() == _kept.get() || root.parent())

@@ -65,16 +65,25 @@ public:
     Scene* sceneAt(size_t index) const { return index < _scenes.size() ? _scenes[index].get() : nullptr; }
     /// The first scene in the list with that name, loaded or loading.
     Scene* sceneByName(const std::string& name) const;
-    /// Loaded scenes in load order, then the scene of objects kept across loads.
-    std::vector<Scene*> searchOrder() const;
-    /// The first scene of searchOrder() for which `found` returns true, or nullptr. It allocates
-    /// nothing (every lookup by name runs it); `found` must not load or unload a scene.
+    /// The first scene of the search order (loaded scenes in load order, then the scene of objects
+    /// kept across loads) for which `found` returns true, or nullptr. It allocates nothing (every
+    /// lookup by name runs it); `found` must not load or unload a scene.
     template <class F> Scene* firstInSearchOrder(F&& found) const
     {
         for (const auto& s : _scenes)
             if (s->isLoaded() && found(*s))
                 return s.get();
         return found(*_kept) ? _kept.get() : nullptr;
+    }
+    /// Calls `visit` with every scene of the search order, under the same contract.
+    template <class F> void forEachInSearchOrder(F&& visit) const
+    {
+        firstInSearchOrder(
+            [&visit](Scene& scene)
+            {
+                visit(scene);
+                return false;
+            });
     }
     Scene& keptScene() { return *_kept; }
     void keepAcrossLoads(GameObject& root);

@@ -83,6 +83,13 @@ void GameManager::addBossMoney(const IdleNumber& amount)
     }
     // Saturates instead of overflowing the 32-bit balance.
     statics().newBossMoney = clampedToInt(static_cast<double>(statics().newBossMoney) + roundedBossMoney(amount));
+    broadcastBossMoneyChanged();
+}
+
+void GameManager::broadcastBossMoneyChanged()
+{
+    engine::Bus::instance().broadcast<int>(kBossMoneyChangedEvent, statics().newBossMoney,
+                                           engine::Bus::Mode::DontRequireListener);
 }
 
 bool GameManager::hasEnoughBossMoneyToRemove(const IdleNumber& amount)
@@ -98,6 +105,7 @@ void GameManager::removeBossMoney(const IdleNumber& amount, BossMoneyPurchase ki
     if (!(n <= state.newBossMoney)) // NaN is refused too
         throw InvalidOperation(kNotEnoughBossMoney);
     state.newBossMoney = clampedToInt(state.newBossMoney - n);
+    broadcastBossMoneyChanged();
     if (Service<IDailyQuestManager>::get().randomQuestRequiresDiamondsSpent())
         state.recentlySpentDiamonds = IdleNumber(state.recentlySpentDiamonds.getValue() + amount.getValue());
     IShopItemsManager& shop = Service<IShopItemsManager>::get();

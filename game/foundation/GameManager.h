@@ -31,6 +31,8 @@ public:
     using SceneInfoList = std::deque<SceneInfo>;
 
     static constexpr const char* kCashChangedEvent = "CMCH";
+    /// Broadcast with the new balance (an int) after every change of boss money; no listener needed.
+    static constexpr const char* kBossMoneyChangedEvent = "BossMoneyChanged";
     static constexpr const char* kScriptsObject = "Scripts";
     static constexpr const char* kOneTimeOfferScene = "OneTimeOffer";
     static constexpr const char* kNotEnoughBossMoney = "Not enough CashMoney";
@@ -123,6 +125,7 @@ private:
     /// Stores a city's cash; refused (and logged) for UnknownLocation, whose cash is never kept.
     bool storeCityCash(Location city, const IdleNumber& amount);
     void broadcastCashChanged() const;
+    static void broadcastBossMoneyChanged();
     void OnCashMoneyChanged(const IdleNumber&) {}
 
     std::map<Location, IdleNumber> cashMoneyDictionary;

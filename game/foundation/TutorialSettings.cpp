@@ -77,14 +77,20 @@ void TutorialSettings::SetInt(const std::string& key, int value)
 {
     auto [it, added] = dict.try_emplace(key, value);
     if (added || it->second != value)
+    {
         hasChanges = true;
+        ++_revision;
+    }
     it->second = value;
 }
 
 void TutorialSettings::DeleteKey(const std::string& key)
 {
     if (dict.erase(key) > 0)
+    {
         hasChanges = true;
+        ++_revision;
+    }
 }
 
 SaveWriteStatus TutorialSettings::Save(bool forceSave)
@@ -106,6 +112,7 @@ SaveWriteStatus TutorialSettings::Save(bool forceSave)
 void TutorialSettings::Reload()
 {
     dict.clear();
+    ++_revision;
     load();
 }
 
@@ -121,6 +128,7 @@ void TutorialSettings::load()
         return;
     dict = std::move(file.record);
     hasChanges = bringIntoRange();
+    ++_revision;
     correctOlderFile();
 }
 

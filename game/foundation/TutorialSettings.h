@@ -32,6 +32,9 @@ public:
 
     const std::map<std::string, int>& entries() const { return dict; }
     bool HasChanges() const { return hasChanges; }
+    /// Grows with every change of the table (a set, a delete, a load): a screen that shows a value
+    /// reads it again only when this has moved.
+    unsigned revision() const { return _revision; }
 
 private:
     friend struct TutorialSettingsHolder;
@@ -46,4 +49,5 @@ private:
 
     std::map<std::string, int> dict;
     bool hasChanges = false;
+    unsigned _revision = 0;
 };

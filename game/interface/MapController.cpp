@@ -200,8 +200,8 @@ std::shared_ptr<CurrentSceneInfosState> MapController::currentState(GameManager:
 
 void MapController::update()
 {
-    show(copLock.get(), TutorialSettings::getInstance().GetInt(kActiveTutorialKey) == kCopLockTutorialStep &&
-                            _purchases.isOwned("D1"));
+    if (TutorialSettings::getInstance().revision() != _copLockRevision)
+        refreshCopLock();
     if (dialogIsOn)
     {
         if (engine::Time::time() - dialogStartTime > dialogShowTime)
@@ -210,6 +210,13 @@ void MapController::update()
     }
     refreshSkilltreePanel();
     show(_bottom.get(), !isActivatedLocationLocked());
+}
+
+void MapController::refreshCopLock()
+{
+    const TutorialSettings& tutorials = TutorialSettings::getInstance();
+    _copLockRevision = tutorials.revision();
+    show(copLock.get(), tutorials.GetInt(kActiveTutorialKey) == kCopLockTutorialStep && _purchases.isOwned("D1"));
 }
 
 void MapController::refreshSkilltreePanel()

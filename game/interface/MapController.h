@@ -139,6 +139,9 @@ private:
 
     // Every frame.
     void refreshSkilltreePanel();
+    /// Shows the cop lock while the tutorial is at its cop step and "D1" is owned; read again when
+    /// the tutorial table changes and when the buttons are redrawn.
+    void refreshCopLock();
 
     engine::Ref<SceneChangeManager> _sceneChangeManager;
     std::array<engine::Ref<engine::GameObject>, 4> _locations, _cityLocks;
@@ -148,6 +151,8 @@ private:
     bool _isFaking = false;
     bool _sceneIdNamesInited = false;
     bool _worldMapOpened = false;
+    /// The tutorial table's revision the cop lock was last decided on.
+    unsigned _copLockRevision = 0;
     /// A purchase was paid or a business is loading: no tap is served any more.
     bool _purchaseOrLoadRunning = false;
     MapPurchases _purchases;

@@ -49,6 +49,7 @@ void MapController::HandleButtons(bool addButtonHandler)
             drawButton(id, *button, addButtonHandler, walk);
     if (addButtonHandler && walk.city != GameManager::Location::Location4)
         HandleNewLocation(GameManager::Location::Location4, false, walk.lastState);
+    refreshCopLock();
 }
 
 void MapController::drawButton(const std::string& id, engine::GameObject& button, bool addButtonHandler,

@@ -1,5 +1,6 @@
 #include "game/interface/MapShowNotShow.h"
 
+#include "engine/core/Bus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 
@@ -11,6 +12,8 @@ bool MapShowNotShow::isChicagoUnlockedRaised()
 void MapShowNotShow::setChicagoUnlocked(bool raised)
 {
     engine::PlayerPrefs::SetInt(kChicagoUnlockedPref, raised ? 1 : 0);
+    if (raised)
+        engine::Bus::instance().broadcast(kChicagoUnlockedEvent, engine::Bus::Mode::DontRequireListener);
 }
 
 void MapShowNotShow::showMap(int n)
@@ -34,7 +37,19 @@ int MapShowNotShow::shownMap() const
     return kNoMapShown;
 }
 
-void MapShowNotShow::update()
+void MapShowNotShow::start()
+{
+    _chicagoUnlockedSubscription =
+        engine::Bus::instance().subscribe(kChicagoUnlockedEvent, [this] { followChicagoUnlocked(); });
+    followChicagoUnlocked();
+}
+
+void MapShowNotShow::onDestroy()
+{
+    engine::Bus::instance().unsubscribe(_chicagoUnlockedSubscription);
+}
+
+void MapShowNotShow::followChicagoUnlocked()
 {
     if (!isChicagoUnlockedRaised())
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The four city maps of the world map and their markers: showMap1() to showMap4() show map n and
-// marker n and hide the others. Every frame a raised "ChicagoUnlocked" preference (the tutorial
-// scene's second-city button raises it) shows Chicago and is lowered again.
+// marker n and hide the others. A raised "ChicagoUnlocked" preference (the tutorial scene's
+// second-city button raises it) shows Chicago and is lowered again: found when the map starts, or
+// told by the bus event of the same name while the map runs.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -16,6 +17,8 @@ class MapShowNotShow : public engine::Component
 {
 public:
     static constexpr const char* kChicagoUnlockedPref = "ChicagoUnlocked";
+    /// Broadcast (without a payload, no listener needed) when the preference is raised.
+    static constexpr const char* kChicagoUnlockedEvent = "ChicagoUnlocked";
     /// What shownMap answers while no map is shown (the game's "no city").
     static constexpr int kNoMapShown = 5;
 
@@ -36,5 +39,12 @@ public:
     int shownMap() const;
 
 protected:
-    void update() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    /// Shows Chicago and lowers the preference when it is raised.
+    void followChicagoUnlocked();
+
+    int _chicagoUnlockedSubscription = 0;
 };

@@ -22,13 +22,17 @@ void MapTopBar::start()
     _bossMoney = textAt("BossMoney/Text");
     engine::GameObject* coin = gameObject().findChild("Money/CoinImage");
     _coin = coin ? coin->getComponent<CoinChanger>() : nullptr;
-    _cashChangedSubscription = engine::Bus::instance().subscribe<IdleNumber>(
-        GameManager::kCashChangedEvent, [this](const IdleNumber&) { _cashChanged = true; });
+    engine::Bus& bus = engine::Bus::instance();
+    _cashChangedSubscription = bus.subscribe<IdleNumber>(GameManager::kCashChangedEvent,
+                                                         [this](const IdleNumber&) { _figuresChanged = true; });
+    _bossMoneyChangedSubscription =
+        bus.subscribe<int>(GameManager::kBossMoneyChangedEvent, [this](const int&) { _figuresChanged = true; });
 }
 
 void MapTopBar::onDestroy()
 {
     engine::Bus::instance().unsubscribe(_cashChangedSubscription);
+    engine::Bus::instance().unsubscribe(_bossMoneyChangedSubscription);
 }
 
 void MapTopBar::update()
@@ -41,8 +45,7 @@ void MapTopBar::update()
 
 bool MapTopBar::figuresMayHaveChanged(City city) const
 {
-    return _cashChanged || city != _city || GameManager::getBossMoney() != _shownBossMoney ||
-           engine::SceneManager::instance().sceneCount() != _sceneCount;
+    return _figuresChanged || city != _city || engine::SceneManager::instance().sceneCount() != _sceneCount;
 }
 
 void MapTopBar::refresh(City city)
@@ -50,16 +53,15 @@ void MapTopBar::refresh(City city)
     GameManager* game = _game.get();
     if (!game)
         return;
-    _cashChanged = false;
+    _figuresChanged = false;
     _city = city;
-    _shownBossMoney = GameManager::getBossMoney();
     _sceneCount = engine::SceneManager::instance().sceneCount();
     if (engine::Text* text = _idleCash.get())
         text->setText(game->getIdleCashOverAllScenes(city).ToString() + ScriptTexts::Localize("perSecond"));
     if (engine::Text* text = _cash.get())
         text->setText(game->getCashMoney(city).ToString());
     if (engine::Text* text = _bossMoney.get())
-        text->setText(std::to_string(_shownBossMoney));
+        text->setText(std::to_string(GameManager::getBossMoney()));
     if (CoinChanger* coin = _coin.get())
         coin->Location = city;
 }

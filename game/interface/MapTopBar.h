@@ -26,7 +26,7 @@ public:
 
 protected:
     /// Takes the texts under "IDLE CASH", "Money" and "BossMoney", the coin, the game state on
-    /// "Scripts", and listens to "CMCH"; the first update shows the figures.
+    /// "Scripts", and listens to "CMCH" and to boss-money changes; the first update shows the figures.
     void start() override;
     void update() override;
     void onDestroy() override;
@@ -40,8 +40,9 @@ private:
     engine::Ref<engine::Text> _idleCash, _cash, _bossMoney;
     engine::Ref<CoinChanger> _coin;
     int _cashChangedSubscription = 0;
-    bool _cashChanged = true;
+    int _bossMoneyChangedSubscription = 0;
+    /// A figure changed since the last refresh ("CMCH" or a boss-money change).
+    bool _figuresChanged = true;
     City _city = City::UnknownLocation;
-    int _shownBossMoney = 0;
     std::size_t _sceneCount = 0;
 };

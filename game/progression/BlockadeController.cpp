@@ -24,6 +24,7 @@
 #include "game/simulation/BusinessScene.h"
 #include "game/simulation/IExternGUIButtonController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -115,10 +116,41 @@ std::string BlockadeController::TimeSpanToString(double seconds)
 
 void BlockadeController::awake()
 {
+    takeParts();
     bind("Stage1/UnblockButton", [this] { onUnblockButtonClicked(); });
     bind("Stage2/VideoButton", [this] { onVideoButtonClicked(); });
     bind("Stage2/BossMoneyButton", [this] { onBossMoneyButtonClicked(); });
     bind("Stage2/BlockadeBasherButton", [this] { onBlockadeBasherButtonClicked(); });
+}
+
+void BlockadeController::takeParts()
+{
+    const engine::GameObject& root = gameObject();
+    auto text = [&root](std::string_view path) { return engine::componentAt<engine::Text>(root, path); };
+    _parts.stage1 = root.findChild("Stage1");
+    _parts.stage2 = root.findChild("Stage2");
+    _parts.playtimeTitle = root.findChild("Stage2/VideoButton/PlaytimeTitleText");
+    _parts.playtime = root.findChild("Stage2/VideoButton/PlaytimeText");
+    _parts.timeReduce = root.findChild("Stage2/VideoButton/TimeReduceText");
+    _parts.unblock = buttonAt("Stage1/UnblockButton");
+    _parts.video = buttonAt("Stage2/VideoButton");
+    _parts.unblockImage = engine::componentAt<engine::Image>(root, "Stage1/UnblockButton");
+    _parts.bar = engine::componentAt<engine::Image>(root, "Stage2/CountdownBar");
+    _parts.city = text("Text");
+    _parts.blockadeTime = text("Stage1/BlockadeTime");
+    _parts.cash = text("Stage1/CashText");
+    _parts.countdown = text("Stage2/CountdownBar/BlockadeTimeText");
+    _parts.bossMoney = text("Stage2/BossMoneyButton/BossMoneyText");
+    _parts.bashers = text("Stage2/BlockadeBasherButton/Amount");
+    _parts.playtimeText = text("Stage2/VideoButton/PlaytimeText");
+    _parts.timeReduceText = text("Stage2/VideoButton/TimeReduceText");
+}
+
+// The overlay is made in a running business scene, so "Scripts" is there when it starts.
+void BlockadeController::start()
+{
+    _scene = GameSceneManager::find();
+    _game = GameManager::find();
 }
 
 void BlockadeController::bind(std::string_view path, std::function<void()> handler)
@@ -136,18 +168,32 @@ engine::Button* BlockadeController::buttonAt(std::string_view path)
     return engine::componentAt<engine::Button>(gameObject(), path);
 }
 
-void BlockadeController::setText(std::string_view path, const std::string& text)
+bool BlockadeController::changed(double& shown, double figure)
 {
-    if (engine::Text* t = engine::componentAt<engine::Text>(gameObject(), path))
-        if (t->text() != text)
-            t->setText(text);
+    if (shown == figure)
+        return false;
+    shown = figure;
+    return true;
 }
 
-void BlockadeController::setShown(std::string_view path, bool shown)
+void BlockadeController::setText(const engine::Ref<engine::Text>& text, const std::string& value)
 {
-    if (engine::GameObject* object = gameObject().findChild(path))
-        if (object->activeSelf() != shown)
-            object->setActive(shown);
+    if (engine::Text* t = text.get())
+        if (t->text() != value)
+            t->setText(value);
+}
+
+void BlockadeController::setShown(const engine::Ref<engine::GameObject>& object, bool shown)
+{
+    if (engine::GameObject* o = object.get())
+        if (o->activeSelf() != shown)
+            o->setActive(shown);
+}
+
+void BlockadeController::showCountdown(const engine::Ref<engine::Text>& text, double& shown, double seconds)
+{
+    if (changed(shown, std::floor(std::max(0.0, seconds) * 10.0)))
+        setText(text, TimeSpanToString(seconds));
 }
 
 // Showing.
@@ -160,7 +206,7 @@ void BlockadeController::Block(FloorIdle& floor)
     gameObject().setActive(true);
     if (!_cityTextSet)
     {
-        setText("Text", ScriptTexts::Localize(locationName(currentCity()) + "_PD"));
+        setText(_parts.city, ScriptTexts::Localize(locationName(currentCity()) + "_PD"));
         _cityTextSet = true;
     }
 }
@@ -187,7 +233,7 @@ void BlockadeController::update()
         alignWithFloor();
         --setPosition;
     }
-    GameSceneManager* scene = GameSceneManager::find();
+    GameSceneManager* scene = _scene.get();
     if (!scene)
         return;
     if (scene->isBlockadeStage1())
@@ -196,30 +242,35 @@ void BlockadeController::update()
         showStage2(*scene);
 }
 
+// The price and the countdown follow the barrier skills, the button the city's cash.
 void BlockadeController::showStage1(GameSceneManager&)
 {
-    setShown("Stage1", true);
-    setShown("Stage2", false);
+    setShown(_parts.stage1, true);
+    setShown(_parts.stage2, false);
     FloorIdle* floor = floorIdle.get();
-    GameManager* gm = GameManager::find();
+    GameManager* gm = _game.get();
     if (!floor || !gm)
         return;
     const IdleNumber price = BlockadeRules::getCashMoneyNeededForUnblocking(floor->thisIdle);
-    const bool canPay = gm->hasEnoughCashMoneyToRemove(price);
-    if (engine::Button* unblock = buttonAt("Stage1/UnblockButton"))
+    const int canPay = gm->hasEnoughCashMoneyToRemove(price) ? 1 : 0;
+    if (canPay != _shown.canPay)
     {
-        unblock->setInteractable(canPay);
-        if (auto* image = unblock->gameObject().getComponent<engine::Image>())
-            image->setSprite(canPay ? CanUnblockSymbol : IsBlockedSymbol);
+        _shown.canPay = canPay;
+        if (engine::Button* unblock = _parts.unblock.get())
+            unblock->setInteractable(canPay == 1);
+        if (engine::Image* image = _parts.unblockImage.get())
+            image->setSprite(canPay == 1 ? CanUnblockSymbol : IsBlockedSymbol);
     }
-    setText("Stage1/BlockadeTime", TimeSpanToString(BlockadeRules::getSecondsNeededForUnblocking(floor->thisIdle)));
-    setText("Stage1/CashText", price.ToString());
+    showCountdown(_parts.blockadeTime, _shown.blockadeTime,
+                  BlockadeRules::getSecondsNeededForUnblocking(floor->thisIdle));
+    if (changed(_shown.cash, price.getValue()))
+        setText(_parts.cash, price.ToString());
 }
 
 void BlockadeController::showStage2(GameSceneManager& scene)
 {
-    setShown("Stage2", true);
-    setShown("Stage1", false);
+    setShown(_parts.stage2, true);
+    setShown(_parts.stage1, false);
     FloorIdle* floor = floorIdle.get();
     if (!floor)
         return;
@@ -231,14 +282,19 @@ void BlockadeController::showStage2(GameSceneManager& scene)
         return;
     }
     const float left = countdown - elapsed;
-    setText("Stage2/CountdownBar/BlockadeTimeText", TimeSpanToString(left));
-    engine::GameObject* bar = gameObject().findChild("Stage2/CountdownBar");
-    if (auto* image = bar ? bar->getComponent<engine::Image>() : nullptr)
-        image->setFillAmount(countdown > 0.f ? 1.f - left / countdown : 1.f);
-    setText("Stage2/BossMoneyButton/BossMoneyText",
-            BlockadeRules::getBossMoneyNeededForUnblocking(floor->thisIdle, elapsed).ToString());
-    setText("Stage2/BlockadeBasherButton/Amount",
-            std::to_string(Service<IShopItemsManager>::get().getBlockadeBashers()));
+    showCountdown(_parts.countdown, _shown.countdown, left);
+    if (engine::Image* image = _parts.bar.get())
+    {
+        const float fill = countdown > 0.f ? 1.f - left / countdown : 1.f;
+        if (image->fillAmount() != fill)
+            image->setFillAmount(fill);
+    }
+    const IdleNumber bossMoney = BlockadeRules::getBossMoneyNeededForUnblocking(floor->thisIdle, elapsed);
+    if (changed(_shown.bossMoney, bossMoney.getValue()))
+        setText(_parts.bossMoney, bossMoney.ToString());
+    const int bashers = Service<IShopItemsManager>::get().getBlockadeBashers();
+    if (changed(_shown.bashers, bashers))
+        setText(_parts.bashers, std::to_string(bashers));
     showVideoButton(scene);
 }
 
@@ -246,19 +302,29 @@ void BlockadeController::showVideoButton(GameSceneManager& scene)
 {
     const double wait = scene.getBlockadeVideoWaitTime();
     const bool available = RewardedVideoInterface::getInstance().isAdAvailable();
-    setShown("Stage2/VideoButton/PlaytimeTitleText", wait > 0.0);
-    setShown("Stage2/VideoButton/PlaytimeText", wait > 0.0);
-    setShown("Stage2/VideoButton/TimeReduceText", wait <= 0.0);
+    setShown(_parts.playtimeTitle, wait > 0.0);
+    setShown(_parts.playtime, wait > 0.0);
+    setShown(_parts.timeReduce, wait <= 0.0);
     if (wait > 0.0)
-        setText("Stage2/VideoButton/PlaytimeText", TimeSpanToString(wait));
-    else if (_video.isWatchingVideo())
-        setText("Stage2/VideoButton/TimeReduceText", ScriptTexts::Localize("PLAYING"));
+        showCountdown(_parts.playtimeText, _shown.playtime, wait);
     else
-        setText("Stage2/VideoButton/TimeReduceText",
-                available ? "-" + plainNumber(GameSceneManager::BlockadeVideoTimeBonus() / 60.f) + "m"
-                          : ScriptTexts::Localize("LOADING"));
-    if (engine::Button* video = buttonAt("Stage2/VideoButton"))
-        video->setInteractable(available && !_video.isWatchingVideo() && wait <= 0.0);
+    {
+        const VideoOffer offer = _video.isWatchingVideo() ? VideoOffer::Playing
+                                 : available              ? VideoOffer::Bonus
+                                                          : VideoOffer::Loading;
+        if (changed(_shown.timeReduce, static_cast<double>(offer)))
+            setText(_parts.timeReduceText,
+                    offer == VideoOffer::Playing ? ScriptTexts::Localize("PLAYING")
+                    : offer == VideoOffer::Bonus
+                        ? "-" + plainNumber(GameSceneManager::BlockadeVideoTimeBonus() / 60.f) + "m"
+                        : ScriptTexts::Localize("LOADING"));
+    }
+    if (engine::Button* video = _parts.video.get())
+    {
+        const bool interactable = available && !_video.isWatchingVideo() && wait <= 0.0;
+        if (video->interactable() != interactable)
+            video->setInteractable(interactable);
+    }
 }
 
 // Ending.

@@ -33,6 +33,7 @@ class Image;
 class Text;
 } // namespace engine
 
+class GameManager;
 class GameSceneManager;
 
 class BlockadeController : public engine::Component
@@ -70,22 +71,57 @@ public:
 
 protected:
     void awake() override;
+    /// Takes the scene's blockade state and the cash owner from "Scripts", once.
+    void start() override;
     void update() override;
     void onDestroy() override;
 
 private:
+    /// The overlay's parts, taken once at awake (its template has built them by then).
+    struct Parts
+    {
+        engine::Ref<engine::GameObject> stage1, stage2, playtimeTitle, playtime, timeReduce;
+        engine::Ref<engine::Button> unblock, video;
+        engine::Ref<engine::Image> unblockImage, bar;
+        engine::Ref<engine::Text> city, blockadeTime, cash, countdown, bossMoney, bashers, playtimeText, timeReduceText;
+    };
+    static constexpr double kUnset = -1.0;
+    /// The figures the texts show now: a text is formatted and set only when its figure changes.
+    struct Shown
+    {
+        double blockadeTime = kUnset, cash = kUnset, countdown = kUnset, bossMoney = kUnset, bashers = kUnset,
+               playtime = kUnset, timeReduce = kUnset;
+        int canPay = -1;
+    };
+    /// What the video button's line offers instead of the wait.
+    enum class VideoOffer
+    {
+        Playing = 1,
+        Loading = 2,
+        Bonus = 3
+    };
+
+    void takeParts();
     void alignWithFloor();
     void showStage1(GameSceneManager& scene);
     void showStage2(GameSceneManager& scene);
     void showVideoButton(GameSceneManager& scene);
-    void setText(std::string_view path, const std::string& text);
-    void setShown(std::string_view path, bool shown);
+    /// A countdown text, set when the tenths of a second it shows change.
+    static void showCountdown(const engine::Ref<engine::Text>& text, double& shown, double seconds);
+    /// Stores `figure` as shown and answers true when it differs from what was shown.
+    static bool changed(double& shown, double figure);
+    static void setText(const engine::Ref<engine::Text>& text, const std::string& value);
+    static void setShown(const engine::Ref<engine::GameObject>& object, bool shown);
     engine::Button* buttonAt(std::string_view path);
     void bind(std::string_view path, std::function<void()> handler);
     static void playClickSound();
 
     engine::Ref<FloorIdle> floorIdle;
     engine::Ref<engine::GameObject> floorTransform;
+    engine::Ref<GameSceneManager> _scene;
+    engine::Ref<GameManager> _game;
+    Parts _parts;
+    Shown _shown;
     int setPosition = 0;
     bool _cityTextSet = false;
     RewardedVideoRequest _video;

@@ -216,7 +216,7 @@ TEST_F(MapTopBarTest, TheBarFollowsCashAndBossMoneySpentWhileTheMapIsOpen)
     EXPECT_EQ(text("Canvas/Top/Money/Text"), "2B") << "3B less 1B, announced as \"CMCH\"";
     GameManager::removeBossMoney(IdleNumber(12.0), BossMoneyPurchase::Skillpoints, false);
     frames(1);
-    EXPECT_EQ(text("Canvas/Top/BossMoney/Text"), "45") << "57 less 12, which no event announces";
+    EXPECT_EQ(text("Canvas/Top/BossMoney/Text"), "45") << "57 less 12, announced as a boss-money change";
 }
 
 TEST_F(MapSceneTest, TheUnlockDialogClosesAfterFiveMinutesAndOnTheBackKey)
@@ -317,6 +317,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, MapCopLockTest,
                          ::testing::Values(CopLockCase{7, true, true}, CopLockCase{7, false, false},
                                            CopLockCase{6, true, false}, CopLockCase{8, true, false}),
                          [](const auto& c) { return testName(c.param); });
+
+TEST_F(MapSceneTest, ChicagoRaisedWhileTheMapWasClosedShowsWhenItOpens)
+{
+    openBusiness();
+    MapShowNotShow::setChicagoUnlocked(true);
+    openMap();
+    EXPECT_EQ(map().getActivatedLocation(), City::Location2) << "A1 is in New York, the raise wins";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ChicagoUnlocked", -1), 0);
+}
 
 TEST_F(MapSceneTest, TheTutorialsSecondCityButtonShowsChicagoOnce)
 {
