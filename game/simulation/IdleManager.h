@@ -101,6 +101,10 @@ private:
         BaseIdleProps* baseIdle() override { return &_owner.baseIdle; }
         void OnFloorManagerIndexDeleted(int i) override { _owner.OnFloorManagerIndexDeleted(i); }
         IdleNumber CalculateIdleCash() override { return _owner.CalculateIdleCash(); }
+        IdleNumber getTotalBoostsFactor(bool x2VideoBoostIncluded) override
+        {
+            return _owner.boosts().getTotalBoostsFactor(x2VideoBoostIncluded);
+        }
         void addCounterForActivatingdManager() override { IdleQuestCounters::addCounterForActivatingdManager(); }
 
     private:
