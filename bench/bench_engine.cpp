@@ -1,5 +1,6 @@
 // One frame of a scene of 1,000 objects of which 300 carry an updating component, the stepping of
 // 1,000 routines that wait, and one broadcast to N listeners (its time grows with N, not N squared).
+#include "bench/ReferenceScene.h"
 #include "engine/core/Bus.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,16 +12,6 @@ using namespace engine;
 
 namespace
 {
-class Spinner : public Component
-{
-protected:
-    void update() override { transform().setLocalRotation(transform().localRotation() + 1.f); }
-};
-
-class Still : public Component
-{
-};
-
 class Waiter : public Component
 {
 public:
@@ -34,20 +25,6 @@ protected:
     void start() override { startRoutine(loop()); }
 };
 
-SceneRegistration regObjects("Bench_Objects",
-                             [](Scene& s)
-                             {
-                                 GameObject& root = s.createRoot("Root");
-                                 for (int i = 0; i < 1000; ++i)
-                                 {
-                                     GameObject& o = root.createChild("O" + std::to_string(i));
-                                     if (i % 10 < 3)
-                                         o.addComponent<Spinner>();
-                                     else
-                                         o.addComponent<Still>();
-                                 }
-                             });
-
 SceneRegistration regRoutines("Bench_Routines",
                               [](Scene& s)
                               {
@@ -55,24 +32,18 @@ SceneRegistration regRoutines("Bench_Routines",
                                       s.createRoot("W" + std::to_string(i)).addComponent<Waiter>();
                               });
 
-void runScene(benchmark::State& state, const char* scene)
+void BM_FrameOf1000Objects300Updating(benchmark::State& state)
+{
+    benchscene::runReferenceFrame(state);
+}
+void BM_Step1000WaitingRoutines(benchmark::State& state)
 {
     EngineOptions options;
     options.seed = 1;
     Engine engine(options);
-    engine.scenes().loadScene(scene);
+    engine.scenes().loadScene("Bench_Routines");
     engine.runFrames(3);
-    for (auto _ : state)
-        engine.step(Engine::kDefaultFrameTime);
-}
-
-void BM_FrameOf1000Objects300Updating(benchmark::State& state)
-{
-    runScene(state, "Bench_Objects");
-}
-void BM_Step1000WaitingRoutines(benchmark::State& state)
-{
-    runScene(state, "Bench_Routines");
+    benchscene::stepEachIteration(state, engine, Engine::kDefaultFrameTime);
 }
 
 void BM_BusBroadcastToNListeners(benchmark::State& state)

@@ -1,8 +1,11 @@
 // What players feel of the simulation, headless: one frame of a late-game business (30 floors
-// unlocked, every stage managed), the same frame drawn offscreen, a frame with the blockade over
-// floor 6 showing, one hour of game time at 60 frames per second, one frame of the world map with
-// every business owned, the start from launch to the first frame of "Scene_A1", saving all files,
-// the frame of a level bought with its files written at once or committed, and settling 30 days away.
+// unlocked, every stage managed; its counter "xReferenceFrame" is its time over the engine's
+// reference frame, measured first in the same run), the same frame drawn offscreen, a frame with the
+// blockade over floor 6 showing, one hour of game time at 60 frames per second, one frame of the
+// world map with every business owned, the start from launch to the first frame of "Scene_A1",
+// saving all files, the frame of a level bought with its files written at once or committed, and
+// settling 30 days away.
+#include "bench/ReferenceScene.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
@@ -127,13 +130,22 @@ void makeLateGame(HeadlessGame& game, int floors = kLateGameFloors)
     game.engine->runFrames(60, kFrame);
 }
 
+/// The wall time of the reference frame in this run (0 until it has run).
+double g_referenceFrameSeconds = 0.0;
+
+void BM_FrameOf1000Objects300Updating(benchmark::State& state)
+{
+    g_referenceFrameSeconds = benchscene::runReferenceFrame(state);
+}
+
 void BM_LateGameBusinessFrame(benchmark::State& state)
 {
     HeadlessGame game;
     makeLateGame(game);
-    for (auto _ : state)
-        game.engine->step(kFrame);
+    const double frame = benchscene::stepEachIteration(state, *game.engine, kFrame);
     state.counters["idleCashPerSecond"] = IdleManager::find()->getCurrentIdleCash().getValue();
+    if (g_referenceFrameSeconds > 0.0)
+        state.counters["xReferenceFrame"] = frame / g_referenceFrameSeconds;
 }
 
 void BM_DrawnLateGameBusinessFrameOffscreen(benchmark::State& state)
@@ -269,6 +281,7 @@ void BM_OfflineEarningsAfter30Days(benchmark::State& state)
 }
 } // namespace
 
+BENCHMARK(BM_FrameOf1000Objects300Updating)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LateGameBusinessFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawnLateGameBusinessFrameOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithBlockadeShowing)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,9 @@
 #include "engine/core/HierarchyListener.h"
 #include "engine/core/Log.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine
@@ -14,11 +16,29 @@ namespace engine
 namespace
 {
 /// A component's callback that throws is logged and the frame goes on, as one broken behaviour
-/// must not stop the game.
-template <class F> void guarded(std::string_view what, Component& c, F&& f)
+/// must not stop the game. The label is made only for the log line, never on the way of a call.
+template <class F> void guarded(std::string_view what, Component& c, F&& f) noexcept
 {
-    engine::guarded(std::string(what) + " of " + c.gameObject().name(), std::forward<F>(f));
+    try
+    {
+        f();
+    }
+    catch (...)
+    {
+        std::string label(what);
+        try
+        {
+            label += " of " + c.gameObject().name();
+        }
+        catch (...)
+        {
+            // Out of memory: the log line goes without the object's name.
+        }
+        logCurrentException(label);
+    }
 }
+
+constexpr Lifecycle::List kFrameLists[] = {Lifecycle::kUpdateList, Lifecycle::kFixedList, Lifecycle::kLateList};
 } // namespace
 
 void Lifecycle::endBatch()
@@ -55,6 +75,8 @@ void Lifecycle::doActivate(Component& c)
     guarded("onEnable", c, [&] { c.onEnable(); });
     if (!c._started)
         _pendingStarts.emplace_back(&c);
+    else if (!c._destroyed && c.isActiveAndEnabled())
+        joinFrameLists(c);
 }
 
 void Lifecycle::deactivated(Component& c)
@@ -65,6 +87,8 @@ void Lifecycle::deactivated(Component& c)
         guarded("onDisable", c, [&] { c.onDisable(); });
     }
     c.stopAllRoutines();
+    if (!c.isActiveAndEnabled())
+        leaveFrameLists(c);
 }
 
 void Lifecycle::enabledChanged(Component& c)
@@ -79,6 +103,27 @@ void Lifecycle::enabledChanged(Component& c)
         c._enabledNotified = false;
         guarded("onDisable", c, [&] { c.onDisable(); });
     }
+    if (!c.isActiveAndEnabled())
+        leaveFrameLists(c);
+}
+
+void Lifecycle::leaveFrameLists(Component& c)
+{
+    for (List list : kFrameLists)
+        if (const int slot = c._slots[list]; slot >= 0)
+        {
+            _lists[list][static_cast<size_t>(slot)] = nullptr;
+            c._slots[list] = -1;
+            ++_holes[list];
+        }
+}
+
+void Lifecycle::joinFrameLists(Component& c)
+{
+    const unsigned missing[] = {Component::kNoUpdate, Component::kNoFixedUpdate, Component::kNoLateUpdate};
+    for (size_t i = 0; i < std::size(kFrameLists); ++i)
+        if (!(c._missing & missing[i]))
+            addToList(kFrameLists[i], c);
 }
 
 void Lifecycle::runPendingStarts()
@@ -97,9 +142,9 @@ void Lifecycle::startComponent(Component& c)
 {
     c._started = true;
     guarded("start", c, [&] { c.start(); });
-    addToList(kFixedList, c);
-    addToList(kUpdateList, c);
-    addToList(kLateList, c);
+    // start() may have deactivated it: then it joins when it is active again.
+    if (!c._destroyed && c.isActiveAndEnabled())
+        joinFrameLists(c);
 }
 
 template <class Call> void Lifecycle::dispatch(List list, unsigned missingBit, Call call)
@@ -109,7 +154,7 @@ template <class Call> void Lifecycle::dispatch(List list, unsigned missingBit, C
     for (size_t i = 0; i < count; ++i)
     {
         Component* c = _lists[list][i];
-        if (!c || c->_destroyed || !c->isActiveAndEnabled())
+        if (!c || c->_destroyed || !c->_enabled || !c->_gameObject->activeInHierarchy())
             continue;
         guarded("update", *c, [&] { call(*c); });
         if (c->_missing & missingBit)

@@ -2,7 +2,8 @@
 // Calls the components' lifecycle methods in the engine's order: batches of awakes, pending starts,
 // the update lists, routine steps, delayed invokes and the deferred destroys at the end of a frame.
 // Lists keep holes while they are iterated, so a component added, disabled or destroyed during a
-// dispatch never invalidates it.
+// dispatch never invalidates it. A started component leaves the update lists while it is inactive
+// or disabled and joins their ends again when it is active, so a frame walks only what it calls.
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineRunner.h"
 
@@ -73,6 +74,10 @@ private:
     void addToList(List list, Component& component);
     void compact(List list);
     void doActivate(Component& component);
+    /// The update, fixed and late lists; a list whose method the component does not override is
+    /// never joined again.
+    void leaveFrameLists(Component& component);
+    void joinFrameLists(Component& component);
     void startComponent(Component& component);
     void teardownComponent(Component& component);
     template <class Call> void dispatch(List list, unsigned missingBit, Call call);

@@ -47,12 +47,16 @@ float ManagerObject::getSecondsPassed()
 
 bool ManagerObject::isActive()
 {
+    if (activationTimeTicks == 0) // never activated, or its cool-down is over: nothing to read off the clock
+        return false;
     float passed = getSecondsPassed();
     return activationTimeTicks > 0 && passed <= effectSeconds();
 }
 
 bool ManagerObject::isCoolingDown()
 {
+    if (activationTimeTicks == 0)
+        return false;
     float passed = getSecondsPassed();
     return activationTimeTicks > 0 && passed > effectSeconds();
 }

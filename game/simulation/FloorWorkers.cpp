@@ -13,12 +13,29 @@ int FloorWorkers::workerCount() const
     return n;
 }
 
+void FloorWorkers::start()
+{
+    _floor = getComponent<FloorIdle>();
+}
+
+int FloorWorkers::wantedWorkers(FloorIdle& floor)
+{
+    const int level = floor.getIdleLevel();
+    if (level != _wantedLevel || floor.overridesRevision() != _wantedOverrides)
+    {
+        _wanted = static_cast<int>(floor.getExpectedCurrentValue(FloorIdle::IdleTypeIds::AMOUNT_MONEY_MOVERS));
+        _wantedLevel = level;
+        _wantedOverrides = floor.overridesRevision();
+    }
+    return _wanted;
+}
+
 void FloorWorkers::update()
 {
-    FloorIdle* floor = getComponent<FloorIdle>();
+    FloorIdle* floor = _floor.get();
     if (!GameSceneManager::gameStarted() || !floor || !cloneWorker)
         return;
-    const auto wanted = static_cast<int>(floor->getExpectedCurrentValue(FloorIdle::IdleTypeIds::AMOUNT_MONEY_MOVERS));
+    const int wanted = wantedWorkers(*floor);
     if (_knownWorkers >= wanted)
         return;
     _knownWorkers = workerCount();

@@ -3,8 +3,11 @@
 // worker that stands in its start position is cloned (same parent and world position). Workers
 // are never removed. On each floor object beside its FloorIdle.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
+
+class FloorIdle;
 
 class FloorWorkers : public engine::Component
 {
@@ -15,9 +18,19 @@ public:
     int workerCount() const;
 
 protected:
+    /// Takes the floor's FloorIdle.
+    void start() override;
     void update() override;
 
 private:
+    /// AMOUNT_MONEY_MOVERS follows the floor's level and overrides only (no manager, card, Don or
+    /// tools factor applies to it), so it is asked again only when one of them has moved.
+    int wantedWorkers(FloorIdle& floor);
+
+    engine::Ref<FloorIdle> _floor;
     /// Workers are only ever added, so the count is taken again only when it seems short.
     int _knownWorkers = 0;
+    int _wanted = 0;
+    int _wantedLevel = -1;
+    unsigned _wantedOverrides = 0;
 };

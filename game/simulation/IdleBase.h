@@ -56,8 +56,19 @@ public:
     IdleNumber getExpectedCurrentValue(IdleTypeIds type) { return getIdleValue(type, getIdleLevel(), true); }
     /// The first type, in enumeration order, whose non-empty label equals `label`.
     std::optional<IdleTypeIds> getIdleTypeIdFromName(const std::string& label);
-    void OverrideIdleValue(IdleTypeIds type, const IdleNumber& value) { overrideValues[type] = value; }
-    void RemoveOverrideIdleValue(IdleTypeIds type) { overrideValues.erase(type); }
+    void OverrideIdleValue(IdleTypeIds type, const IdleNumber& value)
+    {
+        overrideValues[type] = value;
+        ++_overridesRevision;
+    }
+    void RemoveOverrideIdleValue(IdleTypeIds type)
+    {
+        overrideValues.erase(type);
+        ++_overridesRevision;
+    }
+    /// Grows with every override set or removed, so that a reader of a value that follows only the
+    /// level and the overrides can keep it.
+    unsigned overridesRevision() const { return _overridesRevision; }
     /// Deletes the stored override keys of all current overrides; with addValue writes them anew.
     void makeOverrideIdleValuePersistent(bool addValue);
     std::string overrideKey(IdleTypeIds type);
@@ -194,6 +205,7 @@ private:
     std::map<MemoKey, std::map<int, IdleNumber>> cashedIdleValues;
     std::map<IdleTypeIds, std::map<int, IdleValueComponents>> internLevelDictionary;
     std::map<IdleTypeIds, IdleNumber> overrideValues;
+    unsigned _overridesRevision = 0;
 
     int getLevelUpCost_idleLevel = -1;
     int getLevelUpCost_buyAmount = -1;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace
@@ -134,6 +136,34 @@ TEST_F(LifecycleTest, AComponentWithoutUpdatesLeavesTheUpdateLists)
     frames(3);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(engine->lifecycle().listSize(Lifecycle::kUpdateList), 1u);
+}
+
+TEST_F(LifecycleTest, AnInactiveComponentLeavesTheUpdateListsAndRejoinsThemWhenActiveAgain)
+{
+    engine->scenes().loadScene("Test_Lifecycle");
+    frames(3);
+    GameObject* b = GameObject::find("B");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(engine->lifecycle().listSize(Lifecycle::kUpdateList), 2u) << "a and b; h hidden, c disabled";
+    auto count = [](const std::string& e) { return std::count(events.begin(), events.end(), e); };
+
+    b->setActive(false);
+    frames(2);
+    EXPECT_EQ(engine->lifecycle().listSize(Lifecycle::kUpdateList), 1u);
+    events.clear();
+    frames(2);
+    EXPECT_EQ(count("a:update"), 2);
+    EXPECT_EQ(count("b:update") + count("b:late") + count("h:update"), 0) << "B and its child are inactive";
+
+    b->setActive(true);
+    GameObject::find("C")->getComponent<Recorder>()->setEnabled(true);
+    frames(2);
+    EXPECT_EQ(count("b:update"), 2);
+    EXPECT_EQ(count("b:late"), 2);
+    EXPECT_EQ(count("h:update"), 0) << "Hidden stays inactive in itself";
+    EXPECT_EQ(count("c:start"), 1);
+    EXPECT_EQ(count("c:update"), 2);
+    EXPECT_EQ(engine->lifecycle().listSize(Lifecycle::kUpdateList), 3u);
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame)
