@@ -17,6 +17,17 @@ Vec3 rotate(Vec3 v, float degrees)
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
+
+/// a / b, 0 for b = 0; a scale of 1 (the usual one) skips the division, which gives a exactly.
+float safeDiv(float a, float b)
+{
+    if (b == 1.f)
+        return a;
+    return b == 0.f ? 0.f : a / b;
+}
+
+/// The deepest chain walked without recursion; a deeper one recurses for the rest.
+constexpr int kChainDepth = 32;
 } // namespace
 
 const Transform* Transform::parentTransform() const
@@ -25,21 +36,34 @@ const Transform* Transform::parentTransform() const
     return parent ? &parent->transform() : nullptr;
 }
 
+// Each transform of the chain maps the point into its parent's space, this one first.
 Vec3 Transform::transformPoint(Vec3 local) const
 {
-    Vec3 scaled{local.x * _localScale.x, local.y * _localScale.y, local.z * _localScale.z};
-    Vec3 inParent = rotate(scaled, _localRotation) + _localPosition;
-    const Transform* parent = parentTransform();
-    return parent ? parent->transformPoint(inParent) : inParent;
+    Vec3 p = local;
+    for (const Transform* t = this; t; t = t->parentTransform())
+    {
+        Vec3 scaled{p.x * t->_localScale.x, p.y * t->_localScale.y, p.z * t->_localScale.z};
+        p = rotate(scaled, t->_localRotation) + t->_localPosition;
+    }
+    return p;
 }
 
+// The chain maps the point back from the root down to this transform's space.
 Vec3 Transform::inverseTransformPoint(Vec3 world) const
 {
-    const Transform* parent = parentTransform();
-    Vec3 inParent = parent ? parent->inverseTransformPoint(world) : world;
-    Vec3 v = rotate(inParent - _localPosition, -_localRotation);
-    auto safeDiv = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
-    return {safeDiv(v.x, _localScale.x), safeDiv(v.y, _localScale.y), safeDiv(v.z, _localScale.z)};
+    const Transform* chain[kChainDepth];
+    int depth = 0;
+    const Transform* above = this;
+    for (; above && depth < kChainDepth; above = above->parentTransform())
+        chain[depth++] = above;
+    Vec3 p = above ? above->inverseTransformPoint(world) : world;
+    while (depth > 0)
+    {
+        const Transform* t = chain[--depth];
+        Vec3 v = rotate(p - t->_localPosition, -t->_localRotation);
+        p = {safeDiv(v.x, t->_localScale.x), safeDiv(v.y, t->_localScale.y), safeDiv(v.z, t->_localScale.z)};
+    }
+    return p;
 }
 
 Vec3 Transform::position() const

@@ -108,7 +108,8 @@ std::string SpriteController::getAssetPath(const std::string& tag, const std::st
 SpriteController::SpriteController(engine::GameObject& transform, const std::string& tag, const std::string& baseName,
                                    const std::string& customAppendix, bool ignoreLeftAndRight)
     : customNameAppendix(customAppendix), spriteSheetBaseName(baseName), theTransform(&transform),
-      transformImage(imageComponentOf(&transform)), spritePath(getAssetPath(tag, {}, true))
+      transformImage(imageComponentOf(&transform)), _transformTint(imageOf(transformImage)),
+      spritePath(getAssetPath(tag, {}, true))
 {
     IdleSprites = loadSheet(IdleNameAppendix);
     if (!ignoreLeftAndRight)
@@ -128,6 +129,7 @@ SpriteController::SpriteController(engine::GameObject& transform, const std::str
 void SpriteController::attachImage(engine::GameObject* image, const std::string& attachedSpriteExtension)
 {
     attachedImage = imageComponentOf(image);
+    _attachedTint = imageOf(attachedImage);
     attachedSpriteAppendix = attachedSpriteExtension;
     AttachedIdleSprites = loadSheet(IdleNameAppendix + attachedSpriteAppendix);
     if (!RightHandedSprites.empty())
@@ -155,7 +157,7 @@ void SpriteController::Animate(Direction direction, bool mirrorSprite)
 void SpriteController::NextSprite(Direction direction)
 {
     std::optional<Frame> frame = getSprite(direction);
-    engine::Tintable* image = imageOf(transformImage);
+    engine::Tintable* image = tintOf(transformImage, _transformTint);
     if (!frame || !image || !theTransform)
         return;
     // Transforms here turn only about the view axis; a flat image turned half round about the
@@ -163,7 +165,7 @@ void SpriteController::NextSprite(Direction direction)
     const bool mirrored = _mirrorSprite != FlipX;
     theTransform->transform().setLocalScale(mirrored ? flippedScale : unflippedScale);
     image->setSprite(frame->sprite);
-    if (engine::Tintable* overlay = imageOf(attachedImage); overlay && frame->overlay)
+    if (engine::Tintable* overlay = tintOf(attachedImage, _attachedTint); overlay && frame->overlay)
         overlay->setSprite(frame->overlay);
 }
 

@@ -107,6 +107,11 @@ private:
     };
 
     static engine::Tintable* imageOf(const engine::Ref<engine::Component>& component);
+    /// The Tintable of a kept image, cast once when it was taken; nullptr once the image is gone.
+    static engine::Tintable* tintOf(const engine::Ref<engine::Component>& component, engine::Tintable* cast)
+    {
+        return component ? cast : nullptr;
+    }
     static SpriteArray loadSprites(const std::string& spritePath, const std::string& spriteSheetName);
     SpriteArray loadSheet(const std::string& appendix) const
     {
@@ -121,6 +126,7 @@ private:
     std::string customNameAppendix;
     std::string attachedSpriteAppendix;
     engine::Ref<engine::Component> attachedImage;
+    engine::Tintable* _attachedTint = nullptr;
     engine::Vec3 flippedScale{-1.f, 1.f, 1.f};
     engine::Vec3 unflippedScale{1.f, 1.f, 1.f};
     Direction flipXdirection = Direction::Idle;
@@ -130,6 +136,7 @@ private:
     std::string spriteSheetBaseName;
     engine::Ref<engine::GameObject> theTransform;
     engine::Ref<engine::Component> transformImage;
+    engine::Tintable* _transformTint = nullptr;
     std::string spritePath;
     SpriteArray IdleSprites, RightHandedSprites, LeftHandedSprites, CustomSprites;
     SpriteArray AttachedIdleSprites, AttachedRightHandedSprites, AttachedLeftHandedSprites, AttachedCustomSprites;

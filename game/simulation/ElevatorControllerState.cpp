@@ -191,10 +191,14 @@ float ElevatorController::restHeight() const
     return _liftPositionYAtBegin + skyScraperY() - skySkraperPositionAtBegin.y;
 }
 
+// The first corner of the floor's world quad (its rectangle's xMin, yMin), without the other three.
 float ElevatorController::floorHeight(engine::GameObject& floor) const
 {
     if (auto* rt = floor.getComponent<engine::RectTransform>())
-        return rt->worldQuad().corners[0].y;
+    {
+        const engine::Rect r = rt->rect();
+        return rt->localToWorld(engine::Vec2{r.xMin(), r.yMin()}).y;
+    }
     return floor.transform().position().y;
 }
 
