@@ -171,6 +171,8 @@ bool AtomicFile::isRegularFile(const fs::path& file)
 
 bool AtomicFile::stands(const fs::path& file)
 {
+    if (FileCommit::deletionStaged(file))
+        return false;
     return standsAt(file) || FileCommit::staged(file);
 }
 
@@ -227,6 +229,8 @@ FileRead AtomicFile::readFile(const fs::path& file)
         result.content = *staged;
         return result;
     }
+    if (FileCommit::deletionStaged(file))
+        return result;
     struct stat info
     {
     };

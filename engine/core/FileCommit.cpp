@@ -7,6 +7,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kJournalHeader = "ravelwick commit";
 constexpr const char* kJournalEnd = "end";
+/// The journal line that says the commit keeps no previous generations.
+constexpr const char* kJournalFresh = "no previous generations";
 
 /// The commit being gathered: the new content of each target, by path (written in that order).
 struct OpenCommit
@@ -26,6 +29,17 @@ struct OpenCommit
     int depth = 0;
     fs::path folder;
     std::map<fs::path, std::string> files;
+    std::set<fs::path> deletions;
+    bool fresh = false;
+
+    bool empty() const { return files.empty() && deletions.empty(); }
+    /// Whether the file belongs to this commit's folder (the first file chooses it).
+    bool takes(const fs::path& file)
+    {
+        if (empty())
+            folder = file.parent_path();
+        return file.parent_path() == folder;
+    }
 };
 
 OpenCommit& current()
@@ -57,18 +71,49 @@ bool standsAt(const fs::path& file)
     return AtomicFile::stands(file);
 }
 
-/// A staged file and the target it replaces, both named inside the commit's folder.
+/// A staged file and the target it replaces, both named inside the commit's folder; a deletion of
+/// the target (and its previous generation) has no staged file.
 struct Entry
 {
     std::string staged;
     std::string target;
+
+    bool deletes() const { return staged.empty(); }
 };
+
+/// Removes a regular file; a missing one is no failure.
+void removeRegular(const fs::path& file)
+{
+    if (AtomicFile::isRegularFile(file))
+        ::unlink(file.c_str());
+}
+
+/// Does what the entry says in the folder; false when its staged file was not put in place (it
+/// failed, or a kill came after it had been and the entry is completed a second time).
+bool apply(const fs::path& folder, const Entry& entry, bool fresh)
+{
+    const fs::path target = folder / entry.target;
+    if (entry.deletes())
+    {
+        removeRegular(target);
+        removeRegular(AtomicFile::previousOf(target));
+        return true;
+    }
+    const bool staged = isRegular(folder / entry.staged);
+    if (staged && !AtomicFile::replaceWith(target, folder / entry.staged))
+        return false;
+    // Also when the replacement was done before a kill: the journal still says the old one goes.
+    if (fresh)
+        removeRegular(AtomicFile::previousOf(target));
+    return staged;
+}
 
 class Committer
 {
 public:
-    Committer(fs::path folder, std::map<fs::path, std::string> files)
-        : _folder(std::move(folder)), _files(std::move(files))
+    explicit Committer(OpenCommit gathered)
+        : _folder(std::move(gathered.folder)), _files(std::move(gathered.files)),
+          _deletions(std::move(gathered.deletions)), _fresh(gathered.fresh)
     {
     }
 
@@ -79,7 +124,7 @@ public:
         std::vector<fs::path> written;
         for (const Entry& entry : _entries)
         {
-            if (AtomicFile::replaceWith(_folder / entry.target, _folder / entry.staged))
+            if (apply(_folder, entry, _fresh))
                 written.push_back(_folder / entry.target);
             else
             {
@@ -124,12 +169,16 @@ private:
             _entries.push_back({staged.filename().string(), file.filename().string()});
             step();
         }
+        for (const fs::path& file : _deletions)
+            _entries.push_back({std::string(), file.filename().string()});
         return true;
     }
 
     bool writeJournal()
     {
         std::string text = std::string(kJournalHeader) + "\n";
+        if (_fresh)
+            text += std::string(kJournalFresh) + "\n";
         for (const Entry& entry : _entries)
             text += entry.staged + "\t" + entry.target + "\n";
         text += std::string(kJournalEnd) + "\n";
@@ -152,37 +201,51 @@ private:
     void dropStaged()
     {
         for (const Entry& entry : _entries)
-            ::unlink((_folder / entry.staged).c_str());
+            if (!entry.deletes())
+                ::unlink((_folder / entry.staged).c_str());
     }
 
     fs::path _folder;
     std::map<fs::path, std::string> _files;
+    std::set<fs::path> _deletions;
+    bool _fresh;
     std::vector<Entry> _entries;
 };
 
-/// The entries of a journal's text; none when the text is not a whole journal.
-std::optional<std::vector<Entry>> parseJournal(const std::string& text)
+struct Journal
+{
+    std::vector<Entry> entries;
+    bool fresh = false;
+};
+
+/// The journal's entries; none when the text is not a whole journal.
+std::optional<Journal> parseJournal(const std::string& text)
 {
     std::istringstream lines(text);
     std::string line;
     if (!std::getline(lines, line) || line != kJournalHeader)
         return std::nullopt;
-    std::vector<Entry> entries;
+    Journal journal;
     while (std::getline(lines, line))
     {
         if (line == kJournalEnd)
-            return entries;
+            return journal;
+        if (line == kJournalFresh && journal.entries.empty())
+        {
+            journal.fresh = true;
+            continue;
+        }
         const size_t tab = line.find('\t');
         if (tab == std::string::npos)
             return std::nullopt;
         Entry entry{line.substr(0, tab), line.substr(tab + 1)};
-        // Only a file staged for its own target, both plain names in the folder.
+        // Only a file staged for its own target (or a deletion), both plain names in the folder.
         const bool plain = entry.target.find('/') == std::string::npos && !entry.target.empty() &&
                            entry.staged.find('/') == std::string::npos &&
-                           entry.staged.starts_with(entry.target + FileCommit::kStagedInfix);
+                           (entry.deletes() || entry.staged.starts_with(entry.target + FileCommit::kStagedInfix));
         if (!plain)
             return std::nullopt;
-        entries.push_back(std::move(entry));
+        journal.entries.push_back(std::move(entry));
     }
     return std::nullopt;
 }
@@ -194,14 +257,14 @@ void completeJournal(const fs::path& folder, std::vector<fs::path>& replaced)
     if (!standsAt(journal))
         return;
     std::optional<std::string> text = AtomicFile::read(journal);
-    std::optional<std::vector<Entry>> entries = text ? parseJournal(*text) : std::nullopt;
-    if (!entries)
+    std::optional<Journal> parsed = text ? parseJournal(*text) : std::nullopt;
+    if (!parsed)
     {
         AtomicFile::moveAside(journal, "it is not a whole journal; the commit it began is dropped");
         return;
     }
-    for (const Entry& entry : *entries)
-        if (isRegular(folder / entry.staged) && AtomicFile::replaceWith(folder / entry.target, folder / entry.staged))
+    for (const Entry& entry : parsed->entries)
+        if (apply(folder, entry, parsed->fresh))
             replaced.push_back(folder / entry.target);
     ::unlink(journal.c_str());
 }
@@ -236,9 +299,9 @@ FileCommit::~FileCommit()
         return;
     OpenCommit gathered = std::move(commit);
     commit = OpenCommit();
-    if (std::uncaught_exceptions() > _exceptionsAtOpen || gathered.files.empty())
+    if (std::uncaught_exceptions() > _exceptionsAtOpen || gathered.empty())
         return;
-    Committer(std::move(gathered.folder), std::move(gathered.files)).run();
+    Committer(std::move(gathered)).run();
 }
 
 bool FileCommit::isOpen()
@@ -254,12 +317,45 @@ bool FileCommit::stage(const fs::path& file, std::string_view content)
     const std::string name = file.filename().string();
     if (name.empty() || name.find_first_of("\t\n") != std::string::npos)
         return false;
-    if (commit.files.empty())
-        commit.folder = file.parent_path();
-    else if (file.parent_path() != commit.folder)
+    if (!commit.takes(file))
         return false;
+    commit.deletions.erase(file);
     commit.files[file] = std::string(content);
     return true;
+}
+
+bool FileCommit::stageDeletion(const fs::path& file)
+{
+    OpenCommit& commit = current();
+    if (commit.depth == 0 || file.filename().empty() ||
+        file.filename().string().find_first_of("\t\n") != std::string::npos)
+        return false;
+    if (!commit.takes(file))
+        return false;
+    commit.files.erase(file);
+    commit.deletions.insert(file);
+    return true;
+}
+
+bool FileCommit::deletionStaged(const fs::path& file)
+{
+    const OpenCommit& commit = current();
+    if (commit.depth == 0 || commit.deletions.empty())
+        return false;
+    if (commit.deletions.count(file) > 0)
+        return true;
+    const std::string name = file.filename().string();
+    if (!name.ends_with(AtomicFile::kPreviousSuffix))
+        return false;
+    const fs::path target =
+        file.parent_path() / name.substr(0, name.size() - std::string_view(AtomicFile::kPreviousSuffix).size());
+    return commit.deletions.count(target) > 0;
+}
+
+void FileCommit::dropPreviousGenerations()
+{
+    if (current().depth > 0)
+        current().fresh = true;
 }
 
 const std::string* FileCommit::staged(const fs::path& file)

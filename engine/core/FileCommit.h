@@ -10,6 +10,11 @@
 // it is completed by recover() at the next start. The syncs to the disk run on a thread of their
 // own after the commit, off the frame (waitForDisk() waits for them).
 //
+// A file deleted during the action (stageDeletion) goes with its previous generation at the same
+// instant as the writes. An action that replaces a whole set of files (dropPreviousGenerations)
+// leaves no previous generation of any file it writes either, so that none of the old set can come
+// back as the fallback of a damaged file.
+//
 // Nested FileCommits join the outermost. An action that ends with an exception writes none of its
 // files. A write refused on the way (a full disk, saving off) fails at once as it does alone, and
 // the action's other files are still committed. Files outside the folder of the commit's first
@@ -41,6 +46,14 @@ public:
     static const std::string* staged(const std::filesystem::path& file);
     /// A file deleted during the action is not written by its end.
     static void unstage(const std::filesystem::path& file);
+    /// The open commit deletes the file and its previous generation (reads see neither meanwhile);
+    /// false (delete it at once) when none is open or the file lies outside the commit's folder. A
+    /// later write of the file in the same action takes the deletion back.
+    static bool stageDeletion(const std::filesystem::path& file);
+    /// The open commit deletes the file (or the file is the previous generation of one it deletes).
+    static bool deletionStaged(const std::filesystem::path& file);
+    /// The open commit removes the previous generation of every file it replaces.
+    static void dropPreviousGenerations();
 
     /// Completes the commit whose journal stands in the folder and drops staged files that no journal
     /// names (a kill came before their commit). Runs before anything in the folder is read; returns
@@ -50,7 +63,7 @@ public:
     static void waitForDisk();
 
     /// A test's hook, called after each step of a commit (a staged file written, the journal renamed,
-    /// a target replaced, the journal deleted) and after each file written outside a commit, with
+    /// a target replaced or deleted, the journal deleted) and after each file written outside a commit, with
     /// the step's number counted from 1 since the hook was set.
     using StepHook = std::function<void(int step)>;
     static void setStepHook(StepHook hook);

@@ -130,6 +130,11 @@ void SaveFileStore::remove(const std::string& path)
         files.push_back(twinOf(path));
     for (const std::string& file : files)
     {
+        if (!engine::AtomicFile::stands(file) && !engine::AtomicFile::stands(engine::AtomicFile::previousOf(file)))
+            continue;
+        // Inside an action the deletion comes true with the action's writes.
+        if (engine::FileCommit::stageDeletion(file))
+            continue;
         engine::FileCommit::unstage(file);
         removeRegular(file);
         removeRegular(engine::AtomicFile::previousOf(file));

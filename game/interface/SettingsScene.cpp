@@ -1,6 +1,7 @@
 // The scene "SettingsScene": the settings panel "SettingsCanvas/Settings" with its main page
 // "Settings_UI" (top bar and the entries under "Scroll View/Viewport/Content"), the language page
 // "LanguagePanel" with its top bar "TopBarHolder2", and the statistics panel "StatisticsPanel".
+#include "game/interface/SettingsScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "game/interface/StatisticsPanelController.h"
 
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -38,22 +40,17 @@ engine::Text& label(engine::GameObject& parent, const std::string& name, const s
     return text;
 }
 
-/// The place of entry `i`: two columns of rows from the top of the content.
+/// The place of entry `i`: two columns of rows from the top of the content; eleven rows fit.
 engine::Vec2 slot(int i)
 {
     const float x = i % 2 == 0 ? -230.f : 230.f;
-    return {x, 560.f - static_cast<float>(i / 2) * 125.f};
+    return {x, 570.f - static_cast<float>(i / 2) * 120.f};
 }
 
 engine::Button& entry(engine::GameObject& content, int i, const std::string& name, const std::string& key,
                       Handler handler)
 {
-    engine::Button& button = UiFactory::createButton(content, name, key, slot(i), {kEntryWidth, kEntryHeight});
-    if (engine::GameObject* text = button.gameObject().findChild("Text"))
-        text->addComponent<engine::LocalizedText>(key);
-    if (handler)
-        button.onClick.addListener(std::move(handler));
-    return button;
+    return SettingsScene::entry(content, i, name, key, std::move(handler));
 }
 
 /// A switch: its label beside a picture whose "Text" shows on or off.
@@ -78,8 +75,7 @@ void buildMainPage(engine::GameObject& panel, SettingsPanelController& dialog, S
     engine::GameObject& content = UiFactory::createStretched(viewport, "Content").gameObject();
     switchEntry(content, 0, SettingsPanelController::kSoundButton, "Sound");
     switchEntry(content, 1, SettingsPanelController::kMusicButton, "Music");
-    engine::GameObject& social = UiFactory::createUiObject(content, SettingsPanelController::kSocialEntry).gameObject();
-    UiFactory::place(*social.getComponent<engine::RectTransform>(), slot(2), {kEntryWidth, kEntryHeight});
+    engine::GameObject& social = SettingsScene::entryHolder(content, 2, SettingsPanelController::kSocialEntry);
     UiFactory::createButton(social, "Button", "Game Services", {0.f, 0.f}, {kEntryWidth, kEntryHeight})
         .onClick.addListener([&dialog] { dialog.OnSocialButtonClicked(); });
     entry(content, 3, SettingsPanelController::kGameCenterEntry, "Game Center", nullptr);
@@ -103,6 +99,7 @@ void buildMainPage(engine::GameObject& panel, SettingsPanelController& dialog, S
     engine::Text& user = UiFactory::createText(content, "UserID", "", slot(19), {kEntryWidth, kEntryHeight}, 32);
     user.setColor(engine::Color{0.15f, 0.12f, 0.1f, 1.f});
     page.UserID = &user;
+    SettingsScene::runSceneParts(content, dialog);
 }
 
 void buildLanguagePage(engine::GameObject& panel, Settings& page, MenuManager& menu)
@@ -163,5 +160,40 @@ void buildSettingsScene(engine::Scene& scene)
     statisticsPanel.setAsLastSibling();
 }
 
+std::vector<SettingsScene::ScenePart>& sceneParts()
+{
+    static std::vector<SettingsScene::ScenePart> parts;
+    return parts;
+}
+
 engine::SceneRegistration g_scene(SettingsPanelController::kSceneName, &buildSettingsScene);
 } // namespace
+
+void SettingsScene::addScenePart(ScenePart part)
+{
+    sceneParts().push_back(std::move(part));
+}
+
+void SettingsScene::runSceneParts(engine::GameObject& content, SettingsPanelController& dialog)
+{
+    for (const ScenePart& part : sceneParts())
+        part(content, dialog);
+}
+
+engine::Button& SettingsScene::entry(engine::GameObject& content, int i, const std::string& name,
+                                     const std::string& key, std::function<void()> handler)
+{
+    engine::Button& button = UiFactory::createButton(content, name, key, slot(i), {kEntryWidth, kEntryHeight});
+    if (engine::GameObject* text = button.gameObject().findChild("Text"))
+        text->addComponent<engine::LocalizedText>(key);
+    if (handler)
+        button.onClick.addListener(std::move(handler));
+    return button;
+}
+
+engine::GameObject& SettingsScene::entryHolder(engine::GameObject& content, int i, const std::string& name)
+{
+    engine::GameObject& holder = UiFactory::createUiObject(content, name).gameObject();
+    UiFactory::place(*holder.getComponent<engine::RectTransform>(), slot(i), {kEntryWidth, kEntryHeight});
+    return holder;
+}

@@ -158,7 +158,7 @@ TEST(AppRunTest, AScheduledTapAndBackKeyOpenAndCloseTheCalendarAndTheTerminalSho
     const auto run = [&](bool pressBack)
     {
         app::AppOptions options = headless(data.path(), 6.0, data / "game.png");
-        options.taps = {{3.0, "Game_UI/DailyRewardButton"}};
+        options.taps = {{2.5, "Game_UI/DataPrivacyPanel/ConfirmButton"}, {3.0, "Game_UI/DailyRewardButton"}};
         if (pressBack)
             options.keys = {{4.5, engine::Key::Escape}};
         options.logLevel = engine::LogLevel::Info;

@@ -193,3 +193,96 @@ TEST_F(FileCommitTest, AJournalThatIsNoWholeJournalOrNamesFilesOutsideIsDroppedA
 }
 
 } // namespace
+
+namespace
+{
+/// Two files with their previous generations, then one action that replaces the set: one file
+/// rewritten, one deleted, one new, and no previous generation kept.
+class FileSetCommitTest : public FileCommitTest
+{
+protected:
+    void writeOldSet() const
+    {
+        for (const char* name : {"a.dat", "b.dat"})
+        {
+            ASSERT_TRUE(AtomicFile::write(data / name, std::string(1, name[0]) + "0"));
+            ASSERT_TRUE(AtomicFile::write(data / name, std::string(1, name[0]) + "1"));
+        }
+    }
+    void replaceSet() const
+    {
+        FileCommit action;
+        FileCommit::dropPreviousGenerations();
+        ASSERT_TRUE(AtomicFile::write(data / "a.dat", "a2"));
+        ASSERT_TRUE(FileCommit::stageDeletion(data / "b.dat"));
+        ASSERT_TRUE(AtomicFile::write(data / "c.dat", "c1"));
+    }
+    std::vector<std::string> contents() const
+    {
+        std::vector<std::string> found;
+        for (const char* name : {"a.dat", "a.dat.prev", "b.dat", "b.dat.prev", "c.dat", "c.dat.prev"})
+            found.push_back(contentOf(name));
+        return found;
+    }
+    const std::vector<std::string> oldSet{"a1", "a0", "b1", "b0", "<none>", "<none>"};
+    const std::vector<std::string> newSet{"a2", "<none>", "<none>", "<none>", "c1", "<none>"};
+};
+
+TEST_F(FileSetCommitTest, ADeletionIsSeenByTheActionAndComesTrueWithItsWritesLeavingNoOlderGeneration)
+{
+    writeOldSet();
+    {
+        FileCommit action;
+        FileCommit::dropPreviousGenerations();
+        ASSERT_TRUE(FileCommit::stageDeletion(data / "b.dat"));
+        EXPECT_FALSE(AtomicFile::stands(data / "b.dat"));
+        EXPECT_FALSE(AtomicFile::stands(data / "b.dat.prev"));
+        EXPECT_FALSE(AtomicFile::readGenerations(data / "b.dat").loaded()) << "no fallback to the old generation";
+        EXPECT_TRUE(fs::exists(data / "b.dat")) << "nothing is deleted before the end";
+        ASSERT_TRUE(AtomicFile::write(data / "a.dat", "a2"));
+        ASSERT_TRUE(AtomicFile::write(data / "c.dat", "c1"));
+    }
+    EXPECT_EQ(contents(), newSet);
+
+    // A write after the deletion in the same action takes it back.
+    {
+        FileCommit action;
+        ASSERT_TRUE(FileCommit::stageDeletion(data / "c.dat"));
+        ASSERT_TRUE(AtomicFile::write(data / "c.dat", "c2"));
+    }
+    EXPECT_EQ(contentOf("c.dat"), "c2");
+    EXPECT_EQ(contentOf("c.dat.prev"), "c1") << "an ordinary action keeps the generation before";
+    EXPECT_FALSE(FileCommit::stageDeletion(data / "c.dat")) << "no action is open";
+}
+
+TEST_F(FileSetCommitTest, AKillAfterAnyStepLeavesTheWholeOldSetOrTheWholeNewOne)
+{
+    constexpr int kSteps = 2 + 1 + 3 + 1; // staged files, journal, two replacements and a deletion, journal deleted
+    for (int kill = 1; kill <= kSteps + 1; ++kill)
+    {
+        SCOPED_TRACE("killed after step " + std::to_string(kill));
+        fs::remove_all(data.path());
+        fs::create_directories(data.path());
+        writeOldSet();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            FileCommit::setStepHook(
+                [kill](int step)
+                {
+                    if (step == kill)
+                        ::raise(SIGKILL);
+                });
+            replaceSet();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_EQ(kill <= kSteps, WIFSIGNALED(status));
+        FileCommit::recover(data.path());
+        EXPECT_EQ(contents(), kill >= 3 ? newSet : oldSet) << "the journal's rename, step 3, is the commit";
+        log.clear();
+    }
+}
+} // namespace

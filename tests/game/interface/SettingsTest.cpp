@@ -124,8 +124,8 @@ protected:
             EXPECT_EQ(screen.textIn(path), text(path + "/Text")) << path;
             ++drawn;
         }
-        // Sound, music, tutorial, language, statistics, two restores, nine links and the mail.
-        EXPECT_EQ(drawn, 16);
+        // Sound, music, tutorial, language, statistics, two restores, nine links, the mail and the reset.
+        EXPECT_EQ(drawn, 17);
         EXPECT_EQ(screen.textIn(std::string(kPanel) + "/Settings_UI/TopBarHolder1/CloseButton"), "X");
     }
 

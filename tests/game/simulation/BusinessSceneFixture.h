@@ -7,6 +7,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
@@ -78,6 +79,9 @@ protected:
         engine::AudioModule::installSilent(*engine);
         if (recordPayments)
             Service<ICashMoneyTransferer>::install(coins);
+        // A player who confirmed the consent panel once: it no longer covers the HUD.
+        if (!engine::PlayerPrefs::HasKey("dataPrivacy"))
+            engine::PlayerPrefs::SetString("dataPrivacy", "checked");
     }
 
     /// Loads the business ("Scene_A1" unless a test chose another) by name, runs its first frames
