@@ -1,6 +1,7 @@
 // Unlocking a floor in the real business scene, as the player does: tap the unlock button, watch the
 // save file and the animation's end, reload the scene.
 #include "engine/core/Bus.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Renderer.h"
@@ -27,6 +28,8 @@ protected:
     void addModules()
     {
         input = &engine->addModule<engine::InputModule>();
+        // A player who confirmed the consent panel once: it no longer covers the HUD.
+        engine::PlayerPrefs::SetString("dataPrivacy", "checked");
         engine->addModule<engine::PhysicsModule>(); // as the app runs it: the unlock's debris falls
         engine::RendererOptions options;
         options.mode = engine::RenderMode::Headless;
