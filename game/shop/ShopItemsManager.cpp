@@ -22,6 +22,11 @@ ShopItemsData& ShopItemsManager::state()
     return holder().data;
 }
 
+void ShopItemsManager::reloadAtNextWake()
+{
+    holder().loaded = false;
+}
+
 void ShopItemsManager::awake()
 {
     Service<IShopItemsManager>::install(*this);

@@ -20,6 +20,8 @@ class ShopItemsManager : public engine::Component, public IShopItemsManager, pub
 public:
     /// The process-wide state (the ShopItems file's record).
     static ShopItemsData& state();
+    /// The next ShopItemsManager that wakes reads the file again (a restore replaced it).
+    static void reloadAtNextWake();
 
     bool getRemoveAds() const override { return state().removeAds; }
     void setRemoveAds(bool b) override { state().removeAds = b; }
