@@ -14,9 +14,12 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IMapController.h"
 #include "game/foundation/ITrackingScenes.h"
+#include "game/foundation/NotificationManager.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/StartSceneLayout.h"
+
+#include <vector>
 
 namespace
 {
@@ -59,17 +62,31 @@ void buildIntro(engine::GameObject& canvas, const BeginAnimation::LoadingBar& ba
     introObject.addComponent<BeginAnimation>(bar);
 }
 
+std::vector<StartScene::ScenePart>& sceneParts()
+{
+    static std::vector<StartScene::ScenePart> parts;
+    return parts;
+}
+
 void buildStartScene(engine::Scene& scene)
 {
     engine::GameObject& scripts = scene.createRoot(GameManager::kScriptsObject);
     scripts.addComponent<GameManager>();
     scripts.addComponent<SaveLoadManager>();
+    scripts.addComponent<NotificationManager>();
     Service<ITrackingScenes>::get().scriptsBuilt(scripts);
     StartScene::buildPresentation(scene);
+    for (const StartScene::ScenePart& part : sceneParts())
+        part(scene);
 }
 
 engine::SceneRegistration registration(StartSceneLayout::kSceneName, &buildStartScene, 0);
 } // namespace
+
+void StartScene::addScenePart(ScenePart part)
+{
+    sceneParts().push_back(std::move(part));
+}
 
 void StartScene::buildPresentation(engine::Scene& scene)
 {

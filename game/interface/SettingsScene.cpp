@@ -183,7 +183,15 @@ void SettingsScene::runSceneParts(engine::GameObject& content, SettingsPanelCont
 engine::Button& SettingsScene::entry(engine::GameObject& content, int i, const std::string& name,
                                      const std::string& key, std::function<void()> handler)
 {
-    engine::Button& button = UiFactory::createButton(content, name, key, slot(i), {kEntryWidth, kEntryHeight});
+    engine::Button& button = holderButton(content, name, key, std::move(handler));
+    UiFactory::place(*button.gameObject().getComponent<engine::RectTransform>(), slot(i), {kEntryWidth, kEntryHeight});
+    return button;
+}
+
+engine::Button& SettingsScene::holderButton(engine::GameObject& holder, const std::string& name, const std::string& key,
+                                            std::function<void()> handler)
+{
+    engine::Button& button = UiFactory::createButton(holder, name, key, {0.f, 0.f}, {kEntryWidth, kEntryHeight});
     if (engine::GameObject* text = button.gameObject().findChild("Text"))
         text->addComponent<engine::LocalizedText>(key);
     if (handler)

@@ -28,4 +28,7 @@ public:
                                  std::function<void()> handler);
     /// The empty object of an entry at slot `i`, for entries that hold more than one button.
     static engine::GameObject& entryHolder(engine::GameObject& content, int i, const std::string& name);
+    /// A button that fills an entry holder, its label the localized key.
+    static engine::Button& holderButton(engine::GameObject& holder, const std::string& name, const std::string& key,
+                                        std::function<void()> handler);
 };

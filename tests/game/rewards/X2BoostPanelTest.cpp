@@ -156,7 +156,7 @@ TEST_F(X2BoostPanelTest, ClosingSetsTheBoostReminderFiveMinutesBeforeTheEnd)
         int notificationsOff;
         bool set;
     };
-    for (const Case& c : {Case{7200.f, 0, true}, Case{200.f, 0, false}, Case{7200.f, 1, false}})
+    for (const Case& c : {Case{7200.f, 0, true}, Case{1000.f, 0, true}, Case{200.f, 0, false}, Case{7200.f, 1, false}})
     {
         SCOPED_TRACE(c.r);
         notifications.cancel(1);
@@ -167,9 +167,10 @@ TEST_F(X2BoostPanelTest, ClosingSetsTheBoostReminderFiveMinutesBeforeTheEnd)
         ASSERT_EQ(notifications.status(1) == platform::NotificationStatus::Scheduled, c.set);
         if (c.set)
         {
-            // 7,200 s - 300 s
+            // The remaining time less 300 s: 6,900 s, and 700 s for a boost with 1,000 s left.
+            const int64_t lead = static_cast<int64_t>(c.r) - 300;
             EXPECT_EQ(notifications.notification(1)->fireTimeTicks,
-                      engine::DeviceClock::now() + 6900LL * engine::DeviceClock::kTicksPerSecond);
+                      engine::DeviceClock::now() + lead * engine::DeviceClock::kTicksPerSecond);
         }
         gameSeconds(0.6);
     }

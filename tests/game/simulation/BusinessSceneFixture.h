@@ -34,6 +34,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/FakeReachability.h"
+#include "platform/device/LowMemoryMonitor.h"
+#include "platform/device/ReachabilityModule.h"
+
 struct RecordedTransfer
 {
     double amount;
@@ -77,6 +81,10 @@ protected:
         input = &engine->addModule<engine::InputModule>();
         engine->addModule<engine::PhysicsModule>(); // as the app runs it: debris falls
         engine::AudioModule::installSilent(*engine);
+        // The device is online unless a test takes the network away, and has memory to spare unless a
+        // test reports it low.
+        engine->addModule<platform::ReachabilityModule>(reachability);
+        engine->addModule<platform::LowMemoryMonitor>([] { return platform::MemoryInfo{8ULL << 30, 4ULL << 30}; });
         if (recordPayments)
             Service<ICashMoneyTransferer>::install(coins);
         // A player who confirmed the consent panel once: it no longer covers the HUD.
@@ -202,6 +210,8 @@ protected:
 
     engine::InputModule* input = nullptr;
     RecordingCashTransferer coins;
+    /// The network the device reaches (a test may take it away).
+    std::shared_ptr<platform::FakeReachability> reachability = std::make_shared<platform::FakeReachability>();
     /// Off: the next engines run the game's own coin payer (see payWithTheGamesCoins).
     bool recordPayments = true;
     /// The scene that openBusiness and reopen open.
