@@ -4,12 +4,14 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
 #include "game/rewards/BoostSprites.h"
+#include "game/shop/ShareApp.h"
 #include "game/shop/ShopBottomNavBarController.h"
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/ShopManager.h"
@@ -21,6 +23,10 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "game/shop/VoucherManager.h"
+#include "platform/settings/SettingKey.h"
+#include "platform/settings/Settings.h"
 
 namespace
 {
@@ -127,19 +133,24 @@ public:
         return rt.gameObject();
     }
 
-    /// Entries directly in the content, side by side below the last section.
-    void looseRow(const std::vector<std::pair<std::string, std::string>>& entries)
+    /// Entries directly in the content, side by side below the last section: empty frames of an
+    /// entry's size that the caller fills.
+    std::vector<engine::GameObject*> looseRow(const std::vector<std::string>& names)
     {
+        std::vector<engine::GameObject*> frames;
         float x = -(kEntrySize.x + kEntrySpacing) / 2.f;
-        for (const auto& [name, text] : entries)
+        for (const std::string& name : names)
         {
-            engine::Button& b = button(_content->gameObject(), name, text, {x, 0.f}, kEntrySize, nullptr);
-            UiFactory::place(*b.gameObject().getComponent<engine::RectTransform>(), {x, -_height - kEntrySize.y / 2.f},
-                             kEntrySize, {0.5f, 1.f});
+            engine::Image& frame =
+                UiFactory::createImage(_content->gameObject(), name, {x, 0.f}, kEntrySize, nullptr, kSectionColor);
+            UiFactory::place(*frame.gameObject().getComponent<engine::RectTransform>(),
+                             {x, -_height - kEntrySize.y / 2.f}, kEntrySize, {0.5f, 1.f});
+            frames.push_back(&frame.gameObject());
             x += kEntrySize.x + kEntrySpacing;
         }
         _height += kEntrySize.y + kEntrySpacing;
         _content->setSizeDelta({kListWidth, _height});
+        return frames;
     }
 
     engine::Button& entry(engine::GameObject& section, const std::string& handler, const std::string& text,
@@ -309,10 +320,32 @@ void buildBossMoney(Builder& b)
     }
 }
 
-// The referral entries lie in the content itself, where the frame hides them.
+// The referral entries lie in the content itself, where the frame hides them: sharing the game, and
+// the own code with its share button above the input that redeems another's.
 void buildReferral(Builder& b)
 {
-    b.looseRow({{"referal code", "Your code"}, {"ReferalCode", "Enter a code"}});
+    const std::vector<engine::GameObject*> frames = b.looseRow({ShareApp::kEntryName, VoucherManager::kEntryName});
+    auto& sharer = frames[0]->addComponent<ShareApp>();
+    button(*frames[0], "ShareAppButton", "Share the game", {0.f, 0.f}, {440.f, 130.f},
+           [&sharer] { sharer.shareApp(); });
+
+    engine::GameObject& redeem = *frames[1];
+    auto& vouchers = redeem.addComponent<VoucherManager>();
+    vouchers.referalCode = &label(redeem, "Code", VoucherManager::kNoCode, {-80.f, 45.f}, {290.f, 60.f}, 40);
+    button(redeem, "ShareButton", "Share", {155.f, 45.f}, {150.f, 64.f}, [&vouchers] { vouchers.shareText(); });
+    engine::Image& field = UiFactory::createImage(redeem, "CodeInput", {0.f, -40.f}, {440.f, 70.f});
+    engine::InputField& input = field.gameObject().addComponent<engine::InputField>();
+    input.setTextComponent(&label(field.gameObject(), "Text", "", {0.f, 0.f}, {420.f, 64.f}, 36));
+    input.onEndEdit.addListener([&vouchers](const std::string& code) { vouchers.EnterCode(code); });
+
+    vouchers.VoucherPanel = &b.result("VoucherPanel", "You receive", "CloseVoucherPanel", "AmountText", {},
+                                      [&vouchers] { vouchers.CloseVoucherPanel(); });
+    vouchers.AmountText = vouchers.VoucherPanel->findChild("AmountText")->getComponent<engine::Text>();
+    vouchers.ShareReceivedPanel = &b.result("ShareReceivedPanel", "Your friends brought you", "CloseSharePanel",
+                                            "ShareText", {}, [&vouchers] { vouchers.CloseSharePanel(); });
+    vouchers.ShareText = vouchers.ShareReceivedPanel->findChild("ShareText")->getComponent<engine::Text>();
+    vouchers.CodeNotViablePanel = &b.result("CodeNotViablePanel", "This code cannot be used", "CloseErrorPanel",
+                                            "ErrorText", {}, [&vouchers] { vouchers.CloseErrorPanel(); });
 }
 
 void buildList(Builder& b)
@@ -455,7 +488,9 @@ void buildShopScene(engine::Scene& scene)
                                                      engine::Color{0.2f, 0.17f, 0.15f, 1.f});
     // The controllers are made before the buttons that bind to them; they wake once the scene is complete.
     auto& shop = window.addComponent<ShopManager>();
-    window.addComponent<ShopPanelController>();
+    // The referral entries need the game server.
+    window.addComponent<ShopPanelController>().disableReferral =
+        platform::Settings::current().getString(platform::SettingKey::kGameServerUrl).empty();
     window.addComponent<ShopBottomNavBarController>();
     Builder b(window, shop);
     b.topNav();
