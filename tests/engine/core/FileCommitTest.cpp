@@ -3,6 +3,7 @@
 // drops one cut short before it, at every step.
 #include "engine/core/FileCommit.h"
 #include "engine/core/AtomicFile.h"
+#include "support/KilledChild.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 
@@ -264,22 +265,13 @@ TEST_F(FileSetCommitTest, AKillAfterAnyStepLeavesTheWholeOldSetOrTheWholeNewOne)
         fs::remove_all(data.path());
         fs::create_directories(data.path());
         writeOldSet();
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-        {
-            FileCommit::setStepHook(
-                [kill](int step)
-                {
-                    if (step == kill)
-                        ::raise(SIGKILL);
-                });
-            replaceSet();
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_EQ(kill <= kSteps, WIFSIGNALED(status));
+        const bool killed = testsupport::KilledChild::run(kill,
+                                                          [this](const testsupport::KilledChild::Arm& arm)
+                                                          {
+                                                              arm();
+                                                              replaceSet();
+                                                          });
+        EXPECT_EQ(kill <= kSteps, killed);
         FileCommit::recover(data.path());
         EXPECT_EQ(contents(), kill >= 3 ? newSet : oldSet) << "the journal's rename, step 3, is the commit";
         log.clear();
