@@ -14,7 +14,7 @@ public:
     virtual ~IShopItemsManager() = default;
 
     // The gate of the first tracked spend (GameManager::removeBossMoney), which opens the
-    // one-time offer's dialog: it answers "activated" until that dialog exists, so nothing opens.
+    // one-time offer's dialog: neutrally "activated", so nothing opens without the shop state.
     virtual bool oneTimeOfferPack() const { return false; }
     virtual bool oneTimeOfferActivated() const { return true; }
 

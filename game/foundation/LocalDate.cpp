@@ -31,3 +31,12 @@ int LocalDate::MonthDifference(int64_t lTicks, int64_t rTicks)
     return (static_cast<int>(l.year()) - static_cast<int>(r.year())) * 12 + static_cast<int>(unsigned(l.month())) -
            static_cast<int>(unsigned(r.month()));
 }
+
+int64_t LocalDate::ticksOf(int year, int month, int day, int hour, int minute)
+{
+    const std::chrono::sys_days date{std::chrono::year{year} / std::chrono::month(static_cast<unsigned>(month)) /
+                                     std::chrono::day(static_cast<unsigned>(day))};
+    const int64_t days = date.time_since_epoch().count() + dayNumber(engine::DeviceClock::kUnixEpochTicks);
+    const int64_t minutes = static_cast<int64_t>(hour) * 60 + minute;
+    return days * kTicksPerDay + minutes * 60 * engine::DeviceClock::kTicksPerSecond;
+}

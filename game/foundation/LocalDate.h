@@ -12,6 +12,8 @@ public:
     static int64_t dayNumber(int64_t ticks);
     /// The date of `toTicks` minus the date of `fromTicks`, in days (negative when `to` is earlier).
     static int daysBetween(int64_t fromTicks, int64_t toTicks);
+    /// The point in time of a local date and time of day (proleptic Gregorian calendar).
+    static int64_t ticksOf(int year, int month, int day, int hour = 0, int minute = 0);
     /// (month of l - month of r) + 12 x (year of l - year of r); a later `l` gives a positive result.
     static int MonthDifference(int64_t lTicks, int64_t rTicks);
 };

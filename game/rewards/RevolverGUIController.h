@@ -15,6 +15,7 @@
 #include "game/rewards/RevolverSpin.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace engine
@@ -35,6 +36,10 @@ class RevolverGUIController : public PanelControllerBase
 {
 public:
     static constexpr const char* kSceneName = "RevolverScene";
+    /// A later subsystem's part of the screen, given the window "RevolverPanel" once it is built.
+    using ScenePart = std::function<void(engine::GameObject& window)>;
+    /// Call from a static initialiser (before the scene is built); parts run in the order added.
+    static void addScenePart(ScenePart part);
     static constexpr const char* kFirstVisitKey = "AlreadyRechedRevolverScene";
     static constexpr const char* kShopScene = "ShopScene";
     static constexpr int kHalfPrice = 150;

@@ -25,6 +25,8 @@
 #include "game/widgets/PanelOutro.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -291,6 +293,12 @@ InformationPanelController& buildInformationPanel(engine::GameObject& window)
     return information;
 }
 
+std::vector<RevolverGUIController::ScenePart>& sceneParts()
+{
+    static std::vector<RevolverGUIController::ScenePart> parts;
+    return parts;
+}
+
 void buildRevolverScene(engine::Scene& scene)
 {
     engine::GameObject& window = DialogLayout::panel(scene, "RevolverCanvas", "RevolverPanel", kWindowSize);
@@ -327,7 +335,14 @@ void buildRevolverScene(engine::Scene& scene)
     screen.rewardSound = &sound(sounds, "Reward");
     screen.deathBulletSound = &sound(sounds, "DeathBulletHit");
     screen.exitSound = &sound(sounds, "Exit");
+    for (const RevolverGUIController::ScenePart& part : sceneParts())
+        part(window);
 }
 
 engine::SceneRegistration g_scene(RevolverGUIController::kSceneName, &buildRevolverScene);
 } // namespace
+
+void RevolverGUIController::addScenePart(ScenePart part)
+{
+    sceneParts().push_back(std::move(part));
+}

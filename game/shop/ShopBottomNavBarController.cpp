@@ -3,10 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "game/foundation/IQuestManager.h"
+#include "game/foundation/Service.h"
 #include "game/foundation/TutorialSettings.h"
+#include "game/shop/ChestInventoryOpener.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopScene.h"
 
+#include <optional>
 #include <utility>
 
 namespace
@@ -28,11 +32,14 @@ const std::pair<const char*, const char*> kSectionTable[] = {
 /// While the main tutorial ("A1") stands at this step, a shop opened for no section shows the boosts.
 constexpr int kBoostsTutorialStep = 26;
 constexpr const char* kBoostsSection = "Boosts";
+constexpr const char* kCardPackSection = "CardPack";
+constexpr const char* kCardDeckButton = "CardPack/CardDeckButton";
 } // namespace
 
 void ShopBottomNavBarController::start()
 {
     initializeSections();
+    setActivationStateForCardPacks();
     snapToPreselectedRectTransform();
 }
 
@@ -44,9 +51,26 @@ void ShopBottomNavBarController::initializeSections()
     contentPanel = content ? content->getComponent<engine::RectTransform>() : nullptr;
     if (!content)
         return;
+    cardDeckButton = content->findChild(kCardDeckButton);
     for (const auto& [value, section] : kSectionTable)
         if (engine::GameObject* object = content->findChild(section))
             _sections[section] = object->getComponent<engine::RectTransform>();
+}
+
+void ShopBottomNavBarController::setActivationStateForCardPacks()
+{
+    const std::optional<IQuestManager::StoryQuestStep> quest = Service<IQuestManager>::get().activeStoryQuestNewYork();
+    const bool shown = quest && quest->questId > 0;
+    auto section = _sections.find(kCardPackSection);
+    if (engine::RectTransform* cardPacks = section == _sections.end() ? nullptr : section->second.get())
+        cardPacks->gameObject().setActive(shown);
+    if (engine::GameObject* button = cardDeckButton.get())
+        button->setActive(shown);
+}
+
+void ShopBottomNavBarController::openChestInventoryScene()
+{
+    ChestInventoryOpener::open(ShopScene::kCanvas);
 }
 
 engine::RectTransform* ShopBottomNavBarController::sectionFor(const std::string& panelToOpen) const

@@ -111,6 +111,12 @@ void ShopItemsManager::saveFile(SaveLoadManager& saves, bool)
     saves.SaveToJSon(SaveFileType::ShopItems, state());
 }
 
+void ShopItemsManager::activateOneTimeOffer()
+{
+    state().oneTimeOfferActivated = true;
+    SaveShopItemsToJSON();
+}
+
 void ShopItemsManager::removeEndedBossMoneyDeliveries()
 {
     const int64_t now = engine::DeviceClock::now();

@@ -6,8 +6,8 @@
 // one is kept aside as ".bad" and replaced by a fresh state). The component sits on "Scripts" of
 // every business scene and answers as Service<IShopItemsManager> while it lives; its start drops
 // the first delivery made by a subscription. It writes the file when asked and in the save-all.
-// The gate of the one-time offer's opening stays neutral (activated) until the offer's dialog
-// exists; its accessors read and write the file's two fields.
+// The gate of the one-time offer's opening answers the file's two fields; the activation is saved
+// at once, so the dialog opens once in a game, also across restarts.
 #include "engine/core/Component.h"
 #include "game/foundation/ISaveFileOwner.h"
 #include "game/foundation/IShopItemsManager.h"
@@ -35,10 +35,13 @@ public:
     void setCardPackOffer(bool b) override { state().cardPackOffer = b; }
     bool getChestOffer() const override { return state().chestOffer; }
     void setChestOffer(bool b) override { state().chestOffer = b; }
+    bool oneTimeOfferPack() const override { return state().oneTimeOfferPack; }
+    bool oneTimeOfferActivated() const override { return state().oneTimeOfferActivated; }
     bool getOneTimeOffer() const override { return state().oneTimeOfferPack; }
     void setOneTimeOffer(bool b) override { state().oneTimeOfferPack = b; }
     bool getOneTimeOfferActivationState() const override { return state().oneTimeOfferActivated; }
-    void activateOneTimeOffer() override { state().oneTimeOfferActivated = true; }
+    /// Sets the activated flag and writes the shop file.
+    void activateOneTimeOffer() override;
     bool oneTimeOfferAvailable() const override { return state().oneTimeOfferActivated && !state().oneTimeOfferPack; }
     bool getAllTimeCashBoost() const override { return state().allTimeCashBoost; }
     void setAllTimeCashBoost(bool b) override { state().allTimeCashBoost = b; }

@@ -134,8 +134,6 @@ private:
 
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> _objects;
     std::array<engine::Ref<engine::GameObject>, kEntryCount> _entries;
-    /// The one-time offer's entry shows only once its dialog exists.
-    bool _oneTimeOfferDialog = false;
     engine::Ref<GameManager> gameManager;
     /// The rarity (1 to 4) of the last chest or card set sold, for the fly-in of its result panel.
     int _rarityType = 1;

@@ -201,7 +201,6 @@ void ShopManager::takeEntries()
                                                     "removeBlockadesGO", "chestOfferGO"};
     for (size_t i = 0; i < _entries.size(); ++i)
         _entries[i] = object(kNames[i]);
-    _oneTimeOfferDialog = engine::SceneManager::isRegistered(GameManager::kOneTimeOfferScene);
 }
 
 void ShopManager::showEntry(Entry entry, bool shown)
@@ -225,7 +224,7 @@ void ShopManager::deactivateObjects()
     if (packages >= 1)
         showEntry(BossPackEntry, packages == 1);
     IShopItemsManager& shop = Service<IShopItemsManager>::get();
-    showEntry(OneTimeOfferEntry, _oneTimeOfferDialog && shop.oneTimeOfferAvailable());
+    showEntry(OneTimeOfferEntry, shop.oneTimeOfferAvailable());
     showEntry(CardPackOfferEntry, !shop.getCardPackOffer());
     showEntry(RemoveAdsEntry, !shop.getRemoveAds());
     showEntry(RemoveBlockadesEntry, !shop.getBlockadeRemover());

@@ -15,8 +15,10 @@
 #include "game/shop/ShopBottomNavBarController.h"
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/ShopManager.h"
+#include "game/shop/ShopOffersLayout.h"
 #include "game/shop/ShopPanelController.h"
 #include "game/shop/ShopSales.h"
+#include "game/shop/ShopSkillPointsLayout.h"
 
 #include <functional>
 #include <string>
@@ -111,14 +113,14 @@ public:
         UiFactory::place(rt, {0.f, -_height}, {kListWidth, 0.f}, {0.5f, 1.f});
     }
 
-    /// A section of `rows` rows of two entries, below the previous one.
-    engine::GameObject& section(const std::string& name, const std::string& title, int rows)
+    /// A section of `rows` rows of two entries of the size `cell`, below the previous one.
+    engine::GameObject& section(const std::string& name, const std::string& title, int rows, Vec2 cell = kEntrySize)
     {
-        const float height = kTitleHeight + static_cast<float>(rows) * (kEntrySize.y + kEntrySpacing);
+        const float height = kTitleHeight + static_cast<float>(rows) * (cell.y + kEntrySpacing);
         engine::RectTransform& rt = UiFactory::createUiObject(_content->gameObject(), name);
         UiFactory::place(rt, {0.f, -_height - height / 2.f}, {kListWidth, height}, {0.5f, 1.f});
         auto& grid = rt.gameObject().addComponent<engine::GridLayoutGroup>();
-        grid.cellSize = kEntrySize;
+        grid.cellSize = cell;
         grid.spacing = {kEntrySpacing, kEntrySpacing};
         grid.padding.top = kTitleHeight;
         grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
@@ -216,6 +218,7 @@ public:
     }
 
     ShopManager& shop() { return _shop; }
+    engine::GameObject& window() { return _window; }
 
 private:
     void counter(engine::GameObject& top, const std::string& name, float x)
@@ -293,11 +296,12 @@ void buildPacks(Builder& b)
                    b.show("HollywoodPackagePanel"));
     b.managedEntry(s, "LasVegasPackage", "openLasVegasPackagePanel", "Las Vegas Package",
                    b.show("LasVegasPackagePanel"));
-    engine::GameObject& deals = b.section("SpecialDeals", "Special deals", 2);
+    engine::GameObject& deals = b.section("SpecialDeals", "Special deals", 3);
     b.managedEntry(deals, "OneTimeOffer", "openOneTimeOfferPanel", "One Time Offer", b.show("OneTimeOfferPanel"));
     b.managedEntry(deals, "chestOfferGO", "OpenChestOfferPanel", "Chest Offer", b.show("ChestOfferPanel"));
     b.managedEntry(deals, "cardPackOfferGO", "OpenCardPackOfferPanel", "Card Set Offer", b.show("CardPackOfferPanel"));
     b.managedEntry(deals, "removeAdsGO", "OpenRemoveAdsPanel", "Remove Ads", b.show("RemoveAdsPanel"));
+    ShopOffersLayout::buildOffers(deals);
     engine::GameObject& barrier = b.section("BlockadeRemover", "Barrier remover", 1);
     b.managedEntry(barrier, "removeBlockadesGO", "OpenRemoveBarrriersPanel", "Remove Barriers",
                    b.show("RemoveBarrierPanel"));
@@ -355,11 +359,14 @@ void buildList(Builder& b)
     buildInstantCash(b);
     engine::GameObject& crates = b.section("Crates", "Chests", 2);
     buildSaleEntries(b, crates, ShopSales::Item::Chest, "Open", "ChestPanel");
-    engine::GameObject& cards = b.section("CardPack", "Card sets", 2);
+    engine::GameObject& cards = b.section("CardPack", "Card sets", 3);
     buildSaleEntries(b, cards, ShopSales::Item::CardSet, "Open", "CardPackPanel");
+    ShopBottomNavBarController& navigation = *b.window().getComponent<ShopBottomNavBarController>();
+    b.entry(cards, "CardDeckButton", "Chest inventory", [&navigation] { navigation.openChestInventoryScene(); });
     buildPacks(b);
     buildBossMoney(b);
-    b.anchor("SkillPoints"); // the skill-point rows come with their panel
+    ShopSkillPointsLayout::buildRows(b.section(ShopPanelController::kSkillPointsSection, "Skill points",
+                                               ShopSkillPointsLayout::kGridRows, ShopSkillPointsLayout::kRowSize));
     buildReferral(b);
 }
 
@@ -499,6 +506,9 @@ void buildShopScene(engine::Scene& scene)
     buildOfferPanels(b);
     buildResultPanels(b);
     buildItemResults(b);
+    ShopSkillPointsLayout::buildConfirmPanels(*window.findChild(ShopPanelController::kScrollView));
+    ShopOffersLayout::buildResultPanel(window);
+    ShopOffersLayout::addManager(window);
     DialogLayout::addSound(window, "Sound");
     DialogLayout::addSound(window, "winning");
     for (engine::Button* button : window.getComponentsInChildren<engine::Button>(true))

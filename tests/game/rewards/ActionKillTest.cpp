@@ -6,6 +6,7 @@
 #include "game/rewards/RevolverFixture.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/IBoostManager.h"
 #include "game/foundation/IChestManager.h"
@@ -19,6 +20,7 @@
 #include "game/progression/DonBonusController.h"
 #include "game/progression/DonPanelController.h"
 #include "game/progression/RecruitManagerPanelController.h"
+#include "game/progression/SkillTreeManager.h"
 #include "game/rewards/ChestInventoryController.h"
 #include "game/rewards/DailyQuestManager.h"
 #include "game/rewards/DailyReward.h"
@@ -67,6 +69,8 @@ const std::string kStoryCollect = std::string(QuestPanelController::kPanelPath) 
 const std::string kFloorDialog = "PanelCanvas/SafeAreaPanel/LevelPopupPanel/UpgradeFactorPanel/";
 const std::string kFloorGrid = "Canvas/ScrollView/ScrollContents/House/Hell/HellContent/HellFloorgrid";
 const std::string kBlockade = "Canvas/ScrollView/ScrollContents/House/Hell/HellContent/Blockade";
+const std::string kShopView = "ShopCanvas/SafeAreaPanel/ShopPanel/Scroll View";
+const std::string kShopList = kShopView + "/Viewport/Content/";
 constexpr int kMostSteps = 64;
 
 class ActionKillTest : public RevolverFixture, public ::testing::WithParamInterface<KillFlow>
@@ -191,6 +195,20 @@ public:
     {
         EXPECT_TRUE(tap(path).clicked()) << path;
         gameSeconds(seconds);
+    }
+    std::string oneTimeOffer() const
+    {
+        return std::string(", one-time offer ") +
+               (ShopItemsManager::state().oneTimeOfferActivated ? "activated" : "not activated");
+    }
+    /// Scrolls the shop's list so that the section's top lies at the view's top, as far as it goes.
+    void scrollShopTo(const std::string& section)
+    {
+        auto* scroll = engine::GameObject::find(kShopView)->getComponent<engine::ScrollRect>();
+        auto* rect = engine::GameObject::find(kShopList + section)->getComponent<engine::RectTransform>();
+        const float top = -rect->anchoredPosition().y - rect->sizeDelta().y / 2.f;
+        scroll->content()->setAnchoredPosition(scroll->clampedPosition({0.f, top}));
+        frames(2);
     }
     void lastClaimBefore(double secondsAgo, int numberOfRewards)
     {
@@ -560,6 +578,30 @@ std::vector<KillFlow> flows()
              return t.wallet() + ", last paid " +
                     (deliveries.empty() ? std::string("never") : std::to_string(deliveries[0].lastDate));
          }}};
+    // The shop's offers and skill points; each is the game's first tracked spend, which also
+    // activates the one-time offer in the shop state.
+    list.push_back({"TicketOfferForBossMoney", [](T&) { T::setBossMoney(1500); },
+                    [](T& t)
+                    {
+                        t.openRevolver();
+                        t.tapScreen("TopNav/OfferButton");
+                    },
+                    [](T& t) { t.tapScreen("TicketOffer/Content/BMButton"); },
+                    [](T& t) { return t.wallet() + t.oneTimeOffer(); }, true});
+    list.push_back({"TenChicagoSkillPointsInTheShop", [](T&) { T::setBossMoney(2000); },
+                    [](T& t)
+                    {
+                        t.openScreen("Game_UI/Bottom/ShopSymbol", "ShopScene");
+                        t.scrollShopTo("SkillPoints");
+                        t.tapAndWait(kShopList + "SkillPoints/x10ChicagoSkillPoint/ButtonBossMoney");
+                    },
+                    [](T& t) { t.tapAndWait(kShopView + "/ConfirmPurchasePanelChicagox10SkillPoint/Content/Button"); },
+                    [](T& t)
+                    {
+                        return t.wallet() + t.oneTimeOffer() + ", Chicago points " +
+                               std::to_string(
+                                   SkillTreeManager::Instance()->getSkillpoints(SkilltreeInfo::SkillColors::Blue));
+                    }});
     // The calendar's days of boss money, a boost, a ticket, a chest and a card set.
     for (int day : {1, 3, 4, 5, 9})
         list.push_back(

@@ -8,6 +8,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/foundation/IEventTrackingBase.h"
+#include "game/foundation/IQuestManager.h"
 #include "game/foundation/SecurePlayerPrefs.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/shop/ShopManager.h"
@@ -43,13 +44,40 @@ public:
     std::vector<PaymentsDataForm> payments;
 };
 
+/// New York's story at a quest of the test's choice (by default past the first quest: the shop
+/// shows its card-set section); none when `questId` is empty.
+class NewYorkStoryUnderway : public IQuestManager
+{
+public:
+    std::optional<StoryQuestStep> activeStoryQuestNewYork() const override
+    {
+        if (!questId)
+            return std::nullopt;
+        return StoryQuestStep{*questId, EARN_CASH};
+    }
+    std::optional<int> questId = 2;
+};
+
 class ShopFixture : public ProgressionFixture
 {
 protected:
     static constexpr const char* kShopSymbol = "Game_UI/Bottom/ShopSymbol";
 
     ShopFixture() { Service<IEventTrackingBase>::install(tracking); }
-    ~ShopFixture() override { Service<IEventTrackingBase>::uninstall(tracking); }
+    ~ShopFixture() override
+    {
+        Service<IEventTrackingBase>::uninstall(tracking);
+        Service<IQuestManager>::uninstall(story);
+    }
+
+    /// The business opened; unless a test clears `storyUnderway`, New York's story stands past its
+    /// first quest (a fresh game's story hides the shop's card sets).
+    void openBusiness()
+    {
+        ProgressionFixture::openBusiness();
+        if (storyUnderway)
+            Service<IQuestManager>::install(story);
+    }
 
     /// Writes the store's file as it stands after the purchases `pending` were paid and not yet
     /// confirmed (a kill before the game confirmed them).
@@ -126,4 +154,6 @@ protected:
     static int setting(const std::string& key) { return TutorialSettings::getInstance().GetInt(key); }
 
     ShopTracking tracking;
+    NewYorkStoryUnderway story;
+    bool storyUnderway = true;
 };

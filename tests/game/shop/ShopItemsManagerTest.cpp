@@ -210,20 +210,6 @@ TEST_F(ShopItemsManagerTest, ThePaymentBookkeepingMovesDueDatesAndDropsEndedDeli
 namespace
 {
 
-TEST_F(ShopItemsManagerTest, AFirstTrackedSpendOpensNoOneTimeOfferYet)
-{
-    openBusiness();
-    GameManager::removeBossMoney(IdleNumber(5.0), BossMoneyPurchase::FloorUnlock, true);
-    settleScenes();
-    EXPECT_FALSE(log.contains(GameManager::kOneTimeOfferScene, engine::LogLevel::Error));
-    EXPECT_FALSE(shop().oneTimeOfferActivated) << "the file's value is kept";
-}
-
-} // namespace
-
-namespace
-{
-
 // Each accessor pair against the file member it owns: set through the manager, saved, read back
 // by the next run.
 struct FlagAccessor

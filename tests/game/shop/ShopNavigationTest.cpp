@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace
@@ -86,5 +87,42 @@ TEST_P(ShopNavigationTest, TheShopOpensAtTheSectionItsOpenerNamedAndEmptiesThePr
 }
 
 INSTANTIATE_TEST_SUITE_P(NavigationTable, ShopNavigationTest, ::testing::ValuesIn(kCases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+struct StoryCase
+{
+    const char* name;
+    /// The active New York story quest; none: a fresh game's real quests.
+    std::optional<int> questId;
+    bool realQuests;
+    bool cardSetsShown;
+};
+
+void PrintTo(const StoryCase& c, std::ostream* out)
+{
+    testsupport::printCase(out, c.name, {{"questId", c.questId ? std::to_string(*c.questId) : "none"}});
+}
+
+class ShopCardSetsTest : public ShopFixture, public ::testing::WithParamInterface<StoryCase>
+{
+};
+
+TEST_P(ShopCardSetsTest, TheCardSetsAndTheCardDeckButtonShowOnlyPastNewYorksFirstQuest)
+{
+    const StoryCase& c = GetParam();
+    storyUnderway = !c.realQuests;
+    story.questId = c.questId;
+    openBusiness();
+    openShop();
+    EXPECT_EQ(shownInShop(std::string(ShopScene::kContentPath) + "/CardPack"), c.cardSetsShown);
+    EXPECT_EQ(shownInShop(std::string(ShopScene::kContentPath) + "/CardPack/CardDeckButton"), c.cardSetsShown);
+    EXPECT_TRUE(shownInShop(std::string(ShopScene::kContentPath) + "/Crates")) << "the other sections stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, ShopCardSetsTest,
+                         ::testing::Values(StoryCase{"AFreshGame", std::nullopt, true, false},
+                                           StoryCase{"NoStoryQuest", std::nullopt, false, false},
+                                           StoryCase{"QuestZero", 0, false, false},
+                                           StoryCase{"QuestOne", 1, false, true}),
                          [](const auto& c) { return std::string(c.param.name); });
 } // namespace

@@ -114,12 +114,17 @@ const FrameCase kFrameCases[] = {
      {
          ShopItemsData& s = ShopItemsManager::state();
          s.removeAds = s.chestOffer = s.cardPackOffer = s.blockadeRemover = true;
-         s.oneTimeOfferActivated = true; // the offer's dialog does not exist yet: its entry stays hidden
+         s.oneTimeOfferActivated = s.oneTimeOfferPack = true;
          TutorialSettings::getInstance().SetInt("BoughtDoubleINC", 1);
      },
      {},
      {"SpecialDeals/removeAdsGO", "SpecialDeals/chestOfferGO", "SpecialDeals/cardPackOfferGO",
       "BlockadeRemover/removeBlockadesGO", "DoubleIncome/doubleINCButton", "SpecialDeals/OneTimeOffer"}},
+    {"OneTimeOfferActivated",
+     "A1",
+     [] { ShopItemsManager::state().oneTimeOfferActivated = true; },
+     {"SpecialDeals/OneTimeOffer"},
+     {}},
 };
 
 class ShopFrameTest : public ShopScreenTest, public ::testing::WithParamInterface<FrameCase>
