@@ -20,7 +20,7 @@ engine::GameObject& dialog(engine::Scene& scene, const std::string& name, const 
                            const std::string& message)
 {
     engine::GameObject& panel = DialogLayout::panel(scene, name + "Canvas", name + "Panel", kPanelSize);
-    DialogLayout::darkText(panel, "Title", {0.f, 260.f}, {700.f, 110.f}, 60).setText(title);
+    DialogLayout::darkText(panel, "Title", {0.f, 260.f}, {640.f, 110.f}, 50).setText(title);
     DialogLayout::darkText(panel, "Text", {0.f, 60.f}, {760.f, 220.f}, 44).setText(message);
     UiFactory::createButton(panel, "ChestInventoryButton", "Chests", {200.f, -240.f}, {360.f, 140.f})
         .onClick.addListener([] { ChestInventoryOpener::open(); });

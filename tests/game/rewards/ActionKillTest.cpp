@@ -196,11 +196,6 @@ public:
         EXPECT_TRUE(tap(path).clicked()) << path;
         gameSeconds(seconds);
     }
-    std::string oneTimeOffer() const
-    {
-        return std::string(", one-time offer ") +
-               (ShopItemsManager::state().oneTimeOfferActivated ? "activated" : "not activated");
-    }
     /// Scrolls the shop's list so that the section's top lies at the view's top, as far as it goes.
     void scrollShopTo(const std::string& section)
     {
@@ -578,16 +573,14 @@ std::vector<KillFlow> flows()
              return t.wallet() + ", last paid " +
                     (deliveries.empty() ? std::string("never") : std::to_string(deliveries[0].lastDate));
          }}};
-    // The shop's offers and skill points; each is the game's first tracked spend, which also
-    // activates the one-time offer in the shop state.
+    // The revolver's ticket offer and the shop's skill points for boss money.
     list.push_back({"TicketOfferForBossMoney", [](T&) { T::setBossMoney(1500); },
                     [](T& t)
                     {
                         t.openRevolver();
                         t.tapScreen("TopNav/OfferButton");
                     },
-                    [](T& t) { t.tapScreen("TicketOffer/Content/BMButton"); },
-                    [](T& t) { return t.wallet() + t.oneTimeOffer(); }, true});
+                    [](T& t) { t.tapScreen("TicketOffer/Content/BMButton"); }, [](T& t) { return t.wallet(); }, true});
     list.push_back({"TenChicagoSkillPointsInTheShop", [](T&) { T::setBossMoney(2000); },
                     [](T& t)
                     {
@@ -598,7 +591,7 @@ std::vector<KillFlow> flows()
                     [](T& t) { t.tapAndWait(kShopView + "/ConfirmPurchasePanelChicagox10SkillPoint/Content/Button"); },
                     [](T& t)
                     {
-                        return t.wallet() + t.oneTimeOffer() + ", Chicago points " +
+                        return t.wallet() + ", Chicago points " +
                                std::to_string(
                                    SkillTreeManager::Instance()->getSkillpoints(SkilltreeInfo::SkillColors::Blue));
                     }});

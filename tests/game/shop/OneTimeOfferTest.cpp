@@ -20,6 +20,8 @@ const std::string kOffer = std::string(OneTimeOfferPanelController::kPanelPath) 
 class OneTimeOfferTest : public ShopFixture
 {
 protected:
+    OneTimeOfferTest() { firstSpendMade = false; }
+
     /// Unlocks the floor with boss money, as the player taps its unlock button.
     void buyFloorForBossMoney(int floor)
     {
@@ -54,9 +56,12 @@ TEST_F(OneTimeOfferTest, TheFirstTrackedSpendOpensTheOfferOnceAlsoAcrossARestart
     EXPECT_FALSE(offerOpen());
     EXPECT_TRUE(shop().oneTimeOfferActivated) << "closing it leaves it activated";
 
-    buyFloorForBossMoney(3);
+    setBossMoney(100);
+    GameManager::removeBossMoney(IdleNumber(10.0), BossMoneyPurchase::FloorUnlock, true);
+    settleScenes();
     EXPECT_FALSE(offerOpen()) << "the second spend";
     reopen(60.0);
+    setBossMoney(100);
     GameManager::removeBossMoney(IdleNumber(10.0), BossMoneyPurchase::RevolverSpin, true);
     settleScenes();
     EXPECT_FALSE(offerOpen()) << "a spend after the restart";
@@ -64,9 +69,12 @@ TEST_F(OneTimeOfferTest, TheFirstTrackedSpendOpensTheOfferOnceAlsoAcrossARestart
 
 TEST_F(OneTimeOfferTest, TheDialogShowsNoPriceUntilTheStoreKnowsIt)
 {
-    openBusiness(); // the store starts half a second later
-    setBossMoney(10000);
-    buyFloorForBossMoney(2);
+    // The business's first frames, before the store has started (half a second after it).
+    engine->scenes().loadScene(businessScene);
+    frames(engine::SceneManager::kPrepareFrames + 2);
+    setBossMoney(100);
+    GameManager::removeBossMoney(IdleNumber(10.0), BossMoneyPurchase::FloorUnlock, true);
+    settleScenes();
     ASSERT_TRUE(offerOpen());
     ASSERT_TRUE(ShopManager::getLocalizedText(ShopCatalogue::oneTimeOffer).empty());
     EXPECT_EQ(text(kOffer + "Button/Price"), "");

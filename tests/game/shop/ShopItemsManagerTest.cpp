@@ -15,6 +15,7 @@ namespace
 class ShopItemsManagerTest : public ProgressionFixture
 {
 protected:
+    ShopItemsManagerTest() { firstSpendMade = false; } // the file as the game leaves it
     std::string fileText() { return SaveLoadManager::find()->LoadJSon(SaveFileType::ShopItems).text; }
     IShopItemsManager& manager() { return Service<IShopItemsManager>::get(); }
     void corrupt(const std::string& name, const std::string& content) { dataDir.write(name, content); }

@@ -63,7 +63,9 @@ TEST_P(ShopOfferWindowTest, TheOfferShowsOnlyInsideItsWindow)
 {
     openShopAt(GetParam().localTicks);
     EXPECT_EQ(shownInShop(std::string(ShopScene::kContentPath) + "/" + kRow), GetParam().shown);
-    EXPECT_EQ(text(inList(kRow + "/Text")), "shopOffer2") << "filled also when hidden";
+    engine::GameObject* title = engine::GameObject::find(inList("SpecialDeals/Offers"))->findChild("shopOffer2/Text");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->getComponent<engine::Text>()->text(), "shopOffer2") << "filled also when hidden";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, ShopOfferWindowTest,

@@ -107,7 +107,12 @@ const FrameCase kFrameCases[] = {
      nullptr,
      {"SpecialDeals/removeAdsGO", "SpecialDeals/chestOfferGO", "SpecialDeals/cardPackOfferGO",
       "BlockadeRemover/removeBlockadesGO", "DoubleIncome/doubleINCButton"},
-     {"SpecialDeals/OneTimeOffer", "referal code", "ReferalCode"}},
+     {"referal code", "ReferalCode"}},
+    {"OneTimeOfferNotActivated",
+     "A1",
+     [] { ShopItemsManager::state().oneTimeOfferActivated = false; },
+     {},
+     {"SpecialDeals/OneTimeOffer"}},
     {"OffersOwned",
      "A1",
      []

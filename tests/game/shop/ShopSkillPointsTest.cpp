@@ -21,11 +21,7 @@ constexpr double kFirstPoint = SkillTreeManager::kFirstPointPrice;
 class ShopSkillPointsTest : public ShopFixture
 {
 protected:
-    ShopSkillPointsTest()
-    {
-        openBusinessWithStore();
-        shop().oneTimeOfferActivated = true; // the first spend's offer is its own test's
-    }
+    ShopSkillPointsTest() { openBusinessWithStore(); }
     void openSkillPoints()
     {
         openShop();
@@ -41,7 +37,12 @@ protected:
     static std::string confirmButton(const std::string& panel) { return "Scroll View/" + panel + "/Content/Button"; }
     static int points(Colors color) { return SkillTreeManager::Instance()->getSkillpoints(color); }
     void setCityCash(Location city, double amount) { game().setCashMoney(city, IdleNumber(amount)); }
-    nlohmann::json tree() const { return savedFile("Skilltree.dat"); }
+    /// The points of a colour the skill-tree file holds (0 while the tree has no file).
+    int savedPoints(const char* member) const
+    {
+        const nlohmann::json tree = savedFile("Skilltree.dat");
+        return tree.is_object() ? tree.value(member, 0) : 0;
+    }
 };
 
 TEST_F(ShopSkillPointsTest, FreshRowsShowNoPointsAndTheFirstPrices)
@@ -71,7 +72,7 @@ TEST_F(ShopSkillPointsTest, AConfirmedTenPointsOfChicagoPayTheBossMoneyAndRaiseO
     EXPECT_FALSE(shownInShop("Scroll View/ConfirmPurchasePanelChicagox10SkillPoint"));
     EXPECT_EQ(bossMoney(), 0);
     EXPECT_EQ(points(Colors::Blue), 10);
-    EXPECT_EQ(tree()["blueSkillpoints"], 10) << "the tree and the game save are written by the tap";
+    EXPECT_EQ(savedPoints("blueSkillpoints"), 10) << "the tree and the game save are written by the tap";
     EXPECT_EQ(savedBossMoney(), 0.0);
     ASSERT_EQ(tracking.spends.size(), 1u);
     EXPECT_EQ(tracking.spends[0].amount, 2000);
@@ -152,21 +153,24 @@ TEST_P(ShopSkillPointCashTest, ChicagosCashPaysForAChicagoPointWhenItIsNotBelowT
     const double newYorkCash = cash();
     const std::string hudCash = text("CashText");
     const nlohmann::json savedNewYork = gameSave()["savedCashMoney"]["value"];
+    const nlohmann::json savedChicago = gameSave()["savedCashMoneyChicago"]["value"];
 
     tapList(row("ChicagoSkillPoint/ButtonCash"));
     settleScenes();
     EXPECT_EQ(sceneLoaded("NotEnoughMoney"), !c.buys);
     EXPECT_EQ(points(Colors::Blue), c.buys ? 1 : 0);
     EXPECT_DOUBLE_EQ(game().getCashMoney(Location::Location2).getValue(), c.buys ? 0.0 : c.chicagoCash);
-    EXPECT_EQ(tree()["blueSkillpoints"], c.buys ? 1 : 0);
-    EXPECT_DOUBLE_EQ(gameSave()["savedCashMoneyChicago"]["value"].get<double>(), c.buys ? 0.0 : c.chicagoCash);
+    EXPECT_EQ(savedPoints("blueSkillpoints"), c.buys ? 1 : 0);
+    EXPECT_EQ(gameSave()["savedCashMoneyChicago"]["value"], c.buys ? nlohmann::json(0.0) : savedChicago);
     EXPECT_DOUBLE_EQ(cash(), newYorkCash);
     EXPECT_EQ(text("CashText"), hudCash);
     EXPECT_EQ(gameSave()["savedCashMoney"]["value"], savedNewYork);
     EXPECT_TRUE(tracking.spends.empty());
     if (c.buys)
+    {
         EXPECT_EQ(cashPrice("ChicagoSkillPoint"),
                   IdleNumber(kFirstPoint * SkillTreeManager::getSkillPointFactor(0)).ToString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cash, ShopSkillPointCashTest,

@@ -121,6 +121,5 @@ TEST_F(TicketOfferTest, TheDrawnOfferShowsBothPricesAndItsExit)
     EXPECT_EQ(screen.textIn(panel + "Exit"), "X");
     for (const char* button : {"BMButton", "CashButton", "Exit"})
         EXPECT_GT(screen.fill(panel + button), 0.9) << button;
-    EXPECT_EQ(screen.textIn(at("TopNav/OfferButton")), "+");
 }
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SecureVrax.h"
 #include "game/foundation/Service.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/simulation/ElevatorController.h"
 #include "game/simulation/FloorIdle.h"
 #include "game/simulation/ICashMoneyTransferer.h"
@@ -93,11 +94,14 @@ protected:
     }
 
     /// Loads the business ("Scene_A1" unless a test chose another) by name, runs its first frames
-    /// and past the click debounce.
+    /// and past the click debounce. Unless a test clears `firstSpendMade`, the game's first tracked
+    /// boss-money spend (which opens the one-time offer over the screen) lies behind the player.
     void openBusiness()
     {
         engine->scenes().loadScene(businessScene);
         frames(engine::SceneManager::kPrepareFrames + 2);
+        if (firstSpendMade)
+            ShopItemsManager::state().oneTimeOfferActivated = true;
         gameSeconds(0.6);
     }
 
@@ -216,4 +220,5 @@ protected:
     bool recordPayments = true;
     /// The scene that openBusiness and reopen open.
     std::string businessScene = kScene;
+    bool firstSpendMade = true;
 };
