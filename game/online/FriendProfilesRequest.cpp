@@ -103,7 +103,7 @@ void FriendProfilesRequest::parseAnswerText(const std::string&, const std::strin
             ZylLogger::LocalError("Friend " + std::to_string(i) + " of get_friends is no profile; nothing is read");
             return;
         }
-        profile->bringIntoRange(check, "friend");
+        profile->bringIntoRange(check, "friend", "");
         friends.push_back(std::move(*profile));
     }
     std::optional<int32_t> invited = list.empty() ? std::nullopt : getAmountOfPlayersReferred(list[0]);

@@ -12,16 +12,21 @@ PlayerProfile::PlayerProfile(std::string userName, int32_t picture, const IdleNu
 {
 }
 
-void PlayerProfile::bringIntoRange(RecordValidator& check, const std::string& member)
+void PlayerProfile::bringIntoRange(RecordValidator& check, const std::string& member, const std::string& noBusiness)
 {
-    check.range(member + " pictureIndex", pictureIndex, 0, kLastPictureIndex);
+    if (pictureIndex < 0 || pictureIndex > kLastPictureIndex)
+    {
+        check.changed(member + " pictureIndex", std::to_string(pictureIndex), std::to_string(kDefaultPictureIndex));
+        pictureIndex = kDefaultPictureIndex;
+    }
     check.money(member + " newYorkIdleCash", newYorkIdleCash);
     check.money(member + " chicagoIdleCash", chicagoIdleCash);
     check.money(member + " hollywoodIdleCash", hollywoodIdleCash);
     check.money(member + " lasVegasIdleCash", lasVegasIdleCash);
-    if (!SaveFileTypes::isSceneType(SaveFileTypes::fromName(sceneIdLastUnlockedLocation)))
+    if (sceneIdLastUnlockedLocation != noBusiness &&
+        !SaveFileTypes::isSceneType(SaveFileTypes::fromName(sceneIdLastUnlockedLocation)))
     {
-        check.changed(member + " sceneIdLastUnlockedLocation", "no business id", kDefaultSceneId);
-        sceneIdLastUnlockedLocation = kDefaultSceneId;
+        check.changed(member + " sceneIdLastUnlockedLocation", "no business id", "\"" + noBusiness + "\"");
+        sceneIdLastUnlockedLocation = noBusiness;
     }
 }

@@ -29,9 +29,11 @@ struct PlayerProfile
     PlayerProfile(std::string userName, int32_t picture, const IdleNumber& newYork, const IdleNumber& chicago,
                   const IdleNumber& hollywood, const IdleNumber& lasVegas, std::string sceneId);
 
-    /// Read from a file or a server: the portrait into 0 to 7, the cash values into money, the
-    /// scene id a business scene's ("A1" otherwise); each change reported to `check` under `member`.
-    void bringIntoRange(RecordValidator& check, const std::string& member);
+    /// Read from a file or a server: a portrait outside 0 to 7 becomes portrait 1, the cash values
+    /// money, a scene id that names no business `noBusiness` (the own profile's "A1"; a friend's
+    /// none, which draws no business); each change reported to `check` under `member`.
+    void bringIntoRange(RecordValidator& check, const std::string& member,
+                        const std::string& noBusiness = kDefaultSceneId);
 
     RAVELWICK_RECORD(PlayerProfile, name, pictureIndex, newYorkIdleCash, chicagoIdleCash, hollywoodIdleCash,
                      lasVegasIdleCash, sceneIdLastUnlockedLocation)

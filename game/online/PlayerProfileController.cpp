@@ -10,6 +10,7 @@
 #include "game/foundation/ZylLogger.h"
 #include "game/online/FriendProfilesRequest.h"
 #include "game/online/FriendRequest.h"
+#include "game/online/PlayerProfilePanelController.h"
 #include "game/online/PlayerProfilePersistency.h"
 #include "game/online/PlayerProfileRequests.h"
 #include "game/online/SaveFriendlistRequests.h"
@@ -247,6 +248,14 @@ void PlayerProfileController::refreshSocialPanelsAfterSuccessfullProfileUpdate()
 void PlayerProfileController::onNameAlreadyExistsEvent()
 {
     ZylLogger::Info("The game server refused the profile name as taken");
+    if (PlayerProfilePanelController* panel = _playerProfilePanelController.get(); panel && isPlayerProfilePanelOpen)
+        panel->onNameAlreadyExistsEvent();
+}
+
+void PlayerProfileController::registerProfilePanelOpenEvent(PlayerProfilePanelController& panel)
+{
+    _playerProfilePanelController = &panel;
+    isPlayerProfilePanelOpen = true;
 }
 
 void PlayerProfileController::setSceneIdLastUnlockedLocation(const std::string& sceneId)

@@ -21,6 +21,7 @@
 
 class FriendRequest;
 class GameManager;
+class PlayerProfilePanelController;
 class SaveFriendlistRequests;
 class SaveLoadManager;
 
@@ -58,8 +59,10 @@ public:
     void handlePlayerProfileUploaded();
     /// An upload was answered "updated": it counts as uploaded too.
     void refreshSocialPanelsAfterSuccessfullProfileUpdate();
-    /// The server refused the name; the profile tab that reacts to it is not built yet.
+    /// The server refused the name: the own-profile tab, while it is open and lives, shows it.
     void onNameAlreadyExistsEvent();
+    /// The own-profile tab is shown: it hears of a refused name from now on.
+    void registerProfilePanelOpenEvent(PlayerProfilePanelController& panel);
     /// A business was bought: it becomes the profile's last unlocked one, written at once.
     void setSceneIdLastUnlockedLocation(const std::string& sceneId) override;
     void setAmountOfInvitedPlayers(int32_t count) { amountOfInvitedPlayers = count; }
@@ -77,6 +80,9 @@ public:
     bool waitingForFriendRequestResponse = false;
     bool profileHasBeenUpdated = false;
     bool playerProfileRequestNeeded = false;
+    /// The own-profile tab is the one shown (set and cleared by the screen's tab bar).
+    bool isPlayerProfilePanelOpen = false;
+    engine::Ref<PlayerProfilePanelController> _playerProfilePanelController;
 
 protected:
     void awake() override;

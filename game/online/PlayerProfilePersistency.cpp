@@ -45,7 +45,7 @@ void PlayerProfilePersistency::bringIntoRange(PlayerSaveData& data)
     RecordValidator check("Player");
     data.playerProfile.bringIntoRange(check, "playerProfile");
     for (PlayerProfile& friendProfile : data.friendList)
-        friendProfile.bringIntoRange(check, "friendList");
+        friendProfile.bringIntoRange(check, "friendList", "");
     check.level("playersInvited", data.playersInvited, std::numeric_limits<int32_t>::max());
     check.level("amountOfRefferalRewardsCollected", data.amountOfRefferalRewardsCollected, kReferralRewards);
 }

@@ -14,6 +14,8 @@
 #include "game/foundation/IPosterCardSets.h"
 #include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/LocalDate.h"
+#include "game/foundation/SecurePlayerPrefs.h"
+#include "game/online/PlayerProfileController.h"
 #include "game/progression/BossMoneyDeliveryPanelController.h"
 #include "game/progression/CorvasoClubPanelController.h"
 #include "game/progression/DonBonus.h"
@@ -325,6 +327,28 @@ std::vector<KillFlow> flows()
              t.tapScreen("BuyButton1xTicket");
          },
          [](T& t) { t.tapScreen("ConfirmPanelTicket/ConfirmButton"); }, [](T& t) { return t.wallet(); }, true},
+        // Three players invited: the first referral reward, a boost, and the count of rewards taken.
+        {"CollectingAReferralReward",
+         [](T& t)
+         {
+             engine::PlayerPrefs::SetString("userid", "1234");
+             SecurePlayerPrefs::SetString("secret", "s3cret");
+             t.frames(3); // the profile is made
+             PlayerProfileController& profile = *PlayerProfileController::find();
+             profile.amountOfInvitedPlayers = 3;
+             profile.saveToJsons();
+         },
+         [](T& t)
+         {
+             t.openScreen("Game_UI/SocialButton", "PlayerProfile");
+             t.tapAndWait("PlayerProfileCanvas/FriendshipBoost/RewardsButton");
+         },
+         [](T& t) { t.tapAndWait("PlayerProfileCanvas/CollectRewardPanel/ReferFriendReward/CollectButton"); },
+         [](T& t)
+         {
+             return t.wallet() + ", referral rewards " +
+                    std::to_string(PlayerProfileController::find()->amountOfRefferalRewardsCollected);
+         }},
         {"LevelMaxOnFloor1",
          [](T& t)
          {
