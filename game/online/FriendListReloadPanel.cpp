@@ -1,6 +1,7 @@
 #include "game/online/FriendListReloadPanel.h"
 
 #include "engine/core/ChildLookup.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/online/FriendProfilesRequest.h"
 #include "game/online/PlayerProfileController.h"
@@ -57,4 +58,17 @@ engine::Routine FriendListReloadPanel::waitForRequestToTimeOut()
     setActivationStateForPanelsInReloadProcess(false);
     if (engine::GameObject* notice = refreshErrorPanel.get())
         notice->setActive(true);
+}
+
+bool FriendListReloadPanel::addRowsUpTo(size_t count, const std::string& rowTemplate)
+{
+    engine::GameObject* content = rankingContent.get();
+    while (content && content->childCount() < count)
+    {
+        engine::GameObject* row = engine::Resources::instantiate(rowTemplate, content);
+        if (!row)
+            return false;
+        row->setName("Row" + std::to_string(content->childCount() - 1));
+    }
+    return content != nullptr;
 }

@@ -8,6 +8,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+#include <cstddef>
+#include <string>
+
 namespace engine
 {
 class Button;
@@ -35,6 +38,9 @@ protected:
     /// The tab's own objects: the list content, the reload button and its animation.
     void takeReloadObjects(engine::GameObject* content);
     engine::Routine waitForRequestToTimeOut();
+    /// Adds row objects from the template under the list content until it holds `count`, each
+    /// named "Row" + its index; false when the content or the template is missing.
+    bool addRowsUpTo(size_t count, const std::string& rowTemplate);
 
     engine::Ref<PlayerProfileController> _playerProfileController;
     engine::Ref<engine::GameObject> rankingContent;

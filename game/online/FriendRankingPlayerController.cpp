@@ -1,7 +1,6 @@
 #include "game/online/FriendRankingPlayerController.h"
 
 #include "engine/core/ChildLookup.h"
-#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -88,10 +87,7 @@ void FriendRankingPlayerController::getFriendList()
 
 void FriendRankingPlayerController::instantiatePlayerProfilePrefabs()
 {
-    engine::GameObject* content = rankingContent.get();
-    while (content && content->childCount() < _friendList.size())
-        if (!engine::Resources::instantiate(friendPanelPrefab, content))
-            return;
+    addRowsUpTo(_friendList.size(), friendPanelPrefab);
 }
 
 void FriendRankingPlayerController::onLocationButtonClicked(Location location)

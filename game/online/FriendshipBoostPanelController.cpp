@@ -1,7 +1,6 @@
 #include "game/online/FriendshipBoostPanelController.h"
 
 #include "engine/core/ChildLookup.h"
-#include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -52,13 +51,8 @@ void FriendshipBoostPanelController::initPanelComponents()
 
 void FriendshipBoostPanelController::instantiateFriendPanelPrefabs()
 {
-    PlayerProfileController* owner = _playerProfileController.get();
-    engine::GameObject* content = rankingContent.get();
-    if (!owner || !content)
-        return;
-    while (content->childCount() < owner->getFriendList().size())
-        if (!engine::Resources::instantiate(friendPanelPrefab, content))
-            break;
+    if (PlayerProfileController* owner = _playerProfileController.get())
+        addRowsUpTo(owner->getFriendList().size(), friendPanelPrefab);
     fillRows();
 }
 

@@ -29,7 +29,7 @@ protected:
     }
     std::string row(size_t i, const std::string& child) const
     {
-        return kRows + "/" + object(kRows)->child(i)->name() + "/Panel/" + child;
+        return kRows + "/Row" + std::to_string(i) + "/Panel/" + child;
     }
     size_t rowsShown() const
     {
@@ -105,9 +105,9 @@ TEST_F(FriendRankingScreenTest, AReloadRefillsBothTabsAndHidesRowsBeyondTheList)
     EXPECT_EQ(rowsShown(), 2u);
     tapOn("BoostTabButton");
     const std::string boostRows = "FriendshipBoost/Scroll View/Viewport/Content";
-    ASSERT_GE(object(boostRows)->childCount(), 1u);
-    EXPECT_EQ(screenText(boostRows + "/" + object(boostRows)->child(0)->name() + "/Panel/FriendNameText"), "Eve");
-    EXPECT_FALSE(object(boostRows)->child(1)->activeSelf());
+    EXPECT_EQ(screenText(boostRows + "/Row0/Panel/FriendNameText"), "Eve");
+    EXPECT_TRUE(shown(boostRows + "/Row0"));
+    EXPECT_FALSE(shown(boostRows + "/Row1"));
 }
 
 TEST_F(FriendRankingScreenTest, AReloadWithTheServerUnreachableAnimatesTenSecondsThenShowsTheErrorAndTheOldRows)
@@ -137,7 +137,7 @@ TEST_F(FriendRankingScreenTest, TheFriendDialogShowsTheFriendsBusinessAndOnlyIts
 {
     openBusinessWithFriends({{"Bea", 5, 1.0, 2.0, 3.0, 4.0, "D3"}});
     openRanking();
-    ASSERT_TRUE(tapOn(kRows + "/" + object(kRows)->child(0)->name()).clicked());
+    ASSERT_TRUE(tapOn(kRows + "/Row0").clicked());
     ASSERT_TRUE(shown("FriendProfilePanel"));
     EXPECT_EQ(screenText(kFriendDialog + "Header"), "Bea");
     EXPECT_EQ(picture(kFriendDialog + "Profile/ProfilePicture/ProfileImage"), "Portrait5");
@@ -160,7 +160,7 @@ TEST_F(FriendRankingScreenTest, ServerValuesPastThePortraitsAndBusinessesDrawPor
     EXPECT_EQ(screenText(row(0, "FriendNameText")), "<size=300>Eve");
     EXPECT_FALSE(object(row(0, "FriendNameText"))->getComponent<engine::Text>()->supportRichText());
     EXPECT_EQ(picture(row(0, "ProfilePicture")), "Portrait1");
-    tapOn(kRows + "/" + object(kRows)->child(0)->name());
+    tapOn(kRows + "/Row0");
     EXPECT_EQ(screenText(kFriendDialog + "Header"), "<size=300>Eve");
     EXPECT_EQ(picture(kFriendDialog + "Profile/ProfilePicture/ProfileImage"), "Portrait1");
     EXPECT_EQ(picture(kFriendDialog + "Profile/LocationDetails/LocationIcon"), "<none>");

@@ -59,6 +59,16 @@ protected:
         }
         return all;
     }
+    /// The congratulation a collect opened over the screen, closed by its button.
+    void closeCongratulations()
+    {
+        frames(engine::SceneManager::kPrepareFrames + 3);
+        ASSERT_TRUE(sceneLoaded(SceneChangeManager::kCongratulationsScene));
+        ASSERT_TRUE(tap("CongratulationsCanvas/CongratulationPanel/ExitButton").clicked());
+        gameSeconds(1.0);
+        frames(engine::SceneManager::kPrepareFrames + 3);
+        ASSERT_FALSE(sceneLoaded(SceneChangeManager::kCongratulationsScene));
+    }
     int savedCollected() { return file(SaveFileType::Player)["amountOfRefferalRewardsCollected"].get<int>(); }
     static const BoostInfo* boost(const std::string& name)
     {
@@ -110,7 +120,7 @@ TEST_P(BoostBarTest, BarSliderAndPercentageGrowFivePercentPerFriendUpToTwenty)
     EXPECT_EQ(object(rows)->childCount(), static_cast<size_t>(c.friends));
     if (c.friends > 0)
     {
-        const std::string first = rows + "/" + object(rows)->child(0)->name();
+        const std::string first = rows + "/Row0";
         EXPECT_EQ(screenText(first + "/Panel/FriendNameText"), "Friend0");
         EXPECT_EQ(picture(first + "/Panel/ProfilePicture"), "Portrait0");
         ASSERT_TRUE(tapOn(first).clicked());
@@ -161,8 +171,7 @@ TEST_F(FriendshipBoostScreenTest, ThreeInvitedPayTheFirstTwoRewardsInOrderThenWa
     EXPECT_EQ(savedCollected(), 1);
     EXPECT_TRUE(pressable(kCollect));
     EXPECT_EQ(entries(), "LS A LK LK LK LK LK LK");
-    frames(engine::SceneManager::kPrepareFrames + 3);
-    EXPECT_TRUE(sceneLoaded(SceneChangeManager::kCongratulationsScene));
+    closeCongratulations();
 
     ASSERT_TRUE(tapOn(kCollect).clicked());
     EXPECT_EQ(instantCash("1d"), 1);
@@ -204,9 +213,11 @@ TEST_F(FriendshipBoostScreenTest, TheCardSetAndChestRewardsGoToTheirOwners)
     const int epicSets = sets.grantedCardSets(CardSetRarity::EPIC);
     tapOn(kCollect);
     EXPECT_EQ(sets.grantedCardSets(CardSetRarity::EPIC), epicSets + 1);
+    closeCongratulations();
     tapOn(kCollect); // the Epic chest, opened at once into the card list
     EXPECT_EQ(savedCollected(), 4);
     EXPECT_TRUE(savedFile("CardList.dat").is_object());
+    closeCongratulations();
     tapOn(kCollect);
     ASSERT_TRUE(boost("10m1000x"));
     EXPECT_EQ(boost("10m1000x")->factor, 1000);
