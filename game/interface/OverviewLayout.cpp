@@ -10,7 +10,7 @@
 using engine::UiFactory;
 
 engine::GameObject& OverviewLayout::cardGrid(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size,
-                                             engine::Vec2 cardSize)
+                                             engine::Vec2 cardSize, const std::string& gridName)
 {
     engine::RectTransform& viewRt = UiFactory::createUiObject(parent, "Scroll View");
     UiFactory::place(viewRt, position, size);
@@ -21,7 +21,7 @@ engine::GameObject& OverviewLayout::cardGrid(engine::GameObject& parent, engine:
     viewport.gameObject().addComponent<engine::RectMask2D>();
     scroll.setViewport(&viewport);
 
-    engine::RectTransform& gridRt = UiFactory::createUiObject(viewport.gameObject(), "PanelGrid");
+    engine::RectTransform& gridRt = UiFactory::createUiObject(viewport.gameObject(), gridName);
     gridRt.setAnchors({0.f, 1.f}, {1.f, 1.f});
     gridRt.setPivot({0.5f, 1.f});
     gridRt.setSizeDelta({0.f, size.y});

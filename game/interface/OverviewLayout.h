@@ -13,9 +13,9 @@ public:
     static constexpr engine::Color kTextColor{0.1f, 0.1f, 0.1f, 1.f};
     static constexpr engine::Color kCardColor{0.85f, 0.8f, 0.7f, 1.f};
 
-    /// "Scroll View" at `position` with `size` under `parent`; returns its "Viewport/PanelGrid".
+    /// "Scroll View" at `position` with `size` under `parent`; returns its "Viewport/" + `gridName`.
     static engine::GameObject& cardGrid(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size,
-                                        engine::Vec2 cardSize);
+                                        engine::Vec2 cardSize, const std::string& gridName = "PanelGrid");
     static engine::Text& darkText(engine::GameObject& parent, const std::string& name, const std::string& value,
                                   engine::Vec2 position, engine::Vec2 size, int fontSize);
     /// An empty group object at `position` with `size`.

@@ -1,12 +1,9 @@
 #include "game/online/PlayerProfileLayout.h"
 
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
+#include "game/interface/OverviewLayout.h"
 
 using engine::UiFactory;
 
@@ -32,29 +29,7 @@ engine::SpriteRef PlayerProfileLayout::sprite(const std::string& name)
 engine::GameObject& PlayerProfileLayout::friendList(engine::GameObject& tab, engine::Vec2 position, engine::Vec2 size,
                                                     engine::Vec2 rowSize)
 {
-    engine::RectTransform& viewRt = UiFactory::createUiObject(tab, "Scroll View");
-    UiFactory::place(viewRt, position, size);
-    engine::ScrollRect& scroll = viewRt.gameObject().addComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
-    engine::RectTransform& viewport = UiFactory::createStretched(viewRt.gameObject(), "Viewport");
-    viewport.gameObject().addComponent<engine::RectMask2D>();
-    scroll.setViewport(&viewport);
-    engine::RectTransform& listRt = UiFactory::createUiObject(viewport.gameObject(), "Content");
-    listRt.setAnchors({0.f, 1.f}, {1.f, 1.f});
-    listRt.setPivot({0.5f, 1.f});
-    listRt.setSizeDelta({0.f, size.y});
-    listRt.setAnchoredPosition({0.f, 0.f});
-    auto& layout = listRt.gameObject().addComponent<engine::GridLayoutGroup>();
-    layout.cellSize = rowSize;
-    layout.spacing = {0.f, 12.f};
-    layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout.constraintCount = 1;
-    layout.childAlignment = engine::TextAnchor::UpperCenter;
-    listRt.gameObject().addComponent<engine::ContentSizeFitter>().verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll.setContent(&listRt);
-    return listRt.gameObject();
+    return OverviewLayout::cardGrid(tab, position, size, rowSize, "Content");
 }
 
 void PlayerProfileLayout::reloadParts(engine::GameObject& tab, engine::Vec2 reloadAt, engine::Vec2 listAt)
