@@ -35,6 +35,9 @@ protected:
         respond(std::string(kFriends) + "/", std::move(answer));
         const size_t before = requestsOf(kFriends).size();
         FriendProfilesRequest& form = *FriendProfilesRequest::GetInstance();
+        // The start's own request may still await its answer on a loaded machine: a request while
+        // one runs is refused.
+        ASSERT_TRUE(stepUntil([&] { return !form.requestRunning(); }));
         form.requestAllPlayerProfilesFromFriends();
         ASSERT_TRUE(stepUntil([&] { return requestsOf(kFriends).size() > before && !form.requestRunning(); }));
         frames(1);

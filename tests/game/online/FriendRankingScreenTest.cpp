@@ -98,9 +98,7 @@ TEST_F(FriendRankingScreenTest, AReloadRefillsBothTabsAndHidesRowsBeyondTheList)
     openRanking();
     respond(std::string(kFriends) + "/", friendsAnswer({{"Eve", 4, 7.0}}));
     ASSERT_TRUE(tapOn("FriendRanking/ReloadButton").clicked());
-    ASSERT_TRUE(waitForRequests(kFriends, 2));
-    frames(2);
-    EXPECT_FALSE(shown("FriendRanking/RefreshAnimation"));
+    ASSERT_TRUE(stepUntil([] { return !shown("FriendRanking/RefreshAnimation"); }));
     EXPECT_EQ(ranking(), (std::vector<std::string>{"Eve 7/s #1", own() + " 0/s #2"}));
     EXPECT_EQ(rowsShown(), 2u);
     tapOn("BoostTabButton");
@@ -176,5 +174,20 @@ TEST_F(FriendRankingScreenTest, TheInformationToggleShowsThenHides)
     EXPECT_TRUE(shown("FriendRanking/InformationPanel"));
     tapOn("FriendRanking/InfoButton");
     EXPECT_FALSE(shown("FriendRanking/InformationPanel"));
+}
+
+TEST_F(FriendRankingScreenTest, AfterAnUpdatedUploadTheRankingTabOpensOnNewYorkAgain)
+{
+    respond("create_player_profile/", LoopbackResponse::json(R"({"status":"updated"})"));
+    openBusinessWithFriends({{"Bea", 2, 5.0, 1.0}});
+    openRanking(); // its start uploads the own profile, answered "updated"
+    ASSERT_TRUE(stepUntil([&] { return controller().profileHasBeenUpdated; }));
+    tapOn(kCities + "ChicagoButton");
+    EXPECT_EQ(colour(kCities + "ChicagoButton"), kWhite);
+    tapOn("BoostTabButton");
+    tapOn("RankingTabButton");
+    EXPECT_EQ(colour(kCities + "NewYorkButton"), kWhite);
+    EXPECT_EQ(colour(kCities + "ChicagoButton"), kGrey);
+    EXPECT_EQ(ranking(), (std::vector<std::string>{"Bea 5/s #1", own() + " 0/s #2"}));
 }
 } // namespace

@@ -131,7 +131,9 @@ TEST_P(BoostBarTest, BarSliderAndPercentageGrowFivePercentPerFriendUpToTwenty)
 
 INSTANTIATE_TEST_SUITE_P(FriendCounts, BoostBarTest,
                          ::testing::Values(BarCase{0, 0.f, "0%"}, BarCase{1, 0.05f, "5%"}, BarCase{12, 0.6f, "60%"},
-                                           BarCase{20, 1.f, "100%"}, BarCase{25, 1.f, "100%"}));
+                                           BarCase{20, 1.f, "100%"}, BarCase{25, 1.f, "100%"}),
+                         [](const ::testing::TestParamInfo<BarCase>& param)
+                         { return "Friends" + std::to_string(param.param.friends); });
 
 TEST_F(FriendshipBoostScreenTest, OfflineAnInviteShowsTheErrorNoticeAndNoInviteView)
 {

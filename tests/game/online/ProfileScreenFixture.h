@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/SceneChangeManager.h"
+#include "game/online/FriendProfilesRequest.h"
 
 #include <string>
 #include <vector>
@@ -53,7 +54,9 @@ protected:
     {
         respond(std::string(kFriends) + "/", friendsAnswer(friends, invited));
         openBusiness();
-        ASSERT_TRUE(waitForRequests(kFriends, 1));
+        FriendProfilesRequest* request = FriendProfilesRequest::GetInstance();
+        ASSERT_TRUE(request);
+        ASSERT_TRUE(stepUntil([&] { return request->isFriendRequestCompleted() && !request->requestRunning(); }));
         ASSERT_EQ(controller().getFriendList().size(), friends.size());
     }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/interface/ScreenshotChecks.h"
+#include "support/CaseName.h"
 #include "support/CasePrinter.h"
 
 namespace
@@ -175,7 +176,9 @@ TEST_P(FurthestBusinessTest, TheProfileTabShowsTheFurthestBusinessAndTheCitiesRe
 INSTANTIATE_TEST_SUITE_P(Businesses, FurthestBusinessTest,
                          ::testing::Values(FurthestCase{"D2", "8", "Chicago", {true, true, false, false}},
                                            FurthestCase{"F3", "15", "Hollywood", {true, true, true, false}},
-                                           FurthestCase{"A1", "1", "New York", {true, false, false, false}}));
+                                           FurthestCase{"A1", "1", "New York", {true, false, false, false}}),
+                         [](const ::testing::TestParamInfo<FurthestCase>& param)
+                         { return testsupport::caseName(param.param.sceneId); });
 
 TEST_F(ProfileScreenTest, TheChooserOpensOnTheProfilesPortraitAndAnUnchangedCloseWritesNothing)
 {
@@ -265,11 +268,9 @@ TEST_F(ProfileScreenTest, ATakenNameShowsTheNoticeAndPutsTheOldNameBack)
 {
     openProfileTab();
     const std::string name = controller().getPlayerProfile()->name;
-    const size_t uploads = requestsOf(kUploads).size();
     respond("create_player_profile/", LoopbackResponse::json(R"({"status":"duplicate_key"})"));
     rename("Z");
-    ASSERT_TRUE(waitForRequests(kUploads, uploads + 1));
-    EXPECT_TRUE(shown("NameAlreadyExistsPanel"));
+    ASSERT_TRUE(stepUntil([] { return shown("NameAlreadyExistsPanel"); }));
     EXPECT_EQ(nameField().text(), name);
     EXPECT_EQ(controller().getPlayerProfile()->name, name);
     tapOn("NameAlreadyExistsPanel/Panel/CloseButton");
@@ -290,5 +291,16 @@ TEST_F(ProfileScreenTest, WithoutAUserIdTheNameFieldAndThePortraitTakeNoInput)
     frames(2);
     EXPECT_EQ(nameField().text(), "");
     EXPECT_TRUE(file(SaveFileType::Player).is_null());
+}
+
+TEST_F(ProfileScreenTest, TheBackKeyWithTheChooserOpenClosesTheScreenAndKeepsTheTappedPortraitInMemory)
+{
+    openProfileTab();
+    openChooser();
+    tapOn(tile(0));
+    pressBack();
+    EXPECT_FALSE(sceneLoaded(kScreen));
+    EXPECT_EQ(controller().getPlayerProfile()->pictureIndex, 0);
+    EXPECT_EQ(savedProfile()["pictureIndex"], 1);
 }
 } // namespace
