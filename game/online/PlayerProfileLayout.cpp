@@ -73,6 +73,9 @@ engine::Text& PlayerProfileLayout::plainText(engine::GameObject& parent, const s
 {
     engine::Text& text = DialogLayout::darkText(parent, name, position, size, fontSize, alignment);
     text.setSupportRichText(false);
+    // A name of up to 30 characters shrinks until it fits its rectangle.
+    text.setResizeTextRange(kLeastFontSize, fontSize);
+    text.setResizeTextForBestFit(true);
     return text;
 }
 

@@ -14,6 +14,7 @@ class PlayerProfileLayout
 {
 public:
     static constexpr engine::Color kRowColor{0.85f, 0.8f, 0.7f, 1.f};
+    static constexpr int kLeastFontSize = 16;
 
     /// "Scroll View" at `position` with `size`; returns its "Viewport/Content", a column of rows.
     static engine::GameObject& friendList(engine::GameObject& tab, engine::Vec2 position, engine::Vec2 size,
@@ -23,7 +24,8 @@ public:
     static void reloadParts(engine::GameObject& tab, engine::Vec2 reloadAt, engine::Vec2 listAt);
     /// "CityInformations", "LocationInformations" and "TotalIdleCash" from `top` downwards.
     static void progressBlocks(engine::GameObject& content, float top);
-    /// A dark text that shows what it is given as typed: no rich-text tags are read.
+    /// A dark text that shows what it is given as typed (no rich-text tags are read), made smaller
+    /// down to kLeastFontSize where it would not fit.
     static engine::Text& plainText(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                                    engine::Vec2 size, int fontSize,
                                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
