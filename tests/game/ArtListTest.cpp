@@ -1,24 +1,19 @@
 // The art list in assets/ART.md against the game: every sprite path a registered scene or template
 // shows is listed, and each listed path says truly whether its file exists; every clip the game
 // plays has a sound file that is audible and short.
-#include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Tintable.h"
-#include "engine/input/InputModule.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "support/EngineFixture.h"
+#include "support/GameScenes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -168,40 +163,15 @@ double longestClipSeconds(const std::string& clip)
     return clip.find("Music") != std::string::npos ? 30.0 : 3.0;
 }
 
-std::vector<std::string> gameScenes()
-{
-    std::vector<std::string> names;
-    for (const std::string& name : engine::SceneManager::registeredScenes())
-        if (name.rfind("Test", 0) != 0 && name.rfind("NavTest", 0) != 0)
-            names.push_back(name);
-    return names;
-}
-
-class ArtRun : public testsupport::EngineFixture
+class ArtRun : public testsupport::GameSceneFixture
 {
 protected:
-    void SetUp() override
-    {
-        engine::AudioModule::installSilent(*engine);
-        engine->addModule<engine::PhysicsModule>();
-        engine->addModule<engine::InputModule>();
-        engine::RendererOptions options;
-        options.mode = engine::RenderMode::Headless;
-        engine->addModule<engine::Renderer>(options).open();
-    }
     /// Runs the scene as the smoke test does (a dialog over the first business) and gathers what
     /// it holds after loading and every half second of three.
     Requested run(const std::string& name)
     {
         Requested requested;
-        const bool standsAlone = name.rfind("Scene_", 0) == 0 || name == "StartScene" || name == "EmptyScene";
-        if (!standsAlone)
-        {
-            engine->scenes().loadScene("Scene_A1");
-            frames(engine::SceneManager::kPrepareFrames + 2);
-        }
-        engine->scenes().loadScene(name, standsAlone ? engine::LoadSceneMode::Single : engine::LoadSceneMode::Additive);
-        frames(engine::SceneManager::kPrepareFrames + 1);
+        openAsThePlayerDoes(name);
         for (int step = 0; step <= 6; ++step)
         {
             requested.collect(engine->scenes());
@@ -239,14 +209,8 @@ TEST_P(ArtOfEveryScene, ListsEverySpriteTheSceneShowsAndHasEveryClipItPlays)
         EXPECT_EQ(soundFileFault(clip, longestClipSeconds(clip)), "") << clip;
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, ArtOfEveryScene, ::testing::ValuesIn(gameScenes()),
-                         [](const ::testing::TestParamInfo<std::string>& scene)
-                         {
-                             std::string name = scene.param;
-                             for (char& c : name)
-                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Game, ArtOfEveryScene, ::testing::ValuesIn(testsupport::gameScenes()),
+                         testsupport::sceneCaseName);
 
 TEST_F(ArtRun, ListsEverySpriteOfEveryTemplate)
 {
