@@ -32,6 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -148,12 +149,23 @@ void BM_LateGameBusinessFrame(benchmark::State& state)
         state.counters["xReferenceFrame"] = frame / g_referenceFrameSeconds;
 }
 
+/// The process's resident memory in megabytes (Linux), 0 where /proc does not tell it.
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
 void BM_DrawnLateGameBusinessFrameOffscreen(benchmark::State& state)
 {
     HeadlessGame game(engine::RenderMode::Offscreen);
     makeLateGame(game);
     for (auto _ : state)
         game.engine->step(kFrame);
+    state.counters["residentMB"] = residentMegabytes();
 }
 
 /// Stage 1 offers the payment, stage 2 runs the countdown with its bar and buttons.
@@ -206,9 +218,10 @@ void BM_MapSceneFrame(benchmark::State& state)
         game.engine->step(kFrame);
 }
 
+/// Headless (range 0) or with every frame drawn offscreen (range 1), where the art is rasterised.
 void BM_StartUpToFirstFrameOfSceneA1(benchmark::State& state)
 {
-    HeadlessGame game;
+    HeadlessGame game(state.range(0) ? engine::RenderMode::Offscreen : engine::RenderMode::Headless);
     game.open("Scene_A1"); // the saves exist and name A1 as the active scene
     for (auto _ : state)
     {
@@ -287,7 +300,7 @@ BENCHMARK(BM_DrawnLateGameBusinessFrameOffscreen)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FrameWithBlockadeShowing)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneHourOfGameTimeAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MapSceneFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartUpToFirstFrameOfSceneA1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstFrameOfSceneA1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAllFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelBuyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OfflineEarningsAfter30Days)->Unit(benchmark::kMicrosecond);

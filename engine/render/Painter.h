@@ -23,8 +23,16 @@ class Painter
 public:
     virtual ~Painter() = default;
     virtual Vec2 screenSize() const = 0;
-    /// The texture of a sprite path (the PNG file assets/<path>.png); empty when there is no such file.
+    /// The texture of a sprite path (the file assets/<path>.png, else assets/<path>.svg at the size
+    /// the document gives); empty when there is no such file.
     virtual TextureInfo texture(const std::string& path) = 0;
+    /// The texture of a sprite path to be drawn about `drawnPixels` large: a vector sprite is
+    /// rasterised for that size (a zero size: its own); a picture is the same texture at any size.
+    virtual TextureInfo textureAt(const std::string& path, Vec2 drawnPixels)
+    {
+        (void)drawnPixels;
+        return texture(path);
+    }
     /// White text in the DejaVu font at that pixel size, for tinting through vertex colours.
     virtual TextureInfo textTexture(const std::string& text, int pixelSize) = 0;
     /// Fills the upright rectangle (screen points) with one colour, its corners rounded to that

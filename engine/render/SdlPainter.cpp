@@ -1,6 +1,7 @@
 #include "engine/render/SdlPainter.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/LocalImages.h"
@@ -132,6 +133,13 @@ TextureInfo SdlPainter::remember(Entry& entry, SDL_Texture* texture)
 
 TextureInfo SdlPainter::texture(const std::string& path)
 {
+    return textureAt(path, {});
+}
+
+TextureInfo SdlPainter::textureAt(const std::string& path, Vec2 drawnPixels)
+{
+    if (auto vector = _vectors.find(path); vector != _vectors.end())
+        return rasterTexture(path, vector->second, drawnPixels);
     auto [it, inserted] = _sprites.try_emplace(path);
     if (!inserted)
         return it->second.info;
@@ -140,16 +148,72 @@ TextureInfo SdlPainter::texture(const std::string& path)
     // Paths name files under assets/ only: one that climbs out of it is treated as missing.
     if (path.empty() || path.find("..") != std::string::npos)
         return it->second.info;
-    std::filesystem::path file = Resources::assetsDir() / (path + ".png");
+    const std::filesystem::path base = Resources::assetsDir() / path;
+    std::filesystem::path png = base, svg = base;
+    png += ".png";
+    svg += ".svg";
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return {};
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (std::filesystem::is_regular_file(png, ec))
+    {
+        SDL_Surface* surface = IMG_Load(png.string().c_str());
+        if (!surface)
+            return Log::warning("not a picture: " + png.string() + ": " + IMG_GetError()), TextureInfo{};
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        SDL_FreeSurface(surface);
+        return remember(it->second, texture);
+    }
+    if (!std::filesystem::is_regular_file(svg, ec))
+        return Log::info("no art for the sprite " + path + ": drawn as a placeholder"), TextureInfo{};
+    std::optional<SvgArt> art = SvgArt::load(svg);
+    if (!art)
+        return Log::warning("not an SVG document with a size: " + svg.string()), TextureInfo{};
+    _sprites.erase(it);
+    VectorSprite& sprite = _vectors.emplace(path, VectorSprite{std::move(*art), {}}).first->second;
+    return rasterTexture(path, sprite, drawnPixels);
+}
+
+TextureInfo SdlPainter::rasterTexture(const std::string& path, VectorSprite& sprite, Vec2 drawnPixels)
+{
+    const bool drawnSize = drawnPixels.x > 0.f && drawnPixels.y > 0.f;
+    const PixelSize size = SvgArt::rasterSize(drawnSize ? drawnPixels : sprite.art.size());
+    const uint64_t key = static_cast<uint64_t>(size.width) << 32 | static_cast<uint32_t>(size.height);
+    auto [it, inserted] = sprite.rasters.try_emplace(key);
+    it->second.lastUsed = _frame;
+    if (!inserted)
+        return it->second.info;
+    SDL_Surface* surface = sprite.art.rasterise(size);
     if (!surface)
-        return {};
+        return Log::warning("cannot rasterise the SVG of the sprite " + path + ": " + IMG_GetError()), TextureInfo{};
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
-    return remember(it->second, texture);
+    if (texture)
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    TextureInfo info = remember(it->second, texture);
+    if (sprite.rasters.size() > kRastersPerSprite)
+        dropLeastRecentRaster(sprite, key);
+    return info;
+}
+
+void SdlPainter::dropLeastRecentRaster(VectorSprite& sprite, uint64_t keep)
+{
+    auto oldest = sprite.rasters.end();
+    for (auto it = sprite.rasters.begin(); it != sprite.rasters.end(); ++it)
+        if (it->first != keep && (oldest == sprite.rasters.end() || it->second.lastUsed < oldest->second.lastUsed))
+            oldest = it;
+    if (oldest == sprite.rasters.end())
+        return;
+    if (oldest->second.texture)
+    {
+        _byId.erase(oldest->second.info.id);
+        SDL_DestroyTexture(oldest->second.texture);
+    }
+    sprite.rasters.erase(oldest);
+}
+
+size_t SdlPainter::cachedRasterCount(const std::string& path) const
+{
+    auto vector = _vectors.find(path);
+    return vector == _vectors.end() ? 0 : vector->second.rasters.size();
 }
 
 TextureInfo SdlPainter::localTexture(Entry& entry, const std::string& path)

@@ -1,13 +1,14 @@
 #pragma once
 // Painter on an SDL_Renderer (a window's or a software renderer on a surface). It owns the
-// textures it creates: sprite PNGs loaded with SDL2_image by path (a path without a file is
-// remembered as missing), pictures loaded by LocalImages, and text and rounded-corner textures
-// kept while they are in use. Upright one-colour quads are filled or copied as rectangles: a
-// software renderer fills and blits a rectangle far faster than it rasterises two triangles, and
-// an opaque fill is faster still than a blended one. Where the renderer draws into a surface the
-// painter is given, opaque fills are written into it directly: SDL's own fill stores past the
-// cache, and every shape blended over a filled one then waits for memory.
+// textures it creates: sprite PNGs and SVGs loaded with SDL2_image by path (an SVG rasterised once
+// per drawn size and kept; a path without a file logged once and remembered as missing), pictures loaded by
+// LocalImages, and text and rounded-corner textures kept while they are in use. Upright one-colour quads are filled or
+// copied as rectangles: a software renderer fills and blits a rectangle far faster than it rasterises two triangles,
+// and an opaque fill is faster still than a blended one. Where the renderer draws into a surface the painter is given,
+// opaque fills are written into it directly: SDL's own fill stores past the cache, and every shape blended over a
+// filled one then waits for memory.
 #include "engine/render/Painter.h"
+#include "engine/render/SvgArt.h"
 
 #include <SDL_rect.h>
 
@@ -42,6 +43,7 @@ public:
 
     Vec2 screenSize() const override;
     TextureInfo texture(const std::string& path) override;
+    TextureInfo textureAt(const std::string& path, Vec2 drawnPixels) override;
     TextureInfo textTexture(const std::string& text, int pixelSize) override;
     /// The straight parts are filled as rectangles and the four corners copied from a kept white
     /// disc texture of the radius, tinted for the copy; corners wider than kLargestCorner are left
@@ -52,6 +54,10 @@ public:
     void setClip(const std::optional<Rect>& clip) override;
 
     size_t cachedTextCount() const { return _texts.size(); }
+    /// The rasters kept of the vector sprite at the path.
+    size_t cachedRasterCount(const std::string& path) const;
+    /// A vector sprite keeps this many rasters; the least recently drawn goes first.
+    static constexpr size_t kRastersPerSprite = 4;
     size_t cachedCornerCount() const { return _corners.size(); }
     static constexpr int kLargestCorner = 512;
 
@@ -63,6 +69,14 @@ private:
         int64_t lastUsed = 0;
     };
     TextureInfo remember(Entry& entry, SDL_Texture* texture);
+    struct VectorSprite
+    {
+        SvgArt art;
+        std::unordered_map<uint64_t, Entry> rasters; // by PixelSize packed as width << 32 | height
+    };
+    /// The raster of the vector sprite for the drawn size, made on first use.
+    TextureInfo rasterTexture(const std::string& path, VectorSprite& sprite, Vec2 drawnPixels);
+    void dropLeastRecentRaster(VectorSprite& sprite, uint64_t keep);
     /// A texture of a picture loaded by LocalImages.
     TextureInfo localTexture(Entry& entry, const std::string& path);
     template <class Map> void evictUnused(Map& entries, size_t hardLimit);
@@ -70,6 +84,7 @@ private:
     SDL_Renderer* _renderer;
     SDL_Surface* _target;
     std::unordered_map<std::string, Entry> _sprites;
+    std::unordered_map<std::string, VectorSprite> _vectors;
     std::unordered_map<std::string, Entry> _texts;
     std::unordered_map<int, Entry> _corners;
     std::unordered_map<int, SDL_Texture*> _byId;

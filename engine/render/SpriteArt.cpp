@@ -98,7 +98,11 @@ void SpriteArt::drawSolid(Painter& painter, const Quad& quad, Color color)
 
 void SpriteArt::draw(Painter& painter, const Sprite& sprite, const Quad& quad, Color tint, bool labelled)
 {
-    TextureInfo texture = painter.texture(sprite.texturePath);
+    // A part of a texture (a sheet's cell) is cut in the texture's own pixels; a whole one is
+    // rasterised at the size it is drawn.
+    const bool part = sprite.rect.width > 0.f && sprite.rect.height > 0.f;
+    TextureInfo texture = part ? painter.texture(sprite.texturePath)
+                               : painter.textureAt(sprite.texturePath, {quad.width(), quad.height()});
     if (!texture)
         return drawPlaceholder(painter, sprite.texturePath, quad, tint, labelled);
     Vec2 uv0, uv1;

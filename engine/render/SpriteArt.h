@@ -1,5 +1,5 @@
 #pragma once
-// Drawing a sprite over a quad: the sprite's texture where its PNG exists, otherwise placeholder
+// Drawing a sprite over a quad: the sprite's texture where its PNG or SVG exists, otherwise placeholder
 // art: a rounded shape in a colour taken from the texture path (the same path always gives the same
 // colour) with a short label naming it: small (at most a quarter of the shape's height), clipped to
 // the shape, and left out where the caller shows a text of its own there.
