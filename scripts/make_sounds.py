@@ -104,12 +104,6 @@ def unlock():
                (0.12, tone(B4 * 2, 0.5, decay=5), 0.6))
 
 
-def chest():
-    creak = tone(180, 0.45, attack=0.05, decay=3, harmonics=(1, 0.6, 0.4, 0.3), bend=0.6)
-    return mix((0, creak, 0.5), (0.4, noise(0.15, decay=25, smooth=0.6), 0.5),
-               (0.45, arpeggio([E5, G5, C6], 0.07, 0.5, decay=5), 0.8))
-
-
 def bang():
     return mix((0, noise(0.6, decay=9, smooth=0.2, seed=3), 1.0), (0, tone(70, 0.4, decay=10, bend=-0.5), 0.8))
 
