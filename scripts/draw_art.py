@@ -451,9 +451,20 @@ def skill_icons():
                                                    + poly([(50, 18), (80, 54), (62, 54), (62, 82), (38, 82), (38, 54), (20, 54)], LAMP)))
 
 
+def effects():
+    """The floor's unlock: brick chunks that fly off and a puff of dust."""
+    chunks = [[(6, 10), (28, 4), (31, 24), (12, 31)], [(4, 14), (20, 5), (32, 16), (22, 32), (7, 27)],
+              [(8, 6), (30, 9), (26, 30), (5, 24)]]
+    for i, points in enumerate(chunks, 1):
+        save("SceneElements_Effects/debris_%d" % i, 36, 36, poly(points, BRICK if i != 2 else TERRA))
+    puff = "".join(circle(x, y, r, CREAM) for x, y, r in ((40, 70, 26), (80, 70, 26), (60, 50, 30), (60, 80, 24)))
+    save("SceneElements_Effects/poof", 120, 120, puff + circle(60, 64, 14, CREAM).replace('/>', ' stroke="none"/>'))
+
+
 def main():
     for scene, (wall, walld) in WALLS.items():
         business_scene(scene, wall, walld)
+    effects()
     figures()
     families()
     skill_icons()

@@ -214,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Game, ArtOfEveryScene, ::testing::ValuesIn(testsupport:
 
 TEST_F(ArtRun, ListsEverySpriteOfEveryTemplate)
 {
-    engine->scenes().loadScene(engine::SceneManager::buildList().front());
-    frames(1);
+    // A business registers the templates of its effects when it is built.
+    openAsThePlayerDoes("Scene_A1");
     Requested requested;
     for (const std::string& path : engine::Resources::templatePaths())
     {

@@ -6,11 +6,11 @@
 
 #include "engine/anim/ParentConstraint.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteArt.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/CardPanelController.h"
 #include "support/ScopedScene.h"
+#include "support/ui/ScreenCheck.h"
 #include "support/ui/UiTestBed.h"
 #include "tests/game/simulation/BusinessSceneFixture.h"
 
@@ -253,16 +253,15 @@ TEST_F(CardPanelTest, TheLevelUpDialogOpensTheCardsOfItsStage)
 }
 
 // The screen as drawn: the grid's locked and framed cells and the active-card area show their
-// placeholder art where their rectangles are.
+// art where their rectangles are.
 TEST_F(CardPanelTest, TheScreenshotShowsTheGridAndTheActiveCardWhereTheyStand)
 {
     ownTheCards();
     openBusiness();
     openCards();
     frames(1);
-    const std::filesystem::path file = dataDir.path() / "cards.png";
-    ASSERT_TRUE(engine->module<engine::Renderer>()->writePng(file));
-    const engine::test::PngPixels shot(file);
+    const auto pixels = engine::test::shootScreen(*engine->module<engine::Renderer>(), dataDir.path() / "cards.png");
+    const engine::test::PngPixels& shot = *pixels;
     ASSERT_TRUE(shot.loaded());
     struct Spot
     {
@@ -279,13 +278,7 @@ TEST_F(CardPanelTest, TheScreenshotShowsTheGridAndTheActiveCardWhereTheyStand)
     for (const Spot& spot : spots)
     {
         SCOPED_TRACE(spot.path);
-        engine::RectTransform* rt = engine::GameObject::find(spot.path)->getComponent<engine::RectTransform>();
-        const engine::Vec2 point = rt->localToScreen(rt->rect().center() + spot.offset);
-        const engine::Color seen = shot.at(point.x, point.y);
-        const engine::Color expected = engine::SpriteArt::placeholderColor(spot.sprite);
-        EXPECT_TRUE(engine::test::near(seen, expected, 0.03f))
-            << point.x << "," << point.y << ": " << seen.r << " " << seen.g << " " << seen.b << " instead of "
-            << expected.r << " " << expected.g << " " << expected.b;
+        EXPECT_GT(engine::test::spriteShareAt(shot, spot.path, spot.sprite, spot.offset), 0.9);
     }
 }
 } // namespace

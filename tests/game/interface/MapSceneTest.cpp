@@ -5,7 +5,6 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
-#include "engine/render/SpriteArt.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/CoinChanger.h"
@@ -20,6 +19,7 @@
 #include "game/progression/SkillTreeManager.h"
 #include "game/progression/SkillTreePanelController.h"
 #include "support/CasePrinter.h"
+#include "support/ui/ScreenCheck.h"
 #include "support/ui/UiTestBed.h"
 
 #include <filesystem>
@@ -135,26 +135,21 @@ TEST_F(MapSceneTest, TheDrawnMapShowsTheSaleWhiteAndTheLockedGreyWhereTheirButto
 {
     openBusiness();
     openMap();
-    const std::filesystem::path file = dataDir.path() / "map.png";
-    ASSERT_TRUE(engine->module<engine::Renderer>()->writePng(file).ok);
-    engine::test::PngPixels shot(file);
-    const engine::Color locked = engine::SpriteArt::placeholderColor("Map/Locked");
-    const engine::Color grey{locked.r * 0.5377358f, locked.g * 0.5377358f, locked.b * 0.5377358f, 1.f};
-    // The left edge band of a button, clear of its picture, name and price.
-    auto share = [&](const std::string& id, engine::Color expected)
+    const auto pixels = engine::test::shootScreen(*engine->module<engine::Renderer>(), dataDir.path() / "map.png");
+    const engine::test::PngPixels& shot = *pixels;
+    const engine::Color untinted = engine::Color::white(), grey{0.5377358f, 0.5377358f, 0.5377358f, 1.f};
+    // The share of a button's rectangle that shows the locked art in that tint. Its picture, name and
+    // price cover much of the house; the wrong tint matches next to nothing of it.
+    auto share = [&](const std::string& id, engine::Color tint)
     {
         const engine::Rect area =
             engine::GameObject::find(button(id))->getComponent<engine::RectTransform>()->worldQuad().bounds();
-        const float x0 = area.x + 3.f, x1 = area.x + area.width * 0.15f;
-        const float y0 = area.y + area.height * 0.5f, y1 = area.y + area.height * 0.7f;
-        const int all = shot.count(x0, y0, x1, y1, [](engine::Color) { return true; });
-        const int hits =
-            shot.count(x0, y0, x1, y1, [&](engine::Color c) { return engine::test::near(c, expected, 0.03f); });
-        return all == 0 ? 0.0 : static_cast<double>(hits) / all;
+        return engine::test::spriteShare(shot, area, "Map/Locked", tint, {});
     };
-    EXPECT_GT(share("B1", locked), 0.8) << "B1 for sale: the locked picture, untinted";
-    EXPECT_GT(share("D1", grey), 0.8) << "D1 locked: the same picture, grey";
-    EXPECT_LT(share("D1", locked), 0.2);
+    EXPECT_GT(share("B1", untinted), 0.2) << "B1 for sale: the locked picture, untinted";
+    EXPECT_LT(share("B1", grey), 0.05);
+    EXPECT_GT(share("D1", grey), 0.4) << "D1 locked: the same picture, grey";
+    EXPECT_LT(share("D1", untinted), 0.05);
 }
 
 // One save with its own cash and idle cash in every city (A1, the open business of a new game,

@@ -4,7 +4,6 @@
 #include "RewardsFixture.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteArt.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/IDailyQuestManager.h"
 #include "game/foundation/IPosterCardSets.h"
@@ -12,6 +11,7 @@
 #include "game/rewards/ChestManager.h"
 #include "game/rewards/ChestPanelController.h"
 #include "game/simulation/ICardManager.h"
+#include "support/ui/ScreenCheck.h"
 #include "support/ui/UiTestBed.h"
 
 #include <gtest/gtest.h>
@@ -84,23 +84,16 @@ protected:
     std::unique_ptr<engine::test::PngPixels> screenshot(const std::string& name)
     {
         frames(1);
-        const std::filesystem::path file = dataDir.path() / name;
-        if (!engine->module<engine::Renderer>()->writePng(file))
-            return nullptr;
-        return std::make_unique<engine::test::PngPixels>(file);
+        return engine::test::shootScreen(*engine->module<engine::Renderer>(), dataDir.path() / name);
     }
-    /// Whether the screenshot shows the sprite's placeholder colour at `offset` design units from
-    /// the centre of the object's rectangle.
+    /// Whether the screenshot shows the sprite drawn over the object's rectangle at `offset` design
+    /// units from its centre.
     static bool showsAt(const engine::test::PngPixels& shot, const std::string& path, engine::Vec2 offset,
                         const std::string& sprite)
     {
-        engine::RectTransform* rt = engine::GameObject::find(path)->getComponent<engine::RectTransform>();
-        const engine::Vec2 point = rt->localToScreen(rt->rect().center() + offset);
-        const engine::Color seen = shot.at(point.x, point.y), expected = engine::SpriteArt::placeholderColor(sprite);
-        EXPECT_TRUE(engine::test::near(seen, expected, 0.03f))
-            << path << " at " << point.x << "," << point.y << ": " << seen.r << " " << seen.g << " " << seen.b
-            << " instead of " << expected.r << " " << expected.g << " " << expected.b;
-        return engine::test::near(seen, expected, 0.03f);
+        const double share = engine::test::spriteShareAt(shot, path, sprite, offset);
+        EXPECT_GT(share, 0.9) << path << " shows " << sprite;
+        return share > 0.9;
     }
 
     OpenChestsQuest quest;
@@ -262,8 +255,11 @@ TEST_F(ChestsTest, WithoutCardsToDrawTheChestStays)
     openInventory();
     auto shot = screenshot("chest-inventory.png");
     ASSERT_TRUE(shot && shot->loaded());
-    EXPECT_TRUE(showsAt(*shot, std::string(kInventory) + "ChestPrefab/Rarity0", {-180.f, 180.f},
-                        "ChestInventory/chest_common"));
+    // The chest's art fills the middle of its square; every flat part of it shows.
+    const std::string common = std::string(kInventory) + "ChestPrefab/Rarity0";
+    EXPECT_GT(engine::test::spriteShare(*shot, engine::test::screenRect(common), "ChestInventory/chest_common",
+                                        engine::Color::white(), {}),
+              0.9);
     tapChestAndWait();
     EXPECT_EQ(chests().chestsOf(ChestInfo::Common), 1);
     EXPECT_FALSE(sceneLoaded(ChestInventoryController::kChestSceneName));

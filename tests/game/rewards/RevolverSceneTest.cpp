@@ -4,7 +4,6 @@
 // panel, a spin left pending by a kill, and what the saves keep.
 #include "game/rewards/RevolverFixture.h"
 
-#include "engine/render/SpriteArt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/IBoostManager.h"
@@ -16,7 +15,6 @@
 namespace
 {
 using engine::PlayerPrefs;
-using engine::SpriteArt;
 
 class RevolverSceneTest : public RevolverFixture
 {
@@ -350,18 +348,14 @@ TEST_F(RevolverSceneTest, TheScreenShowsTheButtonsOfIdleAndAimingWhereTheirRecta
     setBossMoney(300);
     openRevolver();
     frames(1);
-    const engine::Color buyColour = SpriteArt::placeholderColor("Sprites/Revolver/BuyButton");
-    const engine::Color shootColour = SpriteArt::placeholderColor("Sprites/Revolver/ShootButton");
-    EXPECT_GT(colourShare(at("BuyButton1x"), buyColour), 0.5);
-    EXPECT_GT(colourShare(at("BuyButtonHalfPrice"), SpriteArt::placeholderColor("Sprites/Revolver/BuyButtonHalfPrice")),
-              0.5);
+    EXPECT_GT(spriteShare(at("BuyButton1x"), "Sprites/Revolver/BuyButton"), 0.5);
+    EXPECT_GT(spriteShare(at("BuyButtonHalfPrice"), "Sprites/Revolver/BuyButtonHalfPrice"), 0.5);
     buy();
     frames(1);
-    EXPECT_GT(colourShare(at("ShootButton"), shootColour), 0.5);
-    EXPECT_LT(colourShare(at("ShootButton"), buyColour), 0.05);
+    EXPECT_GT(spriteShare(at("ShootButton"), "Sprites/Revolver/ShootButton"), 0.5);
+    EXPECT_LT(spriteShare(at("ShootButton"), "Sprites/Revolver/BuyButton"), 0.05);
     shoot(100);
     frames(1);
-    EXPECT_GT(colourShare(at("RewardPanel/RewardImage"), SpriteArt::placeholderColor("Sprites/Revolver/PowerUpX2_1")),
-              0.5);
+    EXPECT_GT(spriteShare(at("RewardPanel/RewardImage"), "Sprites/Revolver/PowerUpX2_1"), 0.5);
 }
 } // namespace

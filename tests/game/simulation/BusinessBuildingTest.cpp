@@ -2,13 +2,13 @@
 // and what a screenshot of a fresh scene shows where the floors' rectangles are.
 #include "BuildingFixture.h"
 
-#include "engine/render/SpriteArt.h"
 #include "engine/ui/Image.h"
 #include "game/simulation/ElevatorController.h"
 #include "game/simulation/FloorEffects.h"
 #include "game/simulation/FloorIdle.h"
 #include "game/simulation/HouseController.h"
 #include "game/simulation/MoneyTransportController.h"
+#include "support/ui/ScreenCheck.h"
 
 namespace
 {
@@ -102,33 +102,35 @@ TEST_F(BusinessBuildingTest, AScreenshotShowsTheFloorsWhereTheirRectanglesAre)
     ASSERT_EQ(shot->width(), 540);
     const float scale = 540.f / engine::Canvas::kDesignWidth;
     const float floorCentreX = BusinessBuilding::kGridLeft + FloorBuilder::kFloorWidth / 2.f;
-    // The share of pixels of the upper right part of floor n (clear of its figures and labels)
-    // that show the colour of `sprite`.
-    auto share = [&](int n, const std::string& sprite)
+    auto bounds = [](const std::string& path)
+    { return engine::GameObject::find(path)->getComponent<engine::RectTransform>()->worldQuad().bounds(); };
+    // The share of the part (screen points) that shows `sprite` as drawn over the object at `drawnOver`.
+    auto shows = [&](const std::string& drawnOver, const std::string& sprite, const engine::Rect& part)
     {
-        engine::Color expected = engine::SpriteArt::placeholderColor("SceneElements_A1/" + sprite);
-        float top = BusinessBuilding::floorTop(n);
-        float x0 = (floorCentreX + 100.f) * scale, x1 = (floorCentreX + 200.f) * scale;
-        float y0 = 960.f - (top + 40.f) * scale, y1 = 960.f - (top + 10.f) * scale;
-        int all = shot->count(x0, y0, x1, y1, [](engine::Color) { return true; });
-        int hits = shot->count(x0, y0, x1, y1, [&](engine::Color c) { return engine::test::near(c, expected, 0.03f); });
-        return static_cast<double>(hits) / all;
+        return engine::test::spriteShare(*shot, bounds(drawnOver), "SceneElements_A1/" + sprite, engine::Color::white(),
+                                         {}, part);
     };
+    // The upper right part of floor n, clear of its figures and labels.
+    auto floorPart = [&](int n)
+    {
+        const float top = BusinessBuilding::floorTop(n);
+        return engine::Rect{(floorCentreX + 100.f) * scale, 960.f - (top + 40.f) * scale, 100.f * scale, 30.f * scale};
+    };
+    const std::string floor1 = floorPath(1), floor2 = floorPath(2);
     const std::string background = "Floors/floor_background", locked = "Floors/floor_locked",
                       ground = "Hell/underground";
-    ASSERT_FALSE(engine::test::near(engine::SpriteArt::placeholderColor("SceneElements_A1/" + background),
-                                    engine::SpriteArt::placeholderColor("SceneElements_A1/" + locked), 0.03f));
-    EXPECT_GT(share(1, background), 0.9);
-    EXPECT_GT(share(2, locked), 0.9);
-    EXPECT_LT(share(2, background), 0.1);
-    EXPECT_GT(share(3, ground), 0.9);
-    // The sky band covers the top of the screen, the shaft starts below it at the left.
-    engine::Color sky = engine::SpriteArt::placeholderColor("SceneElements_A1/Sky/sky_background");
-    EXPECT_TRUE(engine::test::near(shot->at(500.f * scale, 960.f - 60.f * scale), sky, 0.03f));
-    engine::Color shaft = engine::SpriteArt::placeholderColor("SceneElements_A1/Elevator/ElevatorBackground");
-    float shaftX = (BusinessBuilding::kShaftLeft + 4.f) * scale;
-    EXPECT_TRUE(
-        engine::test::near(shot->at(shaftX, 960.f - (BusinessBuilding::kSkyHeight + 200.f) * scale), shaft, 0.03f));
+    EXPECT_GT(shows(floor1, background, floorPart(1)), 0.9);
+    EXPECT_GT(shows(floor2, locked, floorPart(2)), 0.9);
+    EXPECT_LT(shows(floor2, background, floorPart(2)), 0.1);
+    EXPECT_GT(shows(std::string(kHouse) + "/Hell", ground, floorPart(3)), 0.9);
+    // The sky band covers the top of the screen, the shaft's wall starts below it at the left.
+    const engine::Rect skyPart{490.f * scale, 960.f - 70.f * scale, 20.f * scale, 20.f * scale};
+    EXPECT_GT(shows(std::string(kHouse) + "/Sky", "Sky/sky_background", skyPart), 0.9);
+    const float shaftX = (BusinessBuilding::kShaftLeft + 4.f) * scale;
+    const float shaftY = 960.f - (BusinessBuilding::kSkyHeight + 200.f) * scale;
+    EXPECT_GT(shows(std::string(kHouse) + "/Hell/HellContent/Elevator", "Elevator/ElevatorBackground",
+                    {shaftX, shaftY - 10.f * scale, 8.f * scale, 20.f * scale}),
+              0.9);
 }
 
 } // namespace

@@ -25,11 +25,13 @@
 #include "game/simulation/MoneyTransportController.h"
 #include "game/simulation/OfflineManager.h"
 #include "support/EngineFixture.h"
+#include "support/ui/ScreenCheck.h"
 #include "support/ui/UiTestBed.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -195,21 +197,39 @@ protected:
         return nullptr;
     }
 
-    /// The share of the screenshot's pixels inside the object's rectangle that have the colour.
-    double colourShare(const std::string& path, engine::Color colour)
+    /// The frame as drawn now, written and read back; null when it cannot be written.
+    std::unique_ptr<engine::test::PngPixels> screenPixels()
     {
         const std::filesystem::path file = dataDir.path() / "screen.png";
         if (!engine->module<engine::Renderer>()->writePng(file).ok)
+            return nullptr;
+        return std::make_unique<engine::test::PngPixels>(file);
+    }
+    static engine::Rect screenBounds(const std::string& path)
+    {
+        return engine::GameObject::find(path)->getComponent<engine::RectTransform>()->worldQuad().bounds();
+    }
+
+    /// The share of the screenshot's pixels inside the object's rectangle that have the colour.
+    double colourShare(const std::string& path, engine::Color colour)
+    {
+        std::unique_ptr<engine::test::PngPixels> shot = screenPixels();
+        if (!shot)
             return 0.0;
-        engine::test::PngPixels shot(file);
-        const engine::Rect area =
-            engine::GameObject::find(path)->getComponent<engine::RectTransform>()->worldQuad().bounds();
+        const engine::Rect area = screenBounds(path);
         const float x0 = area.x + 4.f, x1 = area.x + area.width - 4.f;
         const float y0 = area.y + 4.f, y1 = area.y + area.height - 4.f;
-        const int all = shot.count(x0, y0, x1, y1, [](engine::Color) { return true; });
+        const int all = shot->count(x0, y0, x1, y1, [](engine::Color) { return true; });
         const int hits =
-            shot.count(x0, y0, x1, y1, [&](engine::Color c) { return engine::test::near(c, colour, 0.03f); });
+            shot->count(x0, y0, x1, y1, [&](engine::Color c) { return engine::test::near(c, colour, 0.03f); });
         return all == 0 ? 0.0 : static_cast<double>(hits) / all;
+    }
+    /// The share of the object's rectangle in the screenshot that shows the sprite, untinted, as drawn
+    /// over it (engine::test::spriteShare).
+    double spriteShare(const std::string& path, const std::string& sprite)
+    {
+        std::unique_ptr<engine::test::PngPixels> shot = screenPixels();
+        return shot ? engine::test::spriteShare(*shot, screenBounds(path), sprite, engine::Color::white(), {}) : 0.0;
     }
 
     engine::InputModule* input = nullptr;

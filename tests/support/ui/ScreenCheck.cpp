@@ -5,8 +5,10 @@
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/ui/SpriteReference.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -57,7 +59,48 @@ Color fillColour(const std::string& path)
 
 double fillShare(const PngPixels& shot, const std::string& path, const std::vector<DrawnText>& texts)
 {
-    return colourShare(shot, screenRect(path), fillColour(path), texts);
+    const Image* image = objectAt(path).getComponent<Image>();
+    if (!image)
+        throw std::runtime_error("no image at " + path);
+    if (!image->sprite())
+        return colourShare(shot, screenRect(path), fillColour(path), texts);
+    const std::string& sprite = image->sprite()->texturePath;
+    Rect area = screenRect(path);
+    if (image->preserveAspect())
+        area = SpriteReference::fitted(sprite, area);
+    return spriteShare(shot, area, sprite, image->drawColor(1.f), texts);
+}
+
+double spriteShare(const PngPixels& shot, const Rect& area, const std::string& sprite, Color tint,
+                   const std::vector<DrawnText>& texts, const std::optional<Rect>& part)
+{
+    const Rect sampled = part ? Rect::intersect(*part, area) : area;
+    const SpriteReference reference(sprite, area);
+    if (!reference.hasArt())
+        return colourShare(shot, sampled, SpriteArt::placeholderColor(sprite) * tint, texts);
+    int points = 0, matching = 0;
+    for (float y = sampled.y + 0.5f; y < sampled.yMax(); y += 1.f)
+        for (float x = sampled.x + 0.5f; x < sampled.xMax(); x += 1.f)
+        {
+            const std::optional<Color> art = reference.flatColourAt({x, y});
+            if (!art || underInk(texts, {x, y}))
+                continue;
+            ++points;
+            matching += near(shot.at(x, y), *art * tint, 0.03f) ? 1 : 0;
+        }
+    return points == 0 ? 0.0 : static_cast<double>(matching) / points;
+}
+
+double spriteShareAt(const PngPixels& shot, const std::string& path, const std::string& sprite, Vec2 offset)
+{
+    RectTransform* rt = objectAt(path).getComponent<RectTransform>();
+    if (!rt)
+        throw std::runtime_error("no UI object at " + path);
+    const Vec2 centre = rt->rect().center() + offset;
+    const Vec2 low = rt->localToScreen(centre - Vec2{8.f, 8.f}), high = rt->localToScreen(centre + Vec2{8.f, 8.f});
+    const Rect part{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                    std::abs(high.y - low.y)};
+    return spriteShare(shot, screenRect(path), sprite, Color::white(), {}, part);
 }
 
 double colourShare(const PngPixels& shot, const Rect& area, Color expected, const std::vector<DrawnText>& texts)

@@ -1,7 +1,7 @@
 #pragma once
 // Checks of a written screenshot against the objects' rectangles: where an object is on the
-// screen, the colour its image fills it with now, and how much of its rectangle shows that colour
-// in the picture (its rounded corners and the ink of the texts drawn over it left out).
+// screen, the colour its image fills it with now, and how much of its rectangle shows its image
+// (its art, or its placeholder colour) in the picture, the ink of the texts drawn over it left out.
 #include "engine/core/Color.h"
 #include "engine/render/Geometry.h"
 #include "support/ui/DrawnTexts.h"
@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,19 @@ Color fillColour(const std::string& path);
 /// placeholders) and every pixel under the ink of `texts`; 0 when nothing of it is left to sample.
 double colourShare(const PngPixels& shot, const Rect& area, Color colour, const std::vector<DrawnText>& texts);
 
-/// colourShare of the object's rectangle and its fill colour.
+/// The share of the sampled points of `area` where `shot` shows the sprite drawn over it, times
+/// `tint`: with art, the flat opaque parts of the art (see SpriteReference), else colourShare of its
+/// placeholder colour; 0 when nothing of it is left to sample. With `part`, only the points of the
+/// area inside it are sampled (a part clear of the figures drawn over the sprite).
+double spriteShare(const PngPixels& shot, const Rect& area, const std::string& sprite, Color tint,
+                   const std::vector<DrawnText>& texts, const std::optional<Rect>& part = std::nullopt);
+
+/// spriteShare of the sprite, untinted, drawn over the object's rectangle, sampled in a square of 16
+/// design units at `offset` from the rectangle's centre (a spot clear of what is drawn over it).
+double spriteShareAt(const PngPixels& shot, const std::string& path, const std::string& sprite, Vec2 offset);
+
+/// spriteShare of the object's image over its rectangle (the part its art fills where the image keeps
+/// the aspect) as it draws now; colourShare of its colour for an image without a sprite.
 double fillShare(const PngPixels& shot, const std::string& path, const std::vector<DrawnText>& texts);
 
 } // namespace engine::test
