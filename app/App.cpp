@@ -71,6 +71,8 @@ void App::installModules()
     _input = &_engine->addModule<engine::InputModule>(inputOptions);
     engine::RendererOptions renderOptions;
     renderOptions.mode = _options.headless ? engine::RenderMode::Headless : engine::RenderMode::Window;
+    if (const std::filesystem::path& data = _engine->options().dataDir; !data.empty())
+        renderOptions.artCache = data / "cache" / "art";
     _renderer = &_engine->addModule<engine::Renderer>(renderOptions);
     // Added before the first frame, so that no module is first made inside another one's callback.
     platform::HttpClient::instance();

@@ -66,7 +66,11 @@ private:
 class HeadlessGame
 {
 public:
-    explicit HeadlessGame(engine::RenderMode mode = engine::RenderMode::Headless) : _mode(mode) { start(); }
+    explicit HeadlessGame(engine::RenderMode mode = engine::RenderMode::Headless, bool artCache = false)
+        : _mode(mode), _artCache(artCache)
+    {
+        start();
+    }
     ~HeadlessGame() { engine.reset(); }
 
     void start()
@@ -79,6 +83,8 @@ public:
         engine = std::make_unique<engine::Engine>(options);
         engine::RendererOptions render;
         render.mode = _mode;
+        if (_artCache)
+            render.artCache = folder.path() / "cache" / "art";
         if (!engine->addModule<engine::Renderer>(render).open())
             throw std::runtime_error("the renderer did not open");
         engine::AudioModule::installSilent(*engine);
@@ -101,6 +107,7 @@ public:
 
 private:
     engine::RenderMode _mode;
+    bool _artCache;
 };
 
 /// The first `floors` floors unlocked and managed, at levels a late game has; elevator and base
@@ -218,10 +225,12 @@ void BM_MapSceneFrame(benchmark::State& state)
         game.engine->step(kFrame);
 }
 
-/// Headless (range 0) or with every frame drawn offscreen (range 1), where the art is rasterised.
+/// Headless (range 0), or with every frame drawn offscreen: the art rasterised at every start (range
+/// 1, a first start) or read from the rasters an earlier start kept (range 2).
 void BM_StartUpToFirstFrameOfSceneA1(benchmark::State& state)
 {
-    HeadlessGame game(state.range(0) ? engine::RenderMode::Offscreen : engine::RenderMode::Headless);
+    HeadlessGame game(state.range(0) ? engine::RenderMode::Offscreen : engine::RenderMode::Headless,
+                      state.range(0) == 2);
     game.open("Scene_A1"); // the saves exist and name A1 as the active scene
     for (auto _ : state)
     {
@@ -300,7 +309,7 @@ BENCHMARK(BM_DrawnLateGameBusinessFrameOffscreen)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FrameWithBlockadeShowing)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneHourOfGameTimeAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MapSceneFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartUpToFirstFrameOfSceneA1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstFrameOfSceneA1)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAllFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelBuyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OfflineEarningsAfter30Days)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,8 @@
 import pathlib
 import sys
 
+import svg_merge
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
 
@@ -24,6 +26,7 @@ def n(v):
 
 
 def svg(w, h, body):
+    body = svg_merge.merge(body)
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
             '<g stroke="%s" stroke-width="6" stroke-linejoin="round" stroke-linecap="round">\n%s\n</g>\n</svg>\n'
             % (w, h, w, h, INK, body))

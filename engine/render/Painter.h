@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -16,6 +17,15 @@ struct TextureInfo
     int width = 0;
     int height = 0;
     explicit operator bool() const { return id != 0; }
+};
+
+/// A band of rows of a sprite's raster: its texture and the rows it covers, as fractions of the
+/// sprite's height from its top.
+struct TextureBand
+{
+    TextureInfo texture;
+    float top = 0.f;
+    float bottom = 1.f;
 };
 
 class Painter
@@ -32,6 +42,23 @@ public:
     {
         (void)drawnPixels;
         return texture(path);
+    }
+    /// The textures that draw the sprite whole over `quad` (screen points): one for a picture or a
+    /// vector sprite of a few hundred rows, the bands of the rows on the screen for a taller vector
+    /// sprite (none where none is); nullopt when the path has no art.
+    virtual std::optional<std::vector<TextureBand>> bands(const std::string& path, const Quad& quad)
+    {
+        TextureInfo whole = textureAt(path, {quad.width(), quad.height()});
+        if (!whole)
+            return std::nullopt;
+        return std::vector<TextureBand>{{whole, 0.f, 1.f}};
+    }
+    /// The size in pixels of the sprite's own texture (a vector sprite's: its document's), without
+    /// rasterising it; zero without art.
+    virtual Vec2 naturalSize(const std::string& path)
+    {
+        TextureInfo own = texture(path);
+        return {static_cast<float>(own.width), static_cast<float>(own.height)};
     }
     /// White text in the DejaVu font at that pixel size, for tinting through vertex colours.
     virtual TextureInfo textTexture(const std::string& text, int pixelSize) = 0;

@@ -129,6 +129,7 @@ RenderStatus Renderer::openWindow()
     if (!_windowRenderer)
         return RenderStatus::failure(std::string("cannot draw into the window: ") + SDL_GetError());
     _painter = std::make_unique<SdlPainter>(_windowRenderer);
+    _painter->setRasterCache(_options.artCache);
     _opened = true;
     if (Screen::neverSleep())
         SDL_DisableScreenSaver();
@@ -146,6 +147,7 @@ RenderStatus Renderer::openSurface(int width, int height)
     if (!_surfaceRenderer)
         return RenderStatus::failure(std::string("cannot create the software renderer: ") + SDL_GetError());
     _surfacePainter = std::make_unique<SdlPainter>(_surfaceRenderer, _surface);
+    _surfacePainter->setRasterCache(_options.artCache);
     _width = width;
     _height = height;
     _surfaceDrawn = false;

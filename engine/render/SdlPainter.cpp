@@ -138,16 +138,57 @@ TextureInfo SdlPainter::texture(const std::string& path)
 
 TextureInfo SdlPainter::textureAt(const std::string& path, Vec2 drawnPixels)
 {
-    if (auto vector = _vectors.find(path); vector != _vectors.end())
-        return rasterTexture(path, vector->second, drawnPixels);
+    if (isVector(path))
+        return _vectors.texture(path, drawnPixels, _frame);
+    auto it = _sprites.find(path);
+    return it == _sprites.end() ? TextureInfo{} : it->second.info;
+}
+
+std::optional<std::vector<TextureBand>> SdlPainter::bands(const std::string& path, const Quad& quad)
+{
+    if (!isVector(path))
+        return Painter::bands(path, quad);
+    const Vec2 drawn{quad.width(), quad.height()};
+    float top = 0.f, bottom = 1.f;
+    // Only an upright quad tells its rows on the screen apart; of any other every row is drawn.
+    const Rect box = quad.bounds();
+    const bool upright = quad.corners[0].x == quad.corners[1].x && quad.corners[0].y < quad.corners[1].y;
+    if (upright && box.height > 0.f)
+    {
+        std::optional<Rect> shown = drawnArea(box);
+        if (!shown)
+            return std::vector<TextureBand>{};
+        top = (box.yMax() - shown->yMax()) / box.height;
+        bottom = (box.yMax() - shown->yMin()) / box.height;
+    }
+    return _vectors.bands(path, drawn, top, bottom, _frame);
+}
+
+void SdlPainter::setRasterCache(const std::filesystem::path& folder)
+{
+    _rasterCache = folder.empty() ? nullptr : std::make_unique<RasterCache>(folder);
+    _vectors.setCache(_rasterCache.get());
+}
+
+Vec2 SdlPainter::naturalSize(const std::string& path)
+{
+    if (isVector(path))
+        return _vectors.naturalSize(path);
+    return Painter::naturalSize(path);
+}
+
+bool SdlPainter::isVector(const std::string& path)
+{
+    if (_vectors.holds(path))
+        return true;
     auto [it, inserted] = _sprites.try_emplace(path);
     if (!inserted)
-        return it->second.info;
+        return false;
     if (LocalImages::isLocalTexturePath(path))
-        return localTexture(it->second, path);
+        return localTexture(it->second, path), false;
     // Paths name files under assets/ only: one that climbs out of it is treated as missing.
     if (path.empty() || path.find("..") != std::string::npos)
-        return it->second.info;
+        return false;
     const std::filesystem::path base = Resources::assetsDir() / path;
     std::filesystem::path png = base, svg = base;
     png += ".png";
@@ -157,63 +198,19 @@ TextureInfo SdlPainter::textureAt(const std::string& path, Vec2 drawnPixels)
     {
         SDL_Surface* surface = IMG_Load(png.string().c_str());
         if (!surface)
-            return Log::warning("not a picture: " + png.string() + ": " + IMG_GetError()), TextureInfo{};
+            return Log::warning("not a picture: " + png.string() + ": " + IMG_GetError()), false;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
         SDL_FreeSurface(surface);
-        return remember(it->second, texture);
+        return remember(it->second, texture), false;
     }
     if (!std::filesystem::is_regular_file(svg, ec))
-        return Log::info("no art for the sprite " + path + ": drawn as a placeholder"), TextureInfo{};
+        return Log::info("no art for the sprite " + path + ": drawn as a placeholder"), false;
     std::optional<SvgArt> art = SvgArt::load(svg);
     if (!art)
-        return Log::warning("not an SVG document with a size: " + svg.string()), TextureInfo{};
+        return Log::warning("not an SVG document with a size: " + svg.string()), false;
     _sprites.erase(it);
-    VectorSprite& sprite = _vectors.emplace(path, VectorSprite{std::move(*art), {}}).first->second;
-    return rasterTexture(path, sprite, drawnPixels);
-}
-
-TextureInfo SdlPainter::rasterTexture(const std::string& path, VectorSprite& sprite, Vec2 drawnPixels)
-{
-    const bool drawnSize = drawnPixels.x > 0.f && drawnPixels.y > 0.f;
-    const PixelSize size = SvgArt::rasterSize(drawnSize ? drawnPixels : sprite.art.size());
-    const uint64_t key = static_cast<uint64_t>(size.width) << 32 | static_cast<uint32_t>(size.height);
-    auto [it, inserted] = sprite.rasters.try_emplace(key);
-    it->second.lastUsed = _frame;
-    if (!inserted)
-        return it->second.info;
-    SDL_Surface* surface = sprite.art.rasterise(size);
-    if (!surface)
-        return Log::warning("cannot rasterise the SVG of the sprite " + path + ": " + IMG_GetError()), TextureInfo{};
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture)
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    TextureInfo info = remember(it->second, texture);
-    if (sprite.rasters.size() > kRastersPerSprite)
-        dropLeastRecentRaster(sprite, key);
-    return info;
-}
-
-void SdlPainter::dropLeastRecentRaster(VectorSprite& sprite, uint64_t keep)
-{
-    auto oldest = sprite.rasters.end();
-    for (auto it = sprite.rasters.begin(); it != sprite.rasters.end(); ++it)
-        if (it->first != keep && (oldest == sprite.rasters.end() || it->second.lastUsed < oldest->second.lastUsed))
-            oldest = it;
-    if (oldest == sprite.rasters.end())
-        return;
-    if (oldest->second.texture)
-    {
-        _byId.erase(oldest->second.info.id);
-        SDL_DestroyTexture(oldest->second.texture);
-    }
-    sprite.rasters.erase(oldest);
-}
-
-size_t SdlPainter::cachedRasterCount(const std::string& path) const
-{
-    auto vector = _vectors.find(path);
-    return vector == _vectors.end() ? 0 : vector->second.rasters.size();
+    _vectors.add(path, std::move(*art));
+    return true;
 }
 
 TextureInfo SdlPainter::localTexture(Entry& entry, const std::string& path)

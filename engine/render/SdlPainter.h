@@ -8,11 +8,13 @@
 // opaque fills are written into it directly: SDL's own fill stores past the cache, and every shape blended over a
 // filled one then waits for memory.
 #include "engine/render/Painter.h"
-#include "engine/render/SvgArt.h"
+#include "engine/render/VectorSprites.h"
 
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +46,8 @@ public:
     Vec2 screenSize() const override;
     TextureInfo texture(const std::string& path) override;
     TextureInfo textureAt(const std::string& path, Vec2 drawnPixels) override;
+    std::optional<std::vector<TextureBand>> bands(const std::string& path, const Quad& quad) override;
+    Vec2 naturalSize(const std::string& path) override;
     TextureInfo textTexture(const std::string& text, int pixelSize) override;
     /// The straight parts are filled as rectangles and the four corners copied from a kept white
     /// disc texture of the radius, tinted for the copy; corners wider than kLargestCorner are left
@@ -54,10 +58,10 @@ public:
     void setClip(const std::optional<Rect>& clip) override;
 
     size_t cachedTextCount() const { return _texts.size(); }
-    /// The rasters kept of the vector sprite at the path.
-    size_t cachedRasterCount(const std::string& path) const;
-    /// A vector sprite keeps this many rasters; the least recently drawn goes first.
-    static constexpr size_t kRastersPerSprite = 4;
+    /// The sizes kept of the vector sprite at the path.
+    size_t cachedRasterCount(const std::string& path) const { return _vectors.sizeCount(path); }
+    /// Keeps the rasters of vector sprites in the folder between runs too (empty: in memory only).
+    void setRasterCache(const std::filesystem::path& folder);
     size_t cachedCornerCount() const { return _corners.size(); }
     static constexpr int kLargestCorner = 512;
 
@@ -69,14 +73,9 @@ private:
         int64_t lastUsed = 0;
     };
     TextureInfo remember(Entry& entry, SDL_Texture* texture);
-    struct VectorSprite
-    {
-        SvgArt art;
-        std::unordered_map<uint64_t, Entry> rasters; // by PixelSize packed as width << 32 | height
-    };
-    /// The raster of the vector sprite for the drawn size, made on first use.
-    TextureInfo rasterTexture(const std::string& path, VectorSprite& sprite, Vec2 drawnPixels);
-    void dropLeastRecentRaster(VectorSprite& sprite, uint64_t keep);
+    /// Whether the path names an SVG sprite, read now where it is new (a path without a file is
+    /// remembered as missing and logged once).
+    bool isVector(const std::string& path);
     /// A texture of a picture loaded by LocalImages.
     TextureInfo localTexture(Entry& entry, const std::string& path);
     template <class Map> void evictUnused(Map& entries, size_t hardLimit);
@@ -84,11 +83,12 @@ private:
     SDL_Renderer* _renderer;
     SDL_Surface* _target;
     std::unordered_map<std::string, Entry> _sprites;
-    std::unordered_map<std::string, VectorSprite> _vectors;
     std::unordered_map<std::string, Entry> _texts;
     std::unordered_map<int, Entry> _corners;
     std::unordered_map<int, SDL_Texture*> _byId;
     int _nextId = 1;
+    VectorSprites _vectors{_renderer, _byId, _nextId};
+    std::unique_ptr<RasterCache> _rasterCache;
     int64_t _frame = 0;
     std::optional<Rect> _clip;
     std::optional<SDL_Rect> _clipPixels; // _clip in the renderer's pixels, as SDL clips to it

@@ -82,11 +82,14 @@ void SpriteArt::uvRect(const Sprite& sprite, TextureInfo texture, Vec2& uv0, Vec
 
 Vec2 SpriteArt::pixelSize(const Sprite& sprite, TextureInfo texture)
 {
+    return pixelSize(sprite, Vec2{static_cast<float>(texture.width), static_cast<float>(texture.height)});
+}
+
+Vec2 SpriteArt::pixelSize(const Sprite& sprite, Vec2 natural)
+{
     if (sprite.rect.width > 0.f && sprite.rect.height > 0.f)
         return {sprite.rect.width, sprite.rect.height};
-    if (texture)
-        return {static_cast<float>(texture.width), static_cast<float>(texture.height)};
-    return {};
+    return natural;
 }
 
 void SpriteArt::drawSolid(Painter& painter, const Quad& quad, Color color)
@@ -98,11 +101,25 @@ void SpriteArt::drawSolid(Painter& painter, const Quad& quad, Color color)
 
 void SpriteArt::draw(Painter& painter, const Sprite& sprite, const Quad& quad, Color tint, bool labelled)
 {
-    // A part of a texture (a sheet's cell) is cut in the texture's own pixels; a whole one is
-    // rasterised at the size it is drawn.
+    // A part of a texture (a sheet's cell) is cut in the texture's own pixels; a whole one is drawn
+    // from rasters of the size it is drawn, in bands where it is tall.
     const bool part = sprite.rect.width > 0.f && sprite.rect.height > 0.f;
-    TextureInfo texture = part ? painter.texture(sprite.texturePath)
-                               : painter.textureAt(sprite.texturePath, {quad.width(), quad.height()});
+    if (!part)
+    {
+        std::optional<std::vector<TextureBand>> bands = painter.bands(sprite.texturePath, quad);
+        if (!bands)
+            return drawPlaceholder(painter, sprite.texturePath, quad, tint, labelled);
+        for (const TextureBand& band : *bands)
+        {
+            const Quad rows{{quad.at(0.f, 1.f - band.bottom), quad.at(0.f, 1.f - band.top),
+                             quad.at(1.f, 1.f - band.top), quad.at(1.f, 1.f - band.bottom)}};
+            Mesh mesh;
+            mesh.quad(rows, tint);
+            painter.draw(mesh, band.texture);
+        }
+        return;
+    }
+    TextureInfo texture = painter.texture(sprite.texturePath);
     if (!texture)
         return drawPlaceholder(painter, sprite.texturePath, quad, tint, labelled);
     Vec2 uv0, uv1;

@@ -23,6 +23,8 @@ public:
     static void uvRect(const Sprite& sprite, TextureInfo texture, Vec2& uv0, Vec2& uv1);
     /// The sprite's size in texture pixels; 0 where neither the sprite nor the texture tells it.
     static Vec2 pixelSize(const Sprite& sprite, TextureInfo texture);
+    /// The same, given the texture's own size.
+    static Vec2 pixelSize(const Sprite& sprite, Vec2 natural);
 
     /// Draws the sprite (texture or placeholder) over the quad, multiplied by `tint`.
     static void draw(Painter& painter, const Sprite& sprite, const Quad& quad, Color tint, bool labelled = true);

@@ -61,7 +61,7 @@ void SpriteRenderer::draw(Painter& painter, const Camera& camera)
     Color color = _material ? _color * _material->tint() : _color;
     if (!_sprite || color.a <= 0.f)
         return;
-    Vec2 pixels = SpriteArt::pixelSize(*_sprite, painter.texture(_sprite->texturePath));
+    Vec2 pixels = SpriteArt::pixelSize(*_sprite, painter.naturalSize(_sprite->texturePath));
     if (pixels.x <= 0.f || pixels.y <= 0.f)
         pixels = {kPlaceholderPixels, kPlaceholderPixels};
     Quad world = worldQuad(pixels);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -45,14 +46,18 @@ float number(std::string_view& text)
     return ec == std::errc() && std::isfinite(value) ? value : 0.f;
 }
 
-int roundUpToStep(float side)
+/// The position of the '>' that ends the <svg> element, npos without one.
+size_t svgTagEnd(std::string_view document)
 {
-    // Steps of 2^(1/4) from 8 pixels; the smallest sizes are kept exact.
-    if (side <= 8.f)
-        return std::max(1, static_cast<int>(std::ceil(side)));
-    const float steps = std::ceil(4.f * std::log2(side / 8.f) - 1e-4f);
-    const int rounded = static_cast<int>(std::ceil(8.f * std::exp2(steps / 4.f) - 1e-3f));
-    return std::min(rounded, SvgArt::kLargestSide);
+    const size_t open = document.find("<svg");
+    return open == std::string_view::npos ? open : document.find('>', open);
+}
+
+std::string decimal(float value)
+{
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%.4f", static_cast<double>(value));
+    return std::string(text, static_cast<size_t>(std::max(length, 0)));
 }
 } // namespace
 
@@ -65,7 +70,12 @@ std::optional<SvgArt> SvgArt::load(const std::filesystem::path& file)
     std::optional<Vec2> size = documentSize(document);
     if (!size)
         return std::nullopt;
-    return SvgArt(std::move(document), *size);
+    const size_t end = svgTagEnd(document);
+    std::string_view box = attribute(std::string_view(document).substr(0, end), "viewBox");
+    Box viewBox{number(box), number(box), number(box), number(box)};
+    if (viewBox.width <= 0.f || viewBox.height <= 0.f)
+        viewBox = {0.f, 0.f, size->x, size->y};
+    return SvgArt(std::move(document), *size, viewBox, end);
 }
 
 std::optional<Vec2> SvgArt::documentSize(std::string_view document)
@@ -90,15 +100,29 @@ std::optional<Vec2> SvgArt::documentSize(std::string_view document)
 
 PixelSize SvgArt::rasterSize(Vec2 drawn)
 {
-    return {roundUpToStep(std::max(drawn.x, 1.f)), roundUpToStep(std::max(drawn.y, 1.f))};
+    Vec2 side{std::max(drawn.x, 1.f), std::max(drawn.y, 1.f)};
+    if (side.x > static_cast<float>(kLargestSide))
+        side = side * (static_cast<float>(kLargestSide) / side.x);
+    return {std::max(1, static_cast<int>(std::lround(side.x))), std::max(1, static_cast<int>(std::lround(side.y)))};
 }
 
-SDL_Surface* SvgArt::rasterise(PixelSize size) const
+SDL_Surface* SvgArt::rasterise(PixelSize whole, int firstRow, int rows) const
 {
-    SDL_RWops* source = SDL_RWFromConstMem(_document.data(), static_cast<int>(_document.size()));
+    if (rows <= 0)
+        firstRow = 0, rows = whole.height;
+    // The element gets the raster's size in pixels and a view of just those rows, stretched: the
+    // later of two equal attributes wins, so the document's own stay as they are before them.
+    const float rowHeight = _viewBox.height / static_cast<float>(whole.height);
+    std::string view = " width=\"" + std::to_string(whole.width) + "\" height=\"" + std::to_string(rows) +
+                       "\" preserveAspectRatio=\"none\" viewBox=\"" + decimal(_viewBox.x) + " " +
+                       decimal(_viewBox.y + rowHeight * static_cast<float>(firstRow)) + " " + decimal(_viewBox.width) +
+                       " " + decimal(rowHeight * static_cast<float>(rows)) + "\"";
+    std::string document = _document;
+    document.insert(document[_tagEnd - 1] == '/' ? _tagEnd - 1 : _tagEnd, view);
+    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     if (!source)
         return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, size.width, size.height);
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, whole.width, rows);
     SDL_RWclose(source);
     return surface;
 }

@@ -149,7 +149,7 @@ void Image::drawSimple(Painter& painter, Color color)
     Rect r = rt.rect();
     if (_preserveAspect && _sprite)
     {
-        Vec2 size = SpriteArt::pixelSize(*_sprite, painter.texture(_sprite->texturePath));
+        Vec2 size = SpriteArt::pixelSize(*_sprite, painter.naturalSize(_sprite->texturePath));
         if (size.x > 0.f && size.y > 0.f)
         {
             float scale = std::min(r.width / size.x, r.height / size.y);
@@ -225,7 +225,11 @@ void Image::drawFilled(Painter& painter, Color color)
     Vec2 uv0{0.f, 0.f}, uv1{1.f, 1.f};
     if (_sprite)
     {
-        texture = painter.texture(_sprite->texturePath);
+        // A whole sprite is rasterised at the size of the rectangle it fills.
+        const Vec2 size = rt.localToScreen(r.max()) - rt.localToScreen(r.min());
+        const bool whole = _sprite->rect.width <= 0.f || _sprite->rect.height <= 0.f;
+        texture = whole ? painter.textureAt(_sprite->texturePath, {std::fabs(size.x), std::fabs(size.y)})
+                        : painter.texture(_sprite->texturePath);
         if (texture)
             SpriteArt::uvRect(*_sprite, texture, uv0, uv1);
         else

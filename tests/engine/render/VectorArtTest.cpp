@@ -1,5 +1,5 @@
-// Vector sprites: an SVG under assets/ is read with its own size, rasterised once per drawn size
-// (rounded to steps) and kept, a few sizes a sprite; a path without a file is logged once.
+// Vector sprites: an SVG under assets/ is read with its own size, rasterised at each drawn size
+// that holds and kept, a few sizes a sprite, a tall one in bands; a path without a file is logged once.
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/render/SvgArt.h"
@@ -72,22 +72,23 @@ TEST(SvgArtTest, TheDocumentSizeComesFromTheSvgElement)
     }
 }
 
-// A raster is never smaller than drawn (no blur from enlarging), at most a step larger, and sizes
-// close together share one raster, so that a pulsing button makes few of them.
-TEST(SvgArtTest, RasterSizesRoundUpToStepsAndStayInRange)
+// A raster has the drawn size in whole pixels, so that it is copied unstretched; a side too wide
+// scales the raster down whole.
+TEST(SvgArtTest, RasterSizesAreTheDrawnSizeInWholePixels)
 {
-    int distinct = 0, last = 0;
-    for (float side = 1.f; side <= 1200.f; side += 0.5f)
+    const struct
     {
-        const int raster = SvgArt::rasterSize({side, side}).width;
-        ASSERT_GE(static_cast<float>(raster), side - 1e-3f) << side;
-        ASSERT_LE(static_cast<float>(raster), side * 1.19f + 1.f) << side;
-        ASSERT_GE(raster, last) << side;
-        distinct += raster != last;
-        last = raster;
-    }
-    EXPECT_LT(distinct, 60) << "1 to 1200 pixels fall into a few dozen steps";
-    EXPECT_EQ(SvgArt::rasterSize({1e6f, 0.f}), (PixelSize{SvgArt::kLargestSide, 1}));
+        Vec2 drawn;
+        PixelSize raster;
+    } cases[] = {
+        {{99.4f, 49.6f}, {99, 50}},
+        {{100.5f, 0.2f}, {101, 1}},
+        {{0.f, 0.f}, {1, 1}},
+        {{4096.f, 1000.f}, {2048, 500}},
+        {{1e6f, 10.f}, {SvgArt::kLargestSide, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SvgArt::rasterSize(c.drawn), c.raster) << c.drawn.x << " x " << c.drawn.y;
 }
 
 /// A painter over a software renderer, on the fixture's assets folder.
@@ -123,25 +124,50 @@ protected:
     testsupport::LogCapture log{testsupport::ErrorLines::FailTheTest};
 };
 
-TEST_F(VectorPainterTest, AnSvgIsRasterisedOncePerDrawnSizeAndKept)
+TEST_F(VectorPainterTest, AnSvgIsRasterisedAtEachSizeItHoldsAndKept)
 {
     writeFile(assetsDir() / "Sprites/Box.svg", greenBox(200, 100));
     const TextureInfo own = painter->texture("Sprites/Box");
     ASSERT_TRUE(own);
-    // SDL2_image fits the raster into the size asked for, keeping the document's aspect (and may round
-    // a side up by a pixel).
-    EXPECT_GE(own.width, 200);
-    EXPECT_LE(own.width, SvgArt::rasterSize({200.f, 100.f}).width + 1);
-
+    EXPECT_EQ(own.width, 200);
+    EXPECT_EQ(own.height, 100);
+    // A new size stands in with the nearest raster for its first frame; the next frame makes it.
+    painter->beginFrame({0.f, 0.f, 0.f, 1.f});
+    EXPECT_EQ(painter->textureAt("Sprites/Box", {100.f, 50.f}).id, own.id);
+    painter->endFrame();
+    painter->beginFrame({0.f, 0.f, 0.f, 1.f});
     const TextureInfo small = painter->textureAt("Sprites/Box", {100.f, 50.f});
-    ASSERT_TRUE(small);
-    EXPECT_GE(small.width, 100);
-    EXPECT_LE(small.width, SvgArt::rasterSize({100.f, 50.f}).width + 1);
     EXPECT_NE(small.id, own.id);
-    EXPECT_EQ(painter->textureAt("Sprites/Box", {100.f, 50.f}).id, small.id) << "the same size is kept";
-    EXPECT_EQ(painter->textureAt("Sprites/Box", {99.f, 49.5f}).id, small.id) << "a size within the step shares it";
+    EXPECT_EQ(small.width, 100);
+    EXPECT_EQ(small.height, 50);
+    EXPECT_EQ(painter->textureAt("Sprites/Box", {99.8f, 50.2f}).id, small.id) << "the same whole pixels";
+    painter->endFrame();
+    painter->beginFrame({0.f, 0.f, 0.f, 1.f});
+    EXPECT_EQ(painter->textureAt("Sprites/Box", {100.f, 50.f}).id, small.id) << "the size is kept";
+    EXPECT_EQ(painter->textureAt("Sprites/Box", {200.f, 100.f}).id, own.id);
+    painter->endFrame();
     EXPECT_EQ(painter->cachedRasterCount("Sprites/Box"), 2u);
     EXPECT_EQ(mentioning("Sprites/Box"), 0u) << "a sprite with its file logs nothing";
+}
+
+TEST_F(VectorPainterTest, ASizeThatChangesEveryFrameIsNotRasterisedUntilItHolds)
+{
+    writeFile(assetsDir() / "Sprites/Box.svg", greenBox(64, 64));
+    auto frame = [&](float side)
+    {
+        painter->beginFrame({0.f, 0.f, 0.f, 1.f});
+        const TextureInfo drawn = painter->textureAt("Sprites/Box", {side, side});
+        painter->endFrame();
+        return drawn;
+    };
+    const TextureInfo first = frame(40.f);
+    for (float side = 41.f; side < 80.f; side += 1.f)
+        EXPECT_EQ(frame(side).id, first.id) << side;
+    EXPECT_EQ(painter->cachedRasterCount("Sprites/Box"), 1u);
+    frame(80.f);
+    const TextureInfo settled = frame(80.f);
+    EXPECT_NE(settled.id, first.id);
+    EXPECT_EQ(settled.width, 80);
 }
 
 TEST_F(VectorPainterTest, ASpriteDrawnAtManySizesKeepsOnlyTheMostRecentFew)
@@ -150,15 +176,41 @@ TEST_F(VectorPainterTest, ASpriteDrawnAtManySizesKeepsOnlyTheMostRecentFew)
     TextureInfo latest;
     float lastSide = 0.f;
     for (float side = 40.f; side < 400.f; side *= 1.3f)
-    {
-        painter->beginFrame({0.f, 0.f, 0.f, 1.f});
-        latest = painter->textureAt("Sprites/Box", {side, side});
-        lastSide = side;
-        ASSERT_TRUE(latest) << side;
-        painter->endFrame();
-    }
-    EXPECT_EQ(painter->cachedRasterCount("Sprites/Box"), SdlPainter::kRastersPerSprite);
+        for (int held = 0; held < 2; ++held)
+        {
+            painter->beginFrame({0.f, 0.f, 0.f, 1.f});
+            latest = painter->textureAt("Sprites/Box", {side, side});
+            lastSide = side;
+            ASSERT_TRUE(latest) << side;
+            painter->endFrame();
+        }
+    EXPECT_EQ(painter->cachedRasterCount("Sprites/Box"), VectorSprites::kSizesPerSprite);
     EXPECT_EQ(painter->textureAt("Sprites/Box", {lastSide, lastSide}).id, latest.id) << "the latest size is kept";
+}
+
+// A sprite taller than two bands comes in bands of rows, and only those on the screen are made.
+TEST_F(VectorPainterTest, ATallSpriteIsMadeInBandsOfTheRowsOnTheScreen)
+{
+    writeFile(assetsDir() / "Sprites/Shaft.svg", greenBox(100, 3000));
+    painter->beginFrame({0.f, 0.f, 0.f, 1.f});
+    // 3000 rows from 40 above the screen's top (960) down to 2000 below its bottom.
+    const Quad quad{{{0.f, -2000.f}, {0.f, 1000.f}, {100.f, 1000.f}, {100.f, -2000.f}}};
+    const std::optional<std::vector<TextureBand>> bands = painter->bands("Sprites/Shaft", quad);
+    painter->endFrame();
+    ASSERT_TRUE(bands);
+    ASSERT_EQ(bands->size(), 2u) << "rows 40 to 1000 lie in the first two bands";
+    const int rows = VectorSprites::kBandRows;
+    for (size_t b = 0; b < bands->size(); ++b)
+    {
+        EXPECT_EQ((*bands)[b].texture.width, 100);
+        EXPECT_EQ((*bands)[b].texture.height, rows);
+        EXPECT_FLOAT_EQ((*bands)[b].top, static_cast<float>(rows * b) / 3000.f);
+        EXPECT_FLOAT_EQ((*bands)[b].bottom, static_cast<float>(rows * (b + 1)) / 3000.f);
+    }
+    const Quad below{{{0.f, -5000.f}, {0.f, -2000.f}, {100.f, -2000.f}, {100.f, -5000.f}}};
+    const auto none = painter->bands("Sprites/Shaft", below);
+    ASSERT_TRUE(none) << "off the screen: art, but nothing to draw";
+    EXPECT_TRUE(none->empty());
 }
 
 TEST_F(VectorPainterTest, AMissingFileIsLoggedOnceAsInformationAndABrokenOneOnceAsAWarning)

@@ -78,6 +78,15 @@ public:
     bool ready() const { return _painter != nullptr; }
     Vec2 screenSize() const override { return _screen; }
     TextureInfo texture(const std::string& path) override { return _painter->texture(path); }
+    TextureInfo textureAt(const std::string& path, Vec2 drawnPixels) override
+    {
+        return _painter->textureAt(path, drawnPixels);
+    }
+    std::optional<std::vector<TextureBand>> bands(const std::string& path, const Quad& quad) override
+    {
+        return _painter->bands(path, quad);
+    }
+    Vec2 naturalSize(const std::string& path) override { return _painter->naturalSize(path); }
     TextureInfo textTexture(const std::string& text, int pixelSize) override
     {
         TextureInfo info = _painter->textTexture(text, pixelSize);
