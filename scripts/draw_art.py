@@ -275,6 +275,10 @@ def business_scene(scene, wall, walld):
          + rect(6, 226, 188, 18, BRASS, 6))
     save(p + "FloorWorker/FloorWorker", 140, 220, floor_worker())
     save(p + "BaseWorker/TransportWorker", 110, 200, fit(110, 200, 100, 180, figure(carry="bag")))
+    # The stage's worker as the level-up dialog shows him: a portrait on a round ground.
+    for kind, ground, man in (("Floor", TERRA, figure(pose=1)), ("Elevator", STEEL, figure(suit=MIDNIGHT)),
+                              ("Base", CASH, figure(carry="bag"))):
+        save(p + "Workers/" + kind, 260, 260, circle(130, 130, 124, ground) + fit(260, 260, 100, 180, man, 24))
     save(p + "MoneyCollector/MoneyCollector", 100, 140, fit(100, 140, 100, 180, figure(suit=MIDNIGHT, carry="bag")))
     save(p + "MoneyBucket/bucket", 120, 130, money_bag(60, 72, 96))
     save(p + "GetAwayCar/GetAwayCar", 230, 150, car())
@@ -378,6 +382,37 @@ def families():
     save("Skilltree/card_large_selected", 480, 300, frame(480, 300, GOLD))
 
 
+def cards_and_rewards():
+    """The cards' frames by rarity and their workers, the boosts by factor and the reward pictures."""
+    for rarity in ("common", "rare", "epic", "legendary"):
+        save("ChestScene/background_content_" + rarity, 190, 262, frame(190, 262, RARITY[rarity]))
+        if rarity != "common":
+            save("ChestScene/background_content_%s_locked" % rarity, 190, 262,
+                 frame(190, 262, RARITY[rarity]) + lock(190, False, 262))
+        save("Rewards/chest_" + rarity, 200, 200, chest(200, RARITY[rarity]))
+        save("Rewards/cardpack_" + rarity, 200, 200, card_pack(200, RARITY[rarity]))
+        save("Rewards/CardSet" + rarity.capitalize(), 200, 200, card_pack(200, RARITY[rarity]))
+    workers = (("floor", dict(pose=1)), ("elevator", dict(suit=MIDNIGHT)), ("base", dict(carry="bag")))
+    for scene in WALLS:
+        for kind, look in workers:
+            path_ = "SceneElements_%s/ChestScene/Worker/card_worker_%s" % (scene, kind)
+            save(path_, 150, 190, fit(150, 190, 100, 180, figure(**dict(look, suit=STEEL)), 8))
+            save(path_ + "_color", 150, 190, fit(150, 190, 100, 180, figure(**look), 8))
+    tiers = {2: CASH, 4: CASH, 5: CASH, 10: MIDNIGHT, 20: MIDNIGHT, 50: SIGNAL, 100: SIGNAL, 500: GOLD, 1000: GOLD,
+             2000: GOLD}
+    for factor, colour in tiers.items():
+        save("Sprites/Boosts/x%dBoost" % factor, 200, 200, boost(200, colour))
+    save("Rewards/BoostReward", 200, 200, boost(200, GOLD))
+    save("Rewards/CashReward", 200, 200, fit(200, 200, 100, 100, cash_note(14, 40, 64, 30) + cash_note(24, 28, 64, 30)))
+    save("Rewards/cash_icon", 120, 120, fit(120, 120, 100, 100, cash_note(10, 34, 80, 34)))
+    for name in ("Rewards/BossMoneyReward", "Rewards/boss_money_icon"):
+        save(name, 200, 200, fit(200, 200, 100, 100, coin(50, 50, 44)))
+    save("Rewards/NoReward", 200, 200, disc(200, STEEL, line(30, 30, 70, 70) + line(70, 30, 30, 70)))
+    gift = rect(18, 42, 64, 46, SIGNAL, 4) + rect(12, 30, 76, 16, BRICKD, 4) + rect(44, 30, 12, 58, GOLD)
+    save("Rewards/Gift", 200, 200, fit(200, 200, 100, 100, gift))
+    save("Rewards/GiftInstantCash", 200, 200, fit(200, 200, 100, 100, gift + cash_note(30, 8, 40, 20)))
+
+
 def boost(w, colour):
     """A boost: a round badge with a lightning bolt; the factor is the game's text."""
     return fit(w, w, 100, 100, circle(50, 50, 45, colour) + circle(50, 50, 33, SHADE.get(colour, INK))
@@ -470,6 +505,7 @@ def main():
     effects()
     figures()
     families()
+    cards_and_rewards()
     skill_icons()
     sys.modules.setdefault("draw_art", sys.modules[__name__])
     import draw_art_screens

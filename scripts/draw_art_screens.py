@@ -30,6 +30,7 @@ def mark(w, colour, glyph):
 
 
 CHECK = path("M28,52 L44,68 L74,34", "none", CREAM).replace("/>", ' stroke-width="14"/>')
+BOLT = poly([(56, 14), (28, 56), (48, 56), (42, 88), (72, 42), (52, 42)], LAMP)  # a boost's lightning, in 100 x 100
 BANG = rect(38, 14, 24, 46, CREAM, 8) + circle(50, 78, 11, CREAM)
 PLUS = rect(42, 22, 16, 56, CREAM, 4) + rect(22, 42, 56, 16, CREAM, 4)
 
@@ -220,7 +221,17 @@ def don_and_rewards():
     save("Sprites/DonBonus/BonusPanel", 800, 360, panel(800, 360, CREAM))
     save("Sprites/DonBonus/Content_Cash1", 220, 220, fit(220, 220, 100, 100, "".join(cash_note(14, 60 - i * 12, 72, 30) for i in range(4)), 10))
     save("Sprites/DonBonus/Glow", 280, 340, "".join(sparkle(x, y, r) for x, y, r in ((60, 70, 36), (220, 110, 44), (140, 250, 60))))
-    save("Sprites/DonBonus/Reward_7", 130, 130, fit(130, 130, 100, 100, coin(34, 62, 26) + coin(66, 62, 26) + coin(50, 36, 26), 4))
+    coins = coin(34, 62, 26) + coin(66, 62, 26) + coin(50, 36, 26)
+    cash = "".join(cash_note(14, 60 - i * 12, 72, 30) for i in range(3))
+    # The Don's rewards by picture index: cash of the four cities, two boosts, boss money, a chest and
+    # the three stages' boosts; the premium ones on a gold ground.
+    pictures = {0: cash, 1: cash, 2: cash, 10: cash, 3: circle(50, 50, 44, CASH) + BOLT, 4: circle(50, 50, 44, SIGNAL) + BOLT,
+                5: coin(50, 50, 40), 6: chest(100, STEEL), 7: coins, 8: circle(50, 50, 44, MIDNIGHT) + BOLT,
+                9: circle(50, 50, 44, TERRA) + BOLT}
+    for index, picture in pictures.items():
+        save("Sprites/DonBonus/Reward_%d" % index, 130, 130, fit(130, 130, 100, 100, picture, 4))
+        save("Sprites/DonBonus/PremiumReward_%d" % index, 130, 130,
+             circle(65, 65, 62, GOLD) + fit(130, 130, 100, 100, picture, 16))
     save("Sprites/DonBonus/Separator", 800, 20, rect(3, 5, 794, 10, GOLD, 5))
     save("Sprites/DonBonus/Window", 900, 1080, panel(900, 1080, NIGHT))
 

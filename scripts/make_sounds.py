@@ -161,6 +161,7 @@ CLIPS = {
     "Sounds/Click": click,
     "Sounds/Fanfare": fanfare,
     "Sounds/winnning": reward,
+    "Sounds/winning": reward,
     "Sounds/Sound": click,
     "Sounds/UpgradeButtonSound": level_up,
     "Sounds/SkillResetSound": skill_reset,

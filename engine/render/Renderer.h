@@ -38,7 +38,7 @@ struct RendererOptions
     /// Window mode: draw with SDL's software renderer instead of the GPU (no GL driver is loaded).
     bool softwareWindow = false;
     /// Where the rasters of the vector art are kept between runs; empty: not kept.
-    std::filesystem::path artCache;
+    std::filesystem::path artCache = {};
 };
 
 struct RenderStatus

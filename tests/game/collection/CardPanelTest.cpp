@@ -272,8 +272,8 @@ TEST_F(CardPanelTest, TheScreenshotShowsTheGridAndTheActiveCardWhereTheyStand)
     const Spot spots[] = {
         {kPanel + "ActiveCard", {420.f, -180.f}, "ChestScene/active_card_background"},
         {cell(0).substr(0, cell(0).size() - 1), {-80.f, 115.f}, "ChestScene/background_content_common_locked"},
-        {cell(3).substr(0, cell(3).size() - 1), {80.f, -115.f}, "ChestScene/background_content_common"},
-        {cell(19).substr(0, cell(19).size() - 1), {80.f, -115.f}, "ChestScene/background_content_legendary"},
+        {cell(3).substr(0, cell(3).size() - 1), {60.f, 80.f}, "ChestScene/background_content_common"},
+        {cell(19).substr(0, cell(19).size() - 1), {60.f, 80.f}, "ChestScene/background_content_legendary"},
     };
     for (const Spot& spot : spots)
     {

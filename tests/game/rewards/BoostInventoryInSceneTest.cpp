@@ -3,7 +3,6 @@
 #include "game/simulation/BusinessSceneFixture.h"
 
 #include "engine/core/PlayerPrefs.h"
-#include "engine/render/SpriteArt.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/IEventTrackingBase.h"
 #include "game/foundation/ISaveLoadManager.h"
@@ -70,22 +69,15 @@ protected:
             shownIcons += icons->child(i)->activeSelf() ? 1 : 0;
         return shownIcons;
     }
-    /// The share of the upper half of the object's rectangle (clear of its label) in the sprite's colour.
+    /// The share of the upper part of the object's rectangle (clear of its label) that shows the sprite.
     double pictureShare(const std::string& path, const std::string& sprite)
     {
-        const std::filesystem::path file = dataDir.path() / "inventory.png";
-        if (!engine->module<engine::Renderer>()->writePng(file).ok)
+        std::unique_ptr<engine::test::PngPixels> shot = screenPixels();
+        if (!shot)
             return 0.0;
-        engine::test::PngPixels shot(file);
-        const engine::Rect area =
-            engine::GameObject::find(path)->getComponent<engine::RectTransform>()->worldQuad().bounds();
-        const engine::Color expected = engine::SpriteArt::placeholderColor(sprite);
-        const float x0 = area.x + 4.f, x1 = area.x + area.width - 4.f;
-        const float y0 = area.y + area.height * 0.7f, y1 = area.y + area.height - 4.f;
-        const int all = shot.count(x0, y0, x1, y1, [](engine::Color) { return true; });
-        const int hits =
-            shot.count(x0, y0, x1, y1, [&](engine::Color c) { return engine::test::near(c, expected, 0.03f); });
-        return all == 0 ? 0.0 : static_cast<double>(hits) / all;
+        const engine::Rect area = screenBounds(path);
+        const engine::Rect upper{area.x, area.y + area.height * 0.7f, area.width, area.height * 0.3f};
+        return engine::test::spriteShare(*shot, area, sprite, engine::Color::white(), {}, upper);
     }
 };
 

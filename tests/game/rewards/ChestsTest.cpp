@@ -220,10 +220,14 @@ TEST_F(ChestOpeningTest, TappingTheChestShowsTheDrawnCardsOnceEachWithTheirCopie
 
     auto shot = screenshot("chest-scene.png");
     ASSERT_TRUE(shot && shot->loaded());
+    // The frame's cream left of the worker, and the worker himself over his rectangle.
     EXPECT_TRUE(
-        showsAt(*shot, std::string(kGrid) + "Card 0", {-105.f, 100.f}, ChestPanelController::backgroundSprite(0)));
-    EXPECT_TRUE(showsAt(*shot, std::string(kGrid) + "Card 0/CardImageForeground", {-70.f, 50.f},
-                        "SceneElements_A1/ChestScene/Worker/card_worker_floor_color"));
+        showsAt(*shot, std::string(kGrid) + "Card 0", {-76.f, 30.f}, ChestPanelController::backgroundSprite(0)));
+    const std::string worker = std::string(kGrid) + "Card 0/CardImageForeground";
+    EXPECT_GT(engine::test::spriteShare(*shot, engine::test::screenRect(worker),
+                                        "SceneElements_A1/ChestScene/Worker/card_worker_floor_color",
+                                        engine::Color::white(), {}),
+              0.7);
 }
 
 TEST_F(ChestOpeningTest, WithNoneOwnedNoPathOpens)

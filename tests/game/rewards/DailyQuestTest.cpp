@@ -4,7 +4,6 @@
 #include "game/rewards/QuestFixture.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/render/SpriteArt.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/IChestManager.h"
 #include "game/foundation/IShopItemsManager.h"
@@ -322,8 +321,7 @@ TEST_F(DailyQuestTest, TheScreenShowsTheStoryRewardAndTheTrackWhereTheirRectangl
     openAndTick();
     frames(1);
     // The first story quest pays a common card set: its picture fills the story box's reward icon.
-    EXPECT_GT(colourShare(kRunning + "/RewardImage", engine::SpriteArt::placeholderColor("Rewards/CardSetCommon")),
-              0.5);
+    EXPECT_GT(spriteShare(kRunning + "/RewardImage", "Rewards/CardSetCommon"), 0.5);
     // Two finished days: slot 0 claimed (dark green), slot 1 finished (green), slot 2 the next
     // (gold), slot 3 plain (grey).
     EXPECT_GT(colourShare(slot(0), {0.15f, 0.4f, 0.2f, 1.f}), 0.3);

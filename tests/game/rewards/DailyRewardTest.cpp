@@ -6,7 +6,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteArt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -302,9 +301,7 @@ TEST_F(DailyRewardTest, TheScreenShowsTheBoostPictureOfTheDayAndTheClaimedTiles)
     openCalendar();
     claim();
     frames(1);
-    EXPECT_GT(
-        colourShare(kWindow + "/BoostsPanel/BoostIcon", engine::SpriteArt::placeholderColor("Sprites/Boosts/x10Boost")),
-        0.5);
+    EXPECT_GT(spriteShare(kWindow + "/BoostsPanel/BoostIcon", "Sprites/Boosts/x10Boost"), 0.5);
     ASSERT_TRUE(tap(kWindow + "/BoostsPanel/CloseButton").clicked());
     // Day 7 now carries the "Completed" mark over its picture, day 8 is the current day's tile and
     // day 9 keeps the plain tile picture (0.85, 0.8, 0.7).
