@@ -78,7 +78,8 @@ C5, D5, E5, G5, C6 = 523.25, 587.33, 659.25, 783.99, 1046.5
 
 
 def click():
-    return mix((0, noise(0.04, decay=120, smooth=0.3), 0.6), (0, tone(1800, 0.04, decay=90, harmonics=(1,)), 0.5))
+    # A sharp tick with a short ring, a tenth of a second long.
+    return mix((0, noise(0.04, decay=120, smooth=0.3), 0.6), (0, tone(1800, 0.12, decay=35, harmonics=(1,)), 0.5))
 
 
 def coins():

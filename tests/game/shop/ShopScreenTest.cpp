@@ -262,8 +262,11 @@ TEST_F(ShopScreenTest, ATapClicksAndASalePlaysThePurchaseSoundWhileTheSoundIsOn)
     tapShop("ConfirmPurchasePanel1h2x/ClosePurchasePanel1h2x");
     GameManager::statics().soundOn = true;
     setBossMoney(70);
-    tapList("Boosts/OpenPurchasePanel1h2x");
+    // A click lasts a few hundredths of a second: it plays at the tap, not after the panel's wait.
+    scrollTo("Boosts");
+    ASSERT_TRUE(tap(at(std::string(ShopScene::kContentPath) + "/Boosts/OpenPurchasePanel1h2x")).clicked());
     EXPECT_TRUE(playing("Sound"));
+    gameSeconds(0.6);
     ASSERT_TRUE(tap(at("ConfirmPurchasePanel1h2x/BuyBoost1h2x")).clicked());
     EXPECT_TRUE(playing("winning"));
 }
