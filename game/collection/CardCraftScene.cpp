@@ -16,6 +16,7 @@
 #include "game/collection/PosterCells.h"
 #include "game/collection/PosterElementCraftingManager.h"
 #include "game/foundation/SceneChangeManager.h"
+#include "game/widgets/BackKeyButton.h"
 #include "game/widgets/DefaultPanel.h"
 #include "game/widgets/PanelOutro.h"
 
@@ -137,7 +138,9 @@ void buildCardCraftScene(engine::Scene& scene)
     UiFactory::place(bar, {0.f, 880.f}, {1080.f, 140.f});
     UiFactory::createText(bar.gameObject(), "Title", "Crafting", {0.f, 0.f}, {700.f, 110.f}, 64);
     UiFactory::createButton(bar.gameObject(), CardCraftingTopNavbarController::kExitButton, "X", {460.f, 0.f},
-                            {110.f, 110.f});
+                            {110.f, 110.f})
+        .gameObject()
+        .addComponent<BackKeyButton>();
     bar.gameObject().addComponent<CardCraftingTopNavbarController>();
     engine::GameObject& screen = UiFactory::createStretched(safeArea, Screen::kObjectName).gameObject();
     buildElement(screen);

@@ -95,6 +95,8 @@ void CardPanelController::bindButtons()
 {
     if (engine::Button* exit = exitButton.get())
         bindExitClick(*exit);
+    if (auto* exit = engine::componentAt<engine::Button>(noChestPanelTransform.get(), "Box/ExitButton"))
+        bindExitClick(*exit);
     if (engine::Button* button = activateButton.get())
         bindClick(*button, [this] { OnActivateButtonClicked(); });
     for (const TypeButton& type : kTypeButtons)

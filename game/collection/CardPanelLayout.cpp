@@ -1,7 +1,7 @@
 // The templates the scene "ChestScene" places beside its chest dialog: "Prefabs/CardPanel", the
 // worker-card panel over the whole safe area (title bar, active-card area, the grid of 20 cells in
 // five columns, the one activate button, the stage bar at the bottom), and "Prefabs/NoChestPanel",
-// the hidden panel that covers it when the player owns no card and offers the shop.
+// the hidden panel that covers it when the player owns no card and offers the shop and its own X.
 #include "engine/anim/ParentConstraint.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/LocalizedText.h"
@@ -128,6 +128,8 @@ void buildNoChestPanel(engine::GameObject& root)
     engine::Text& note = text(box.gameObject(), "Text", {0.f, 110.f}, {800.f, 260.f}, 44);
     note.gameObject().addComponent<engine::LocalizedText>("NoWorkerCards");
     localizedButton(root, "Button", "Shop", {0.f, -170.f}, {360.f, 140.f});
+    // It covers the card panel's own X, so it closes the screen itself.
+    UiFactory::createButton(box.gameObject(), "ExitButton", "X", {390.f, 240.f}, {110.f, 110.f});
     root.setActive(false);
 }
 

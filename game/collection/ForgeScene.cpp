@@ -10,6 +10,8 @@
 #include "game/collection/PosterCells.h"
 #include "game/collection/PosterUpgradeItemCard.h"
 #include "game/foundation/SceneChangeManager.h"
+#include "game/widgets/BackKeyButton.h"
+#include "game/widgets/TapShield.h"
 
 namespace
 {
@@ -44,9 +46,15 @@ void buildStage(engine::GameObject& content)
     UiFactory::createButton(stage, "ForgeButton", "Forge", {0.f, 160.f}, {460.f, 150.f});
 }
 
+// The forge's own buttons come before its dialogs, which lie over them and take every tap.
 void buildDialogs(engine::GameObject& content)
 {
+    UiFactory::createButton(content, "InfoButton", "i", {-440.f, 860.f}, {110.f, 110.f});
+    UiFactory::createButton(content, "ExitButton", "X", {440.f, 860.f}, {110.f, 110.f})
+        .gameObject()
+        .addComponent<BackKeyButton>();
     engine::GameObject& confirm = PosterCells::addPanel(content, Forge::kConfirmPanel, {0.f, 420.f}, {900.f, 900.f});
+    TapShield::cover(confirm);
     templateAt(confirm, CraftingCardDisplay::kTemplate, "CraftingCard", {0.f, 160.f});
     UiFactory::createText(confirm, "DiamondsText", "", {0.f, -110.f}, {400.f, 90.f}, 56);
     UiFactory::createButton(confirm, "ForgeConfirmButton", "Forge", {0.f, -300.f}, {420.f, 150.f});
@@ -59,12 +67,11 @@ void buildDialogs(engine::GameObject& content)
     for (const char* name : {"ForgeInfo", "ForgeTutorial"})
     {
         engine::GameObject& panel = PosterCells::addPanel(content, name, {0.f, 300.f}, {920.f, 1100.f});
+        TapShield::cover(panel);
         UiFactory::createText(panel, "Text", "Forge spare cards into upgrade items", {0.f, 100.f}, {860.f, 500.f}, 48);
         UiFactory::createButton(panel, "CloseButton", "OK", {0.f, -420.f}, {380.f, 140.f});
         panel.setActive(false);
     }
-    UiFactory::createButton(content, "InfoButton", "i", {-440.f, 860.f}, {110.f, 110.f});
-    UiFactory::createButton(content, "ExitButton", "X", {440.f, 860.f}, {110.f, 110.f});
 }
 
 void buildCardList(engine::GameObject& safeArea)

@@ -13,6 +13,7 @@
 #include "game/collection/PosterSceneInformationPanelController.h"
 #include "game/collection/UpgradePosterElementsPanelController.h"
 #include "game/foundation/SceneChangeManager.h"
+#include "game/widgets/BackKeyButton.h"
 
 namespace
 {
@@ -56,7 +57,10 @@ void buildWall(engine::GameObject& safeArea)
     buildSlot(uiPanel, PosterElementType::HOUSE, "Home", {250.f, 290.f});
     buildSlot(uiPanel, PosterElementType::CAR, "Car", {-250.f, -220.f});
     buildSlot(uiPanel, PosterElementType::BlingBling, "Wealth", {250.f, -220.f});
-    UiFactory::createButton(uiPanel, "CardsSceneButton", "Cards", {-250.f, -720.f}, {420.f, 150.f});
+    // The cards button leads back to the crafting screen: it is the wall's close button.
+    UiFactory::createButton(uiPanel, "CardsSceneButton", "Cards", {-250.f, -720.f}, {420.f, 150.f})
+        .gameObject()
+        .addComponent<BackKeyButton>();
     UiFactory::createButton(uiPanel, "InformationButton", "i", {350.f, -720.f}, {150.f, 150.f});
 }
 

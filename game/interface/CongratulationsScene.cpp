@@ -11,6 +11,7 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/interface/CongratulationPanelController.h"
 #include "game/interface/CongratulationsPanel.h"
+#include "game/widgets/BackKeyButton.h"
 
 namespace
 {
@@ -101,6 +102,7 @@ void buildCongratulations(engine::Scene& scene)
     UiFactory::createText(panel, CongratulationPanelController::kRewardTextObject, "", {0.f, -220.f}, {900.f, 200.f},
                           52);
     engine::Button& exit = UiFactory::createButton(panel, "ExitButton", "OK", {0.f, -520.f}, {420.f, 150.f});
+    exit.gameObject().addComponent<BackKeyButton>();
 
     engine::GameObject& fanfare = UiFactory::createUiObject(panel, "Fanfare").gameObject();
     engine::AudioSource& sound = fanfare.addComponent<engine::AudioSource>();

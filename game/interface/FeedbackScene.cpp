@@ -5,6 +5,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
 #include "game/interface/FeedbackPanelController.h"
+#include "game/widgets/BackKeyButton.h"
 
 namespace
 {
@@ -27,8 +28,9 @@ void buildFeedbackScene(engine::Scene& scene)
         .onClick.addListener([&dialog] { dialog.RateGame(); });
     UiFactory::createButton(panel, "DiscordButton", "Discord", {0.f, -260.f}, {500.f, 120.f})
         .onClick.addListener([&dialog] { dialog.JoinDiscord(); });
-    UiFactory::createButton(panel, "CloseButton", "X", {380.f, 380.f}, {110.f, 110.f})
-        .onClick.addListener([&dialog] { dialog.closePanel(); });
+    engine::Button& close = UiFactory::createButton(panel, "CloseButton", "X", {380.f, 380.f}, {110.f, 110.f});
+    close.onClick.addListener([&dialog] { dialog.closePanel(); });
+    close.gameObject().addComponent<BackKeyButton>();
 }
 
 engine::SceneRegistration g_scene(FeedbackPanelController::kSceneName, &buildFeedbackScene);

@@ -1,5 +1,6 @@
 #include "game/interface/MapController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -136,6 +137,7 @@ void MapController::findDialogAndPanels()
     copPanel = sibling("copPanel");
     _bindings.bind(buttonOn(sibling("copPanel/CloseButton")), [this] { closeCopPanel(); });
     comingSoonPanel = sibling("comingSoonPanel");
+    infoPanel = sibling("InfoPanel");
     _bindings.bind(buttonOn(sibling("comingSoonPanel/CloseButton")), [this] { closeComingSoonPanel(); });
     if (engine::GameObject* e1 = businessButton("E1"))
     {
@@ -291,6 +293,31 @@ void MapController::showSkilltreeDialog()
         unlock->setUnlockPanelMode(true);
     else
         show(dialog, true);
+}
+
+void MapController::fixedUpdate()
+{
+    if (engine::Input::getKeyDown(engine::Key::Escape))
+        closeTopPanel();
+}
+
+void MapController::closeTopPanel()
+{
+    // A screen opened over the map takes the press; the skill tree's unlock dialog closes itself.
+    if (gameObject().scene() != engine::Engine::current().scenes().activeScene())
+        return;
+    const auto open = [](const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeInHierarchy(); };
+    if (open(_skilltreeDialog))
+        return;
+    for (const engine::Ref<engine::GameObject>* panel : {&infoPanel, &comingSoonPanel, &copPanel, &_worldMap})
+        if (open(*panel))
+        {
+            if (!DoubleClickSuppressor::suppress())
+                panel == &_worldMap ? closeWorldMap() : show(panel->get(), false);
+            return;
+        }
+    if (open(_dialog.root))
+        OnExitButtonClicked();
 }
 
 void MapController::closeWorldMap()

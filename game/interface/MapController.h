@@ -81,12 +81,14 @@ public:
     bool dialogIsOn = false;
     double dialogStartTime = 0.0;
     std::string unlockButtonOrFakeButton;
-    engine::Ref<engine::GameObject> copLock, copPanel, comingSoonPanel;
+    engine::Ref<engine::GameObject> copLock, copPanel, comingSoonPanel, infoPanel;
 
 protected:
     void awake() override;
     void start() override;
     void update() override;
+    /// The back key closes the panel on top of the map (see closeTopPanel).
+    void fixedUpdate() override;
     void onDestroy() override;
 
 private:
@@ -132,6 +134,9 @@ private:
     /// owned, nothing when it is not offered.
     void followPurchase(const std::string& sceneId, MapPurchases::Status status);
     void fakeUnlock();
+    /// While the map is the active scene: the info panel, the coming-soon or the cop panel, else
+    /// the world map, else the open unlock dialog (OnExitButtonClicked).
+    void closeTopPanel();
     void showSkilltreeDialog();
     void LoadScene(const std::string& sceneId);
     engine::Routine followLoad(std::string sceneId);

@@ -20,6 +20,7 @@
 #include "game/interface/MapTopBar.h"
 #include "game/interface/SceneOrderList.h"
 #include "game/progression/UnlockSkillTreePanelController.h"
+#include "game/widgets/TapShield.h"
 
 #include <map>
 #include <vector>
@@ -52,6 +53,14 @@ engine::GameObject& panel(engine::GameObject& parent, const std::string& name, V
     engine::GameObject& object =
         UiFactory::createImage(parent, name, position, size, nullptr, engine::Color::rgba8(30, 25, 25)).gameObject();
     object.setActive(active);
+    return object;
+}
+
+/// A panel opened over the map: while it shows, it takes every tap on the map below it.
+engine::GameObject& dialogPanel(engine::GameObject& parent, const std::string& name, Vec2 position, Vec2 size)
+{
+    engine::GameObject& object = panel(parent, name, position, size, false);
+    TapShield::cover(object);
     return object;
 }
 
@@ -118,7 +127,7 @@ void buildCities(engine::GameObject& controller)
 
 void buildDialog(engine::GameObject& canvas)
 {
-    engine::GameObject& dialog = panel(canvas, "Dialog", {0.f, 0.f}, {900.f, 700.f}, false);
+    engine::GameObject& dialog = dialogPanel(canvas, "Dialog", {0.f, 0.f}, {900.f, 700.f});
     engine::GameObject& unlock = UiFactory::createStretched(dialog, "unlockPanel").gameObject();
     UiFactory::createText(unlock, "money_needed", "", {0.f, 150.f}, {800.f, 100.f}, 64);
     UiFactory::createText(unlock, "TEXT_enough_money", "Unlock this business?", {0.f, 30.f}, {800.f, 90.f}, 44);
@@ -131,7 +140,7 @@ void buildDialog(engine::GameObject& canvas)
 
 void buildWorldMap(engine::GameObject& canvas)
 {
-    engine::GameObject& world = panel(canvas, "WORLDMAP", {0.f, 0.f}, {1080.f, 1920.f}, false);
+    engine::GameObject& world = dialogPanel(canvas, "WORLDMAP", {0.f, 0.f}, {1080.f, 1920.f});
     engine::GameObject& scroll = UiFactory::createStretched(world, "Scroll View").gameObject();
     engine::GameObject& viewport = UiFactory::createStretched(scroll, "Viewport").gameObject();
     engine::GameObject& content = UiFactory::createStretched(viewport, "Content").gameObject();
@@ -157,7 +166,7 @@ void buildSkilltreeDialog(engine::GameObject& canvas)
 
 void buildLoadingPanel(engine::GameObject& canvas)
 {
-    engine::GameObject& loading = panel(canvas, "LoadingPanel", {0.f, 0.f}, {1080.f, 1920.f}, false);
+    engine::GameObject& loading = dialogPanel(canvas, "LoadingPanel", {0.f, 0.f}, {1080.f, 1920.f});
     for (const std::string& id : SceneOrderList::ids())
         UiFactory::createImage(loading, id, {0.f, 0.f}, {1080.f, 1920.f}, spriteFromPath("StartScene/Loading_" + id))
             .gameObject()
@@ -202,25 +211,38 @@ void buildTop(engine::GameObject& canvas, MapShowNotShow& maps)
     top.addComponent<MapTopBar>().maps = &maps;
 }
 
+// What the map's place of a business to come ("C1") opens: its name and what it is.
+void buildComingSoonPanel(engine::GameObject& canvas)
+{
+    engine::GameObject& soon = dialogPanel(canvas, "comingSoonPanel", {0.f, 0.f}, {900.f, 600.f});
+    UiFactory::createText(soon, "Title", kBusinessNames.at("C1"), {0.f, 170.f}, {700.f, 100.f}, 60)
+        .setColor(engine::Color::white());
+    UiFactory::createText(soon, "Text", "A new business opens here in a later update.", {0.f, -40.f}, {800.f, 200.f},
+                          44)
+        .setColor(engine::Color::white());
+    UiFactory::createButton(soon, "CloseButton", "X", {400.f, 250.f}, {100.f, 100.f});
+}
+
 // The server identity's panel: the id and "n/a" in place of the secret.
 void buildInfoPanel(engine::GameObject& scripts, engine::GameObject& canvas)
 {
     engine::GameObject& top = *canvas.findChild("Top");
     engine::GameObject& info =
         UiFactory::createButton(top, "InfoButton", "i", {495.f, 102.f}, {80.f, 80.f}).gameObject();
-    engine::GameObject& panelObject = panel(canvas, "InfoPanel", {0.f, 0.f}, {900.f, 500.f}, false);
+    engine::GameObject& panelObject = dialogPanel(canvas, "InfoPanel", {0.f, 0.f}, {900.f, 500.f});
     UiFactory::createText(panelObject, "UserId", "", {0.f, 80.f}, {800.f, 70.f}, 44);
     UiFactory::createText(panelObject, "Secret", "", {0.f, -20.f}, {800.f, 70.f}, 44);
     UiFactory::createButton(panelObject, "CloseButton", "X", {400.f, 200.f}, {100.f, 100.f});
     Service<IUserControllerScenes>::get().mapSceneBuilt(scripts, info, panelObject);
 }
 
-// Made after "Canvas", at its sort order: drawn and tapped above the map, yet below every screen a
-// later scene opens over it (the skill tree, the scenes overview, the prestige dialog).
+// Made before "Canvas", at its sort order: drawn and tapped below the map's own panels and dialogs
+// (which take every tap over them) and below every screen a later scene opens over the map; clear of
+// the city maps, which end above them.
 void buildRoots(engine::Scene& scene)
 {
     engine::GameObject& overview = UiFactory::createCanvas(scene, "ScenesOverviewButton").gameObject();
-    UiFactory::createButton(overview, "Button", "Overview", {-380.f, -760.f}, {280.f, 140.f});
+    UiFactory::createButton(overview, "Button", "Overview", {-380.f, -790.f}, {280.f, 140.f});
     engine::GameObject& background = UiFactory::createCanvas(scene, "Background Bottom").gameObject();
     engine::GameObject& bottom = UiFactory::createUiObject(background, "Bottom").gameObject();
     UiFactory::place(*bottom.getComponent<engine::RectTransform>(), {0.f, -880.f}, {1080.f, 160.f});
@@ -235,8 +257,8 @@ void buildMapScene(engine::Scene& scene)
     scripts.addComponent<SceneChangeManager>();
     scripts.addComponent<SaveLoadManager>();
 
-    engine::GameObject& canvas = UiFactory::createCanvas(scene, "Canvas").gameObject();
     buildRoots(scene);
+    engine::GameObject& canvas = UiFactory::createCanvas(scene, "Canvas").gameObject();
     engine::GameObject& holder = UiFactory::createStretched(canvas, "MapController").gameObject();
     buildCities(holder);
     MapShowNotShow& maps = holder.addComponent<MapShowNotShow>();
@@ -246,10 +268,9 @@ void buildMapScene(engine::Scene& scene)
     buildDialog(canvas);
     buildWorldMap(canvas);
     buildSkilltreeDialog(canvas);
-    panel(canvas, "copPanel", {0.f, 0.f}, {900.f, 600.f}, false);
+    dialogPanel(canvas, "copPanel", {0.f, 0.f}, {900.f, 600.f});
     UiFactory::createButton(*canvas.findChild("copPanel"), "CloseButton", "X", {400.f, 250.f}, {100.f, 100.f});
-    panel(canvas, "comingSoonPanel", {0.f, 0.f}, {900.f, 600.f}, false);
-    UiFactory::createButton(*canvas.findChild("comingSoonPanel"), "CloseButton", "X", {400.f, 250.f}, {100.f, 100.f});
+    buildComingSoonPanel(canvas);
     buildLoadingPanel(canvas);
     buildInfoPanel(scripts, canvas);
 

@@ -37,6 +37,7 @@ void SwitchCamera::start()
     scrollRect = view ? view->getComponent<engine::ScrollRect>() : nullptr;
     contentPanel = scrollRect ? scrollRect->content() : nullptr;
     topEnd = contentPanel ? rectOf(contentPanel->gameObject().findChild(kTopEnd)) : nullptr;
+    _topBar = rectOf(gameObject().findChild(kTopBar));
     topFastForward = buttonOn(gameObject(), kScrollUp);
     bottomFastForward = buttonOn(gameObject(), kScrollDown);
     if (engine::Button* up = topFastForward.get())
@@ -105,14 +106,19 @@ void SwitchCamera::startGlide(engine::RectTransform* target)
     currentCorutine = startRoutine(glide(target));
 }
 
-/// The content position that brings the target's top edge to the top of the view, within the
-/// view's scroll limits; x stays 0 (the building does not scroll sideways).
+/// The content position that brings the target's top edge to the top of the visible part of the
+/// view (below the HUD's top bar, which lies over the view), within the view's scroll limits; x
+/// stays 0 (the building does not scroll sideways).
 engine::Vec2 SwitchCamera::goalFor(engine::RectTransform& target) const
 {
     engine::RectTransform* view = scrollRect->viewport();
-    const engine::Vec2 top = target.worldQuad().at(0.5f, 1.f);
-    const float targetTop = view->worldToLocal(engine::Vec3{top.x, top.y, 0.f}).y;
-    const float viewTop = view->rect().max().y;
+    const auto heightInView = [view](engine::Vec2 point) {
+        return view->worldToLocal(engine::Vec3{point.x, point.y, 0.f}).y;
+    };
+    const float targetTop = heightInView(target.worldQuad().at(0.5f, 1.f));
+    float viewTop = view->rect().max().y;
+    if (engine::RectTransform* bar = _topBar.get())
+        viewTop = std::min(viewTop, heightInView(bar->worldQuad().at(0.5f, 0.f)));
     engine::Vec2 goal = contentPanel->anchoredPosition();
     goal.y += viewTop - targetTop;
     goal.x = 0.f;

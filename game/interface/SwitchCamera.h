@@ -2,7 +2,8 @@
 // The two glide buttons of a business scene's HUD ("Game_UI/ScrollUp", "Game_UI/ScrollDown"): they
 // glide the building's scroll view ("Canvas/ScrollView", content "ScrollContents") over `duration`
 // seconds of game time until the transfer station ("House/Sky/TransferStation") or the deepest
-// unlocked floor (the first locked one when none is unlocked) stands at the top of the view. A touch
+// unlocked floor (the first locked one when none is unlocked) stands at the top of the view's part
+// below the HUD's top bar ("Top"). A touch
 // once the glide has run 0.4 s stops it; a touch before does not (the tap that started it is one).
 // The buttons are shown exactly while the main tutorial (tutorial-store entry "A1") is past step 22.
 //
@@ -25,6 +26,7 @@ public:
     static constexpr const char* kScrollDown = "ScrollDown";
     static constexpr const char* kScrollView = "Canvas/ScrollView";
     static constexpr const char* kTopEnd = "House/Sky/TransferStation";
+    static constexpr const char* kTopBar = "Top";
     static constexpr const char* kTutorialEntry = "A1";
     static constexpr int kButtonsTutorialStep = 22;
 
@@ -56,6 +58,7 @@ private:
     engine::Ref<engine::RectTransform> contentPanel;
     engine::Ref<engine::RectTransform> topEnd;
     engine::Ref<engine::RectTransform> bottomEnd;
+    engine::Ref<engine::RectTransform> _topBar;
     engine::Ref<FloorController> _floorController;
     engine::RoutineHandle currentCorutine;
     engine::Vec2 _lerpTo;

@@ -8,6 +8,7 @@
 #include "game/rewards/CardPrefab.h"
 #include "game/rewards/ChestInventoryController.h"
 #include "game/rewards/ChestPrefab.h"
+#include "game/widgets/BackKeyButton.h"
 
 #include <string>
 
@@ -46,7 +47,9 @@ void buildChestInventory(engine::Scene& scene)
     UiFactory::createButton(safeArea, Inventory::kChestTab, "Chests", {-230.f, 800.f}, {420.f, 130.f});
     UiFactory::createButton(safeArea, Inventory::kCardSetTab, "Card sets", {230.f, 800.f}, {420.f, 130.f});
     UiFactory::createButton(safeArea, Inventory::kShopButton, "Shop", {0.f, -560.f}, {420.f, 140.f});
-    UiFactory::createButton(safeArea, Inventory::kExitButton, "X", {440.f, -800.f}, {140.f, 140.f});
+    UiFactory::createButton(safeArea, Inventory::kExitButton, "X", {440.f, -800.f}, {140.f, 140.f})
+        .gameObject()
+        .addComponent<BackKeyButton>();
     UiFactory::createStretched(safeArea, Inventory::kCardDeckParent);
     safeArea.addComponent<ChestInventoryController>();
 }

@@ -58,7 +58,8 @@ void BusinessScene::buildBoostButtons(engine::GameObject& bottom)
     using engine::UiFactory;
     constexpr engine::Vec2 kButtonSize{200.f, 200.f};
     engine::RectTransform& boostRect = UiFactory::createUiObject(bottom, BoostButtons::kBoostButtonObject);
-    UiFactory::place(boostRect, {-420.f, 100.f}, kButtonSize);
+    // Clear above the bar's own row of buttons, which ends 10 units above the bar's middle.
+    UiFactory::place(boostRect, {-420.f, 120.f}, kButtonSize);
     engine::GameObject& boost = boostRect.gameObject();
     engine::Button& boostButton =
         UiFactory::createButton(boost, BoostButtons::kButtonChild, "", {0.f, 0.f}, kButtonSize,
@@ -66,7 +67,7 @@ void BusinessScene::buildBoostButtons(engine::GameObject& bottom)
     UiFactory::createText(boostButton.gameObject(), BoostButtons::kBoostTextChild, "", {0.f, 0.f}, {190.f, 80.f}, 36);
 
     engine::RectTransform& forwardRect = UiFactory::createUiObject(bottom, BoostButtons::kFastForwardButtonObject);
-    UiFactory::place(forwardRect, {420.f, 100.f}, kButtonSize);
+    UiFactory::place(forwardRect, {420.f, 120.f}, kButtonSize);
     engine::GameObject& forward = forwardRect.gameObject();
     engine::Button& forwardButton =
         UiFactory::createButton(forward, BoostButtons::kButtonChild, "", {0.f, 0.f}, kButtonSize,

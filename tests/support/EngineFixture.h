@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "platform/settings/Settings.h"
+#include "support/FrameLoop.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 
@@ -47,15 +48,7 @@ protected:
     void frames(int n) { engine->runFrames(n); }
     void gameSeconds(double s) { engine->runGameSeconds(s); }
     /// The names of the loaded scenes, the base scene first.
-    std::vector<std::string> loadedScenes() const
-    {
-        std::vector<std::string> names;
-        engine::SceneManager& scenes = engine->scenes();
-        for (size_t i = 0; i < scenes.sceneCount(); ++i)
-            if (scenes.sceneAt(i)->isLoaded())
-                names.push_back(scenes.sceneAt(i)->name());
-        return names;
-    }
+    std::vector<std::string> loadedScenes() const { return ravelwick::test::loadedScenes(*engine); }
 
     ScratchFolder dataDir;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();

@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace ravelwick::test
 {
@@ -12,5 +14,8 @@ namespace ravelwick::test
 /// transfers on other threads and sockets can progress) until `done()` or `realSecondsLimit`
 /// of wall time have passed. Returns done().
 bool stepUntil(engine::Engine& engine, const std::function<bool()>& done, double realSecondsLimit = 10.0);
+
+/// The names of the engine's loaded scenes, bottom (the base scene) first: the screen stack.
+std::vector<std::string> loadedScenes(engine::Engine& engine);
 
 } // namespace ravelwick::test

@@ -332,4 +332,22 @@ TEST_F(CardDeckTest, TheScreenshotShowsTheDrawnCardAtItsSpotAndTheEndButtons)
     EXPECT_GT(shot.fill(kDeck + CardDeck::kScrollView), 0.1) << "the grid's panel covers the inventory";
 }
 
+// The opened deck lies over the whole inventory: the inventory's buttons below it take no tap
+// while it shows, and the inventory stays open.
+TEST_F(CardDeckTest, TheOpenedDeckTakesTheTapsOnTheInventorysButtonsBelowIt)
+{
+    grant(CardSetRarity::COMMON);
+    openCardSets();
+    openPack();
+    ASSERT_NE(deck(), nullptr);
+    for (const char* below : {ChestInventoryController::kExitButton, ChestInventoryController::kShopButton,
+                              ChestInventoryController::kChestTab})
+    {
+        gameSeconds(0.6);
+        const std::string path = std::string(kInventory) + below;
+        const engine::TapResult result = tap(path);
+        EXPECT_NE(result.handlerPath, path) << path << " took a tap through the deck";
+    }
+    EXPECT_TRUE(sceneLoaded(ChestInventoryController::kSceneName));
+}
 } // namespace

@@ -43,6 +43,17 @@ protected:
         return names;
     }
     std::vector<PosterUpgradeItem> itemsInFile() { return recordOf(fileText()).ownedPosterUpgradeItemsToSave; }
+    /// Ten Dice cards (worth 2 each) and the boss money of the price; the forge opened on them and
+    /// its forge button tapped.
+    void openConfirmPanelForTenLuckCards()
+    {
+        own(C::Dice, 2, 10);
+        setBossMoney(25);
+        openForge();
+        tapOn(std::string(kCards) + "LuckBox");
+        tapOn(std::string(kLuck) + "Card 0");
+        tapOn(std::string(kStage) + "ForgeButton");
+    }
     /// Taps the stack, the forge button and the confirm panel's forge button.
     void forge(const std::string& stack)
     {
@@ -197,12 +208,7 @@ TEST_F(ForgeTest, OneLegendaryCardForgesAnItemOfFourForFiveHundred)
 
 TEST_F(ForgeTest, TheConfirmTapChecksTheBalanceAndTheCardsAgain)
 {
-    own(C::Dice, 2, 10);
-    setBossMoney(25);
-    openForge();
-    tapOn(std::string(kCards) + "LuckBox");
-    tapOn(std::string(kLuck) + "Card 0");
-    tapOn(std::string(kStage) + "ForgeButton");
+    openConfirmPanelForTenLuckCards();
     const std::string file = bytesOf(twinFile());
 
     setBossMoney(24); // spent elsewhere while the confirm panel is open
@@ -263,5 +269,41 @@ TEST_F(ForgeTest, AScreenshotShowsTheChosenTypesPreview)
     EXPECT_GT(screen.fill(std::string(kPreview) + "Banner"), 0.8);
     EXPECT_TRUE(screen.shows(std::string(kPreview) + "StatBox/Stat", "1"));
     EXPECT_TRUE(screen.shows(std::string(kStage) + "ItemNeeded/AmountNeeded", "3/10"));
+}
+// The confirm panel and the explanation lie over the forge's own buttons and title: a tap there
+// lands on the panel, and the forge stays open with the panel shown.
+TEST_F(ForgeTest, TheConfirmPanelAndTheExplanationTakeTheTapsOnTheForgesButtonsAndTitle)
+{
+    openConfirmPanelForTenLuckCards();
+    struct Covering
+    {
+        const char* panel;
+        const char* close;
+        /// What it covers; the confirm panel's own X lies where the forge's is.
+        std::vector<std::string> below;
+    };
+    const Covering panels[] = {
+        {"ConfirmPanel",
+         "ConfirmPanel/CloseButton",
+         {std::string(kForge) + "InfoButton", std::string(kStage) + "HeaderText"}},
+        {"ForgeInfo",
+         "ForgeInfo/CloseButton",
+         {std::string(kForge) + "ExitButton", std::string(kForge) + "InfoButton", std::string(kStage) + "HeaderText"}}};
+    for (const auto& [panel, close, covered] : panels)
+    {
+        if (std::string(panel) == "ForgeInfo")
+            tapOn(std::string(kForge) + "InfoButton");
+        ASSERT_TRUE(shown(std::string(kForge) + panel));
+        for (const std::string& below : covered)
+        {
+            gameSeconds(0.6);
+            const engine::TapResult result = tap(below);
+            EXPECT_FALSE(result.clicked()) << below << " took a tap through " << panel << ": " << result.handlerPath;
+        }
+        EXPECT_TRUE(sceneLoaded(ForgePanelController::kSceneName));
+        EXPECT_TRUE(shown(std::string(kForge) + panel));
+        tapOn(std::string(kForge) + close);
+        EXPECT_FALSE(shown(std::string(kForge) + panel));
+    }
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/UIManager.h"
+#include "support/FrameLoop.h"
 
 #include <stdexcept>
 

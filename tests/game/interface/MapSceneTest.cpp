@@ -118,6 +118,8 @@ TEST_F(MapSceneTest, ANewGameShowsTheFirstBusinessOwnedTheNextForSaleAndTheRestG
     // C1, the business to come, only tells so.
     tapAndWait(button("C1"));
     EXPECT_TRUE(shown("Canvas/comingSoonPanel"));
+    EXPECT_EQ(text("Canvas/comingSoonPanel/Title"), "Coming soon") << "the panel says what the place is";
+    EXPECT_EQ(text("Canvas/comingSoonPanel/Text"), "A new business opens here in a later update.");
     EXPECT_FALSE(shown("Canvas/Dialog"));
     tapAndWait("Canvas/comingSoonPanel/CloseButton");
     EXPECT_FALSE(shown("Canvas/comingSoonPanel"));

@@ -126,6 +126,7 @@ TEST_F(SkillTreeScreenTest, TheLockedTreeIsSoldForNewYorkCashInTheUnlockDialog)
     EXPECT_NEAR(game().getCashMoney(City::Location1).getValue(), 1.2e17, 1e3); // 3e18 - 2.88e18
     EXPECT_EQ(file("Skilltree.dat")["isLocked"], false) << "saved at once";
 
+    ASSERT_TRUE(tapLater("Canvas/WORLDMAP/CloseButton").clicked()) << "the world map lies over the map's bar";
     ASSERT_TRUE(tapLater(kButton).clicked());
     frames(engine::SceneManager::kPrepareFrames + 3);
     EXPECT_TRUE(sceneLoaded("Skilltree")) << "unlocked, the button opens the screen";

@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -51,6 +52,17 @@ bool empty(const Rect& r)
     return r.width <= 0.f || r.height <= 0.f;
 }
 
+double channel(float c)
+{
+    const double v = std::clamp(static_cast<double>(c), 0.0, 1.0);
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double luminance(Color c)
+{
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
 /// Draws through a real painter (so textures resolve as they do on screen) and records the texts.
 class TextRecorder final : public Painter
 {
@@ -62,7 +74,7 @@ public:
                                            std::max(1, static_cast<int>(screen.y)), 32, SDL_PIXELFORMAT_ARGB8888);
         _renderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
         if (_renderer)
-            _painter = std::make_unique<SdlPainter>(_renderer);
+            _painter = std::make_unique<SdlPainter>(_renderer, _surface);
     }
     ~TextRecorder() override
     {
@@ -76,6 +88,8 @@ public:
     TextRecorder& operator=(const TextRecorder&) = delete;
 
     bool ready() const { return _painter != nullptr; }
+    void begin() { _painter->beginFrame(SceneDrawer::clearColor()); }
+    void end() { _painter->endFrame(); }
     Vec2 screenSize() const override { return _screen; }
     TextureInfo texture(const std::string& path) override { return _painter->texture(path); }
     TextureInfo textureAt(const std::string& path, Vec2 drawnPixels) override
@@ -94,15 +108,8 @@ public:
             _texts.emplace(info.id, Known{text, inkOf(text, pixelSize)});
         return info;
     }
-    void draw(const Mesh& mesh, TextureInfo texture) override
-    {
-        if (mesh.vertices.empty())
-            return;
-        if (auto it = texture ? _texts.find(texture.id) : _texts.end(); it != _texts.end())
-            record(mesh, it->second);
-        else if (!texture && opaque(mesh))
-            cover(bounds(mesh));
-    }
+    void draw(const Mesh& mesh, TextureInfo texture) override { drawAndRecord(mesh, texture, false); }
+    void drawLabel(const Mesh& mesh, TextureInfo texture) override { drawAndRecord(mesh, texture, true); }
     void setClip(const std::optional<Rect>& clip) override
     {
         _clip = clip;
@@ -130,6 +137,51 @@ private:
         bool hidden = false;
     };
 
+    void drawAndRecord(const Mesh& mesh, TextureInfo texture, bool label)
+    {
+        if (mesh.vertices.empty())
+            return;
+        if (auto it = texture ? _texts.find(texture.id) : _texts.end(); it != _texts.end())
+            record(mesh, it->second, label);
+        else if (!texture && opaque(mesh))
+            cover(bounds(mesh));
+        // Labels are drawn at once here, so that the pixels under every later text are as drawn.
+        _painter->draw(mesh, texture);
+    }
+    /// The median colour of the surface's pixels in the screen rectangle (as drawn so far).
+    Color backgroundIn(const Rect& area) const
+    {
+        SDL_RenderFlush(_renderer);
+        std::vector<Color> pixels;
+        const int x0 = std::max(0, static_cast<int>(std::floor(area.xMin())));
+        const int x1 = std::min(_surface->w, static_cast<int>(std::ceil(area.xMax())));
+        const int y0 = std::max(0, _surface->h - static_cast<int>(std::ceil(area.yMax())));
+        const int y1 = std::min(_surface->h, _surface->h - static_cast<int>(std::floor(area.yMin())));
+        for (int y = y0; y < y1; ++y)
+        {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch);
+            for (int x = x0; x < x1; ++x)
+                pixels.push_back(Color{static_cast<float>((row[x] >> 16) & 0xFF) / 255.f,
+                                       static_cast<float>((row[x] >> 8) & 0xFF) / 255.f,
+                                       static_cast<float>(row[x] & 0xFF) / 255.f, 1.f});
+        }
+        if (pixels.empty())
+            return Color{0.f, 0.f, 0.f, 1.f};
+        auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
+        std::nth_element(pixels.begin(), middle, pixels.end(),
+                         [](Color a, Color b) { return luminance(a) < luminance(b); });
+        return *middle;
+    }
+    /// The text's colour (its vertex colour over the white glyphs) blended over the background.
+    static double contrastOver(const Mesh& mesh, Color background)
+    {
+        const Color c = mesh.vertices[0].color;
+        const auto mix = [&](float text, float behind) { return c.a * text + (1.f - c.a) * behind; };
+        return contrastRatio(Color{mix(c.r, background.r), mix(c.g, background.g), mix(c.b, background.b), 1.f},
+                             background);
+    }
+
     static Rect bounds(const Mesh& mesh)
     {
         Vec2 lo = mesh.vertices[0].position, hi = lo;
@@ -151,7 +203,7 @@ private:
     }
 
     /// A text quad: its ink mapped from texture coordinates (v down) onto the quad's screen bounds.
-    void record(const Mesh& mesh, const Known& known)
+    void record(const Mesh& mesh, const Known& known, bool label)
     {
         if (!known.ink ||
             std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const Vertex& v) { return v.color.a < 0.05f; }))
@@ -170,7 +222,8 @@ private:
         const Rect onScreen =
             visibleArea(Rect::fromMinMax({x(ink.xMin()), y(ink.yMax())}, {x(ink.xMax()), y(ink.yMin())}));
         if (!empty(onScreen))
-            _recorded.push_back({{known.text, onScreen}, false});
+            _recorded.push_back(
+                {{known.text, onScreen, contrastOver(mesh, backgroundIn(onScreen)), label, false}, false});
     }
     /// A covering shape hides what it covers of the texts drawn before it: the whole text, or the
     /// side it covers across the text's full height or width (the inset keeps a rounded
@@ -185,7 +238,9 @@ private:
         for (Recorded& r : _recorded)
             if (!r.hidden)
             {
-                r.drawn.ink = uncovered(r.drawn.ink, covering);
+                const Rect left = uncovered(r.drawn.ink, covering);
+                r.drawn.coveredInPart = r.drawn.coveredInPart || !(left == r.drawn.ink);
+                r.drawn.ink = left;
                 r.hidden = empty(r.drawn.ink);
             }
     }
@@ -226,8 +281,16 @@ std::vector<DrawnText> drawnTexts(Vec2 screenSize)
     TextRecorder recorder(screenSize);
     if (!recorder.ready())
         return {};
+    recorder.begin();
     SceneDrawer::draw(recorder);
+    recorder.end();
     return recorder.texts();
+}
+
+double contrastRatio(Color a, Color b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 std::vector<TextPair> overlappingTexts(const std::vector<DrawnText>& texts, float slack)
