@@ -45,6 +45,21 @@ float luminance(Color c)
 {
     return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
 }
+
+/// A placeholder's colour mixed towards white until dark text on it has a contrast of 7:1 (a
+/// relative luminance of 0.3 and more): the game's black labels stay readable on it, also where
+/// they reach past it.
+Color lightEnoughForDarkText(Color c)
+{
+    constexpr double kLeastLuminance = 0.3;
+    for (int step = 0; step < 20; ++step)
+    {
+        if (c.luminance() >= kLeastLuminance)
+            break;
+        c = {c.r + (1.f - c.r) * 0.1f, c.g + (1.f - c.g) * 0.1f, c.b + (1.f - c.b) * 0.1f, c.a};
+    }
+    return c;
+}
 } // namespace
 
 Color SpriteArt::placeholderColor(const std::string& path)
@@ -53,7 +68,7 @@ Color SpriteArt::placeholderColor(const std::string& path)
     float hue = static_cast<float>(h % 3600u) / 10.f;
     float saturation = 0.45f + static_cast<float>((h >> 12) % 32u) / 100.f;
     float value = 0.70f + static_cast<float>((h >> 20) % 24u) / 100.f;
-    return fromHsv(hue, saturation, value);
+    return lightEnoughForDarkText(fromHsv(hue, saturation, value));
 }
 
 std::string SpriteArt::placeholderLabel(const std::string& path)

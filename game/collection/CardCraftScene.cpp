@@ -19,6 +19,7 @@
 #include "game/widgets/BackKeyButton.h"
 #include "game/widgets/DefaultPanel.h"
 #include "game/widgets/PanelOutro.h"
+#include "game/widgets/TextOnPanel.h"
 
 namespace
 {
@@ -83,7 +84,11 @@ void buildSlots(engine::GameObject& screen)
 
 void buildButtons(engine::GameObject& screen)
 {
-    UiFactory::createButton(screen, Screen::kCraftButton, "Craft", {0.f, -540.f}, {460.f, 150.f});
+    engine::Button& craft =
+        UiFactory::createButton(screen, Screen::kCraftButton, "Craft", {0.f, -540.f}, {460.f, 150.f});
+    engine::ColorBlock colors = craft.colors();
+    colors.disabledColor = engine::Color{0.7f, 0.7f, 0.7f, 1.f}; // a greyed button whose label still reads
+    craft.setColors(colors);
     UiFactory::createButton(screen, "PosterButton", "Posters", {-330.f, -740.f}, {320.f, 120.f});
     UiFactory::createButton(screen, "InformationButton", "i", {0.f, -740.f}, {120.f, 120.f});
     UiFactory::createButton(screen, "ForgeButton", "Forge", {330.f, -740.f}, {320.f, 120.f});
@@ -149,6 +154,7 @@ void buildCardCraftScene(engine::Scene& scene)
     screen.addComponent<PosterElementCraftingManager>();
     buildCardList(safeArea);
     safeArea.addComponent<CraftCardSceneManager>();
+    TextOnPanel::lightenOnDarkPanels(scene);
 }
 
 const engine::SceneRegistration regCardCraftScene(CraftCardSceneManager::kSceneName, &buildCardCraftScene);

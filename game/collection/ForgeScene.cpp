@@ -12,6 +12,7 @@
 #include "game/foundation/SceneChangeManager.h"
 #include "game/widgets/BackKeyButton.h"
 #include "game/widgets/TapShield.h"
+#include "game/widgets/TextOnPanel.h"
 
 namespace
 {
@@ -102,6 +103,7 @@ void buildForgeScene(engine::Scene& scene)
     buildStage(content);
     buildDialogs(content);
     content.addComponent<ForgePanelController>();
+    TextOnPanel::lightenOnDarkPanels(scene);
 }
 
 const engine::SceneRegistration regForgeScene(Forge::kSceneName, &buildForgeScene);

@@ -14,6 +14,7 @@
 #include "game/collection/UpgradePosterElementsPanelController.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/widgets/BackKeyButton.h"
+#include "game/widgets/TextOnPanel.h"
 
 namespace
 {
@@ -30,7 +31,8 @@ void buildSlot(engine::GameObject& panel, PosterElementType type, const char* ca
         UiFactory::createImage(button.gameObject(), Scene::slotImageName(type), {0.f, 0.f}, {400.f, 400.f});
     picture.setColor(engine::Color{0.3f, 0.25f, 0.2f, 1.f});
     picture.setRaycastTarget(false);
-    UiFactory::createText(button.gameObject(), "Text", caption, {0.f, 0.f}, {400.f, 100.f}, 56);
+    UiFactory::createText(button.gameObject(), "Text", caption, {0.f, 0.f}, {400.f, 100.f}, 56)
+        .setColor(engine::Color::white());
 }
 
 void buildFrame(engine::GameObject& uiPanel)
@@ -152,6 +154,7 @@ void buildPosterScene(engine::Scene& scene)
     buildElementList(safeArea);
     buildUpgradePanel(safeArea);
     safeArea.addComponent<PosterSceneController>();
+    TextOnPanel::lightenOnDarkPanels(scene);
 }
 
 const engine::SceneRegistration regPosterScene(Scene::kSceneName, &buildPosterScene);

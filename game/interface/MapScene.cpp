@@ -21,6 +21,7 @@
 #include "game/interface/SceneOrderList.h"
 #include "game/progression/UnlockSkillTreePanelController.h"
 #include "game/widgets/TapShield.h"
+#include "game/widgets/TextOnPanel.h"
 
 #include <map>
 #include <vector>
@@ -69,7 +70,7 @@ void buildBusinessButton(engine::GameObject& map, const std::string& id)
     engine::GameObject& button =
         UiFactory::createButton(map, id, "", kButtonPlaces.at(id[0]), kBusinessSize).gameObject();
     UiFactory::createImage(button, "Image", {0.f, 30.f}, {160.f, 120.f}).setRaycastTarget(false);
-    UiFactory::createText(button, "Name", kBusinessNames.at(id), {0.f, -70.f}, {290.f, 60.f}, 34);
+    UiFactory::createText(button, "Name", kBusinessNames.at(id), {0.f, -55.f}, {290.f, 50.f}, 34);
     UiFactory::createImage(button, "Locked", {0.f, 30.f}, {90.f, 90.f}, spriteFromPath("Map/LockSymbol"))
         .setRaycastTarget(false);
     UiFactory::createImage(button, "unlock_panel", {0.f, -110.f}, {260.f, 50.f}).setRaycastTarget(false);
@@ -280,6 +281,7 @@ void buildMapScene(engine::Scene& scene)
     for (const auto& [id, name] : kBusinessNames)
         controller.pictures[id] = spriteFromPath("Map/" + id);
     MapScene::runSceneParts(scene);
+    TextOnPanel::lightenOnDarkPanels(scene);
 }
 
 std::vector<MapScene::ScenePart>& sceneParts()

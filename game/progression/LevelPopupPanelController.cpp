@@ -17,7 +17,8 @@
 namespace
 {
 using T = IdleBase::IdleTypeIds;
-constexpr engine::Color kLabelGrey{79.f / 255.f, 84.f / 255.f, 94.f / 255.f, 1.f};
+/// The label of a buy amount not chosen: light grey on the dark button, the chosen one white.
+constexpr engine::Color kLabelGrey{190.f / 255.f, 195.f / 255.f, 205.f / 255.f, 1.f};
 constexpr const char* kExtensions[] = {"1", "5", "10", "Max"};
 constexpr const char* kBar = "UpgradeFactorPanel/BuyAmountBar/";
 

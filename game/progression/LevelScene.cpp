@@ -1,6 +1,7 @@
 // The scene "LevelScene": a dimmed full screen with the level-up panel in the 1080 x 1920 portrait
 // design: title and exit button, the worker picture, the bar towards the next boost level, four
 // stat lines, the buy-amount bar with its backgrounds, the amount, the price and the upgrade button.
+#include "engine/core/ChildLookup.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
@@ -73,6 +74,8 @@ void buildUpgrade(engine::GameObject& panel)
         engine::Button& button = UiFactory::createButton(bar, std::string("Factor") + extensions[i], label,
                                                          {-330.f + 220.f * i, 0.f}, {190.f, 104.f});
         button.gameObject().getComponent<engine::Image>()->setColor(engine::Color{0.25f, 0.27f, 0.32f, 1.f});
+        if (auto* text = engine::componentAt<engine::Text>(button.gameObject(), "Text"))
+            text->setColor(engine::Color{0.75f, 0.77f, 0.8f, 1.f}); // light on the dark tab until one is chosen
     }
     DialogLayout::darkText(upgrade, "FactorValue", {-300.f, -40.f}, {240.f, 90.f}, 52);
     DialogLayout::darkText(upgrade, "CashNeededValue", {-300.f, -140.f}, {300.f, 90.f}, 48);
@@ -95,6 +98,8 @@ void buildLevelScene(engine::Scene& scene)
     DialogLayout::darkText(panel, "Text", {0.f, 660.f}, {760.f, 100.f}, 60);
     engine::Button& exit = UiFactory::createButton(panel, "ExitButton", "X", {420.f, 670.f}, {110.f, 110.f});
     engine::Button& cards = UiFactory::createButton(panel, "CardButton", "Cards", {-420.f, 670.f}, {110.f, 110.f});
+    if (auto* label = engine::componentAt<engine::Text>(cards.gameObject(), "Text"))
+        label->setFontSize(32); // "Cards" within the button
     UiFactory::createImage(panel, "LeImage", {-300.f, 420.f}, {260.f, 260.f});
     buildNextBoost(panel);
     buildStats(panel);

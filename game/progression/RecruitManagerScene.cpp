@@ -12,6 +12,7 @@
 #include "game/progression/RecruitManagerPanelController.h"
 #include "game/progression/SellManagerPanelController.h"
 #include "game/widgets/InactiveButtonHandler.h"
+#include "game/widgets/TextOnPanel.h"
 
 namespace
 {
@@ -119,6 +120,7 @@ void buildRecruitManagerScene(engine::Scene& scene)
 {
     RecruitManagerPanelController& recruit = buildRecruitPanel(scene);
     recruit.sellPanelController = &buildSellPanel(*recruit.gameObject().parent());
+    TextOnPanel::lightenOnDarkPanels(scene);
 }
 
 engine::SceneRegistration regRecruitManagerScene(RecruitManagerPanelController::kSceneName, &buildRecruitManagerScene);

@@ -12,6 +12,7 @@
 #include "game/progression/SkillTreePanelController.h"
 #include "game/progression/SkilltreeCard.h"
 #include "game/progression/SkilltreeContent.h"
+#include "game/widgets/TextOnPanel.h"
 
 namespace
 {
@@ -249,6 +250,7 @@ void buildSkilltreeScene(engine::Scene& scene)
         controller.prestigeSprites.push_back(sprite("badge_" + std::to_string(level)));
     if (engine::Button* exit = controller.getExitButton())
         controller.bindExitClick(*exit);
+    TextOnPanel::lightenOnDarkPanels(scene);
 }
 
 engine::SceneRegistration regSkilltreeScene(SkillTreePanelController::kSceneName, &buildSkilltreeScene);

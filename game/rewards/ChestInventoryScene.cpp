@@ -9,6 +9,7 @@
 #include "game/rewards/ChestInventoryController.h"
 #include "game/rewards/ChestPrefab.h"
 #include "game/widgets/BackKeyButton.h"
+#include "game/widgets/TextOnPanel.h"
 
 #include <string>
 
@@ -52,6 +53,7 @@ void buildChestInventory(engine::Scene& scene)
         .addComponent<BackKeyButton>();
     UiFactory::createStretched(safeArea, Inventory::kCardDeckParent);
     safeArea.addComponent<ChestInventoryController>();
+    TextOnPanel::lightenOnDarkPanels(scene);
 }
 
 const engine::SceneRegistration regChestInventory(Inventory::kSceneName, &buildChestInventory);

@@ -35,7 +35,7 @@ void buildTiles(engine::GameObject& window)
         engine::Image& tile = UiFactory::createImage(rect.gameObject(), "Day" + std::to_string(day), {0.f, 0.f},
                                                      kTileSize, nullptr, kTileColor);
         UiFactory::createText(tile.gameObject(), "DayText", std::to_string(day), {0.f, 45.f}, {110.f, 50.f}, 34);
-        UiFactory::createText(tile.gameObject(), "AmountText", "", {0.f, -30.f}, {110.f, 60.f}, 40);
+        UiFactory::createText(tile.gameObject(), "AmountText", "", {0.f, -30.f}, {116.f, 60.f}, 30);
         UiFactory::createImage(tile.gameObject(), "Completed", {0.f, 0.f}, kTileSize, nullptr, kCompletedColor)
             .gameObject()
             .setActive(false);

@@ -9,6 +9,7 @@
 // screen's controllers show what the quest managers on the business scene's "Scripts" hold.
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/ChildLookup.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -37,7 +38,7 @@ const engine::Color kBoxColor{0.98f, 0.95f, 0.88f, 1.f};
 const engine::Color kFinishedColor{0.55f, 0.8f, 0.55f, 1.f};
 const engine::Color kBarBackColor{0.3f, 0.3f, 0.3f, 1.f};
 const engine::Color kBarFrameColor{0.15f, 0.12f, 0.1f, 1.f};
-const engine::Color kBarColor{0.25f, 0.7f, 0.3f, 1.f};
+const engine::Color kBarColor{0.12f, 0.45f, 0.16f, 1.f};
 
 engine::Image& fillBar(engine::GameObject& parent, const char* name, Vec2 at, Vec2 size)
 {
@@ -45,7 +46,8 @@ engine::Image& fillBar(engine::GameObject& parent, const char* name, Vec2 at, Ve
     bar.setType(engine::Image::Type::Filled);
     bar.setFillMethod(engine::Image::FillMethod::Horizontal);
     bar.setFillAmount(0.f);
-    UiFactory::createText(bar.gameObject(), "Text", "", {0.f, 0.f}, size, 28);
+    // White reads on the bar and on the dark background of its empty part.
+    UiFactory::createText(bar.gameObject(), "Text", "", {0.f, 0.f}, size, 28).setColor(engine::Color::white());
     return bar;
 }
 
@@ -106,6 +108,8 @@ void buildBottomBar(engine::GameObject& dailyQuests)
     engine::RectTransform& rect = UiFactory::createUiObject(dailyQuests, "BottomBar");
     UiFactory::place(rect, {0.f, -690.f}, {960.f, 320.f});
     engine::GameObject& bar = rect.gameObject();
+    // The bar's empty part shows the dark back its white figure reads on.
+    UiFactory::createImage(bar, "QuestStageProgressBack", {0.f, 120.f}, {900.f, 44.f}, nullptr, kBarBackColor);
     fillBar(bar, "QuestStageProgressBar", {0.f, 120.f}, {900.f, 44.f});
     engine::RectTransform& slots = UiFactory::createUiObject(bar, "RewardsPanel");
     UiFactory::place(slots, {0.f, 0.f}, {940.f, 130.f});
@@ -114,6 +118,8 @@ void buildBottomBar(engine::GameObject& dailyQuests)
         engine::Button& button =
             UiFactory::createButton(slots.gameObject(), std::to_string(slot), slot == 6 ? "Gift" : "Basher",
                                     {-390.f + 130.f * static_cast<float>(slot), 0.f}, {120.f, 120.f});
+        if (auto* label = engine::componentAt<engine::Text>(button.gameObject(), "Text"))
+            label->setFontSize(30); // "Basher" within its 120-wide slot
         button.gameObject().addComponent<engine::Animator>().setController(slotAnimator());
         button.setInteractable(false);
         // The slot's own colour tells its state, whether it can be tapped or not.

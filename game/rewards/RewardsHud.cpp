@@ -82,9 +82,9 @@ void RewardsHud::addTo(engine::GameObject& scripts, engine::GameObject& hud)
 {
     scripts.addComponent<ChestManager>();
     // The HUD's button controller opens the chest inventory from this button.
-    // In the HUD's lower row at the right, above the floors, whose level and manager buttons fill
-    // the right side of the building.
-    engine::Button& chests = UiFactory::createButton(hud, kChestButton, "", {450.f, 590.f}, {110.f, 110.f},
+    // At the left edge, clear of the floors' level and manager buttons, which fill the right side
+    // of the building, and of the base's figures above them.
+    engine::Button& chests = UiFactory::createButton(hud, kChestButton, "", {-470.f, -480.f}, {110.f, 110.f},
                                                      engine::spriteFromPath("Rewards/chest_inventory_button"));
     UiFactory::createImage(chests.gameObject(), kMark, {35.f, 35.f}, {36.f, 36.f}).gameObject().setActive(false);
     addCounter(chests.gameObject(), Target::Chest, nullptr);

@@ -15,6 +15,7 @@
 #include "game/foundation/IShopItemsManager.h"
 #include "game/rewards/DailyReward.h"
 #include "game/rewards/DailyRewardGlow.h"
+#include "support/ui/ScreenCheck.h"
 #include "support/ui/UiTestBed.h"
 
 #include <algorithm>
@@ -311,5 +312,24 @@ TEST_F(DailyRewardTest, TheScreenShowsTheBoostPictureOfTheDayAndTheClaimedTiles)
     EXPECT_LT(colourShare(kWindow + "/Tiles/Day7", plainTile), 0.05);
     EXPECT_GT(colourShare(kWindow + "/Tiles/Day8", currentTile), 0.3);
     EXPECT_GT(colourShare(kWindow + "/Tiles/Day9", plainTile), 0.3);
+}
+
+// Past the first week the tile of the day a claim pays is in view, inside the calendar's window
+// and on the screen, with its value readable in it.
+TEST_F(DailyRewardTest, PastTheFirstWeekTheTileOfTheDayIsInView)
+{
+    const engine::Rect screen{0.f, 0.f, 540.f, 960.f};
+    for (const int claimed : {3, 10, 20, 27})
+    {
+        lastClaimBefore(86400.0 + 60.0, claimed);
+        openCalendar();
+        const engine::Rect window = engine::test::screenRect(kWindow);
+        const std::string tile = kWindow + "/Tiles/Day" + std::to_string(claimed + 1);
+        const engine::Rect shown = engine::test::screenRect(tile);
+        EXPECT_EQ(engine::Rect::intersect(shown, window), shown) << tile << " inside the window";
+        EXPECT_EQ(engine::Rect::intersect(shown, screen), shown) << tile << " on the screen";
+        EXPECT_FALSE(text(tile + "/AmountText").empty()) << tile;
+        closeCalendar();
+    }
 }
 } // namespace

@@ -52,17 +52,6 @@ bool empty(const Rect& r)
     return r.width <= 0.f || r.height <= 0.f;
 }
 
-double channel(float c)
-{
-    const double v = std::clamp(static_cast<double>(c), 0.0, 1.0);
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double luminance(Color c)
-{
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
 /// Draws through a real painter (so textures resolve as they do on screen) and records the texts.
 class TextRecorder final : public Painter
 {
@@ -170,7 +159,7 @@ private:
             return Color{0.f, 0.f, 0.f, 1.f};
         auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
         std::nth_element(pixels.begin(), middle, pixels.end(),
-                         [](Color a, Color b) { return luminance(a) < luminance(b); });
+                         [](Color a, Color b) { return a.luminance() < b.luminance(); });
         return *middle;
     }
     /// The text's colour (its vertex colour over the white glyphs) blended over the background.
@@ -205,8 +194,9 @@ private:
     /// A text quad: its ink mapped from texture coordinates (v down) onto the quad's screen bounds.
     void record(const Mesh& mesh, const Known& known, bool label)
     {
+        // A text drawn at under 40 % opacity is a glow or a fade, not one to read.
         if (!known.ink ||
-            std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const Vertex& v) { return v.color.a < 0.05f; }))
+            std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const Vertex& v) { return v.color.a < 0.4f; }))
             return;
         Vec2 uvLo = mesh.vertices[0].uv, uvHi = uvLo;
         for (const Vertex& v : mesh.vertices)
@@ -230,8 +220,13 @@ private:
     /// placeholder's corners out).
     void cover(const Rect& shape)
     {
-        const float inset = std::min(shape.width, shape.height) * 0.06f;
-        const Rect inner{shape.x + inset, shape.y + inset, shape.width - 2.f * inset, shape.height - 2.f * inset};
+        // A side that reaches the screen's edge covers up to it.
+        const float inset = std::min(std::min(shape.width, shape.height) * 0.06f, 8.f);
+        const float x0 = shape.xMin() <= 0.f ? shape.xMin() : shape.xMin() + inset;
+        const float y0 = shape.yMin() <= 0.f ? shape.yMin() : shape.yMin() + inset;
+        const float x1 = shape.xMax() >= _screen.x ? shape.xMax() : shape.xMax() - inset;
+        const float y1 = shape.yMax() >= _screen.y ? shape.yMax() : shape.yMax() - inset;
+        const Rect inner = Rect::fromMinMax({x0, y0}, {x1, y1});
         const Rect covering = visibleArea(inner);
         if (empty(covering))
             return;
@@ -241,7 +236,7 @@ private:
                 const Rect left = uncovered(r.drawn.ink, covering);
                 r.drawn.coveredInPart = r.drawn.coveredInPart || !(left == r.drawn.ink);
                 r.drawn.ink = left;
-                r.hidden = empty(r.drawn.ink);
+                r.hidden = r.drawn.ink.width < 2.f || r.drawn.ink.height < 2.f; // a sliver is hidden
             }
     }
     static Rect uncovered(const Rect& ink, const Rect& c)
@@ -289,8 +284,7 @@ std::vector<DrawnText> drawnTexts(Vec2 screenSize)
 
 double contrastRatio(Color a, Color b)
 {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return Color::contrast(a, b);
 }
 
 std::vector<TextPair> overlappingTexts(const std::vector<DrawnText>& texts, float slack)
