@@ -246,6 +246,8 @@ constexpr char kWelcomeBack[] = "WelcomeBackScene";
 constexpr char kCashBoost[] = "CashBoostScene";
 constexpr char kDon[] = "DonBonusScene";
 constexpr char kFeedback[] = "FeedbackScene";
+constexpr char kNotEnoughBossMoney[] = "NotEnoughBossMoney";
+constexpr char kNotEnoughMoney[] = "NotEnoughMoney";
 
 const std::string kMapButton = "Canvas/MapController/Location1/Map/A1";
 
@@ -331,6 +333,23 @@ const ScreenCase kScreens[] = {
      "QuestScene",
      {"Game_UI/QuestButton"},
      "QuestCanvas/SafeAreaPanel/QuestPanel/TopBar/ExitButton"},
+    {"Shop",
+     State::NewGame,
+     "ShopScene",
+     {"Game_UI/Bottom/ShopSymbol"},
+     "ShopCanvas/SafeAreaPanel/ShopPanel/Top Nav/Exit"},
+    {"NotEnoughBossMoney",
+     State::NewGame,
+     kNotEnoughBossMoney,
+     {},
+     "NotEnoughBossMoneyCanvas/SafeAreaPanel/NotEnoughBossMoneyPanel/CloseButton",
+     &openItself<kNotEnoughBossMoney>},
+    {"NotEnoughMoney",
+     State::NewGame,
+     kNotEnoughMoney,
+     {},
+     "NotEnoughMoneyCanvas/SafeAreaPanel/NotEnoughMoneyPanel/Close_Button",
+     &openItself<kNotEnoughMoney>},
     {"Settings",
      State::NewGame,
      "SettingsScene",

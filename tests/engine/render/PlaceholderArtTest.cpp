@@ -1,5 +1,6 @@
 // Sprites without a PNG draw as placeholder art in a colour taken from the path; sprites with a
 // PNG under assets/ draw the file.
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/UiFactory.h"
 #include "support/ui/DrawnTexts.h"
@@ -111,19 +112,16 @@ int inkRows(const test::PngPixels& png, const Rect& box, Color shape)
 // cut to the shape: nothing of it shows beside the shape.
 TEST_F(SpriteDrawingTest, ALabelIsAtMostAQuarterOfItsShapeHighAndCutToTheShape)
 {
-    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
+    // A light background (the camera's clear colour), so that what of the dark label spilled beside the narrow shape
+    // would stand out from it.
+    bed.loadScene(
+        [](Scene& scene)
+        {
+            scene.createRoot("Main Camera").addComponent<Camera>().setBackgroundColor({0.9f, 0.9f, 0.9f, 1.f});
+            UiFactory::createCanvas(scene);
+        });
     const std::string low = "Sprites/Test/Shelf";
-    // A dark narrow shape (the painter writes white on it): its label is light, so what of it spilled beside the shape
-    // would stand out from the dark background.
-    std::string narrow;
-    for (int i = 0; i < 50 && narrow.empty(); ++i)
-    {
-        const std::string path = "Sprites/Dark" + std::to_string(i) + "/WMWMWMWM";
-        const Color c = SpriteArt::placeholderColor(path);
-        if (0.299f * c.r + 0.587f * c.g + 0.114f * c.b < 0.5f)
-            narrow = path;
-    }
-    ASSERT_FALSE(narrow.empty());
+    const std::string narrow = "Sprites/Test/WMWMWMWM";
     auto place = [](const char* name, const std::string& path, Vec2 position, Vec2 size)
     {
         return UiFactory::createImage(*GameObject::find("Canvas"), name, position, size, spriteFromPath(path))

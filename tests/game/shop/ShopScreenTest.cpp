@@ -224,7 +224,9 @@ TEST_F(ShopScreenTest, ClosingAChestOrCardSetResultFliesAnIconOfTheSoldRarityToT
         tapList(s.entry);
         tapShop(s.buy);
         ASSERT_TRUE(shownInShop(s.result));
-        tapShop(std::string(s.result) + "/" + s.closer);
+        // Counted at the close: the icon reaches the counter within the taps' settling time.
+        ASSERT_TRUE(tap(at(std::string(s.result) + "/" + s.closer)).clicked());
+        frames(1);
         EXPECT_FALSE(shownInShop(s.result));
         const std::vector<SuperCashFlyer*> icons =
             engine::GameObject::find(at("Top Nav"))->getComponentsInChildren<SuperCashFlyer>();

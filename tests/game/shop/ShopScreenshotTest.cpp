@@ -60,6 +60,9 @@ TEST_F(ShopScreenshotTest, ASoldBoostsResultPanelShowsItsTitleFactorAndCloseButt
     EXPECT_EQ(screen.textIn(at("BoostPanel/BoostTextLabel")), "x10");
     EXPECT_GT(screen.fill(at("BoostPanel/CloseBoostPanel")), 0.9);
     EXPECT_EQ(screen.textIn(at("BoostPanel/CloseBoostPanel")), "X");
-    EXPECT_EQ(screen.textIn(at("Top Nav/Super Cash")), std::to_string(1234 - 300));
+    // The price is paid: the counter, dimmed behind the result while it shows, reads it once the result is closed.
+    tapShop("BoostPanel/CloseBoostPanel");
+    const interfacetest::Screenshot closed = interfacetest::takeScreenshot(*engine, dataDir.path(), "shop_closed.png");
+    EXPECT_EQ(closed.textIn(at("Top Nav/Super Cash")), std::to_string(1234 - 300));
 }
 } // namespace
