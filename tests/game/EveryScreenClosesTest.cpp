@@ -23,6 +23,7 @@
 #include "platform/json/JsonRecord.h"
 #include "support/CasePrinter.h"
 #include "support/FrameLoop.h"
+#include "support/GameScenes.h"
 #include "tests/game/collection/CardFixture.h"
 #include "tests/game/simulation/BusinessSceneFixture.h"
 
@@ -526,10 +527,10 @@ TEST(EveryScreenClosesTable, HoldsEveryRegisteredScreen)
     std::set<std::string> rows;
     for (const ScreenCase& c : kScreens)
         rows.insert(c.scene);
-    for (const std::string& name : engine::SceneManager::registeredScenes())
+    for (const std::string& name : testsupport::gameScenes())
     {
-        const bool standsAlone = name.rfind("Scene_", 0) == 0 || name == "StartScene" || name == "EmptyScene" ||
-                                 name == "MapScene" || name.rfind("Test", 0) == 0 || name.rfind("NavTest", 0) == 0;
+        const bool standsAlone =
+            name.rfind("Scene_", 0) == 0 || name == "StartScene" || name == "EmptyScene" || name == "MapScene";
         if (!standsAlone)
         {
             EXPECT_TRUE(rows.count(name)) << name << " has no row";

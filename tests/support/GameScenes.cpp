@@ -16,7 +16,9 @@ std::vector<std::string> gameScenes()
 {
     std::vector<std::string> names;
     for (const std::string& name : engine::SceneManager::registeredScenes())
-        if (name.rfind("Test", 0) != 0 && name.rfind("NavTest", 0) != 0)
+        // Test programs register scenes of their own ("UiTestScene1", "NavTestA"); in one process they
+        // stay registered beside the game's.
+        if (name.find("Test") == std::string::npos)
             names.push_back(name);
     return names;
 }

@@ -142,7 +142,12 @@ TEST_P(FriendRequestAnswerTest, TheAnswerDecidesWhetherTheRequestLeavesTheQueue)
     storeIdentity();
     ASSERT_TRUE(waitForRequests(kRequests, 1));
     ASSERT_TRUE(stepUntil([] { return !request().waitingForResponseOnFriendRequest; }));
-    gameSeconds(1.0);
+    // The friends are fetched once the request is taken: wait for that fetch (the loopback server takes
+    // its time on a loaded machine), or give a fetch that must not come a second to show.
+    if (c.fetchesFriends)
+        EXPECT_TRUE(waitForRequests("get_friends", 1));
+    else
+        gameSeconds(1.0);
     EXPECT_EQ(pathsOf("get_friends").size(), c.fetchesFriends ? 1u : 0u) << "none before the user id existed";
     EXPECT_EQ(queue().isFriendRequestOpen(), !c.leavesTheQueue);
     EXPECT_EQ(queueFile(), queueOf77(!c.leavesTheQueue));
