@@ -35,7 +35,7 @@ void buildCard(engine::GameObject& card)
     UiFactory::createText(card, CraftingCardDisplay::kStat, "", {40.f, -120.f}, {130.f, 44.f}, 32);
     label(card, "CategoryText", {0.f, 140.f}, 22);
     label(card, "NameText", {0.f, -75.f}, 24);
-    label(card, "StatInfoText", {0.f, -155.f}, 18);
+    label(card, "StatInfoText", {0.f, -148.f}, 18); // inside the card, under its grey shade too
     engine::Image& counter = UiFactory::createImage(card, CraftingCardDisplay::kCounter, {90.f, 140.f}, {70.f, 50.f});
     counter.setRaycastTarget(false);
     UiFactory::createText(counter.gameObject(), "Text", "", {0.f, 0.f}, {70.f, 50.f}, 28);

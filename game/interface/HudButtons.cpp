@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/UiFactory.h"
+#include "game/foundation/TextPlate.h"
 #include "game/interface/ExternGUIButtonController.h"
 #include "game/interface/SwitchCamera.h"
 #include "game/interface/UnlockInformationController.h"
@@ -14,6 +15,8 @@ using engine::UiFactory;
 
 constexpr engine::Vec2 kButtonSize{100.f, 90.f};
 constexpr int kLabelMinSize = 16;
+constexpr engine::Vec2 kLabelAt{0.f, -28.f};
+constexpr engine::Vec2 kLabelSize{100.f, 34.f};
 const engine::Color kHintColor{0.12f, 0.12f, 0.12f, 0.85f};
 
 /// Two rows over the sky, clear of the building's buttons in the opening view and of the top bar's
@@ -77,6 +80,9 @@ void HudButtons::addTo(engine::GameObject& hud)
         engine::Text& label = *button.findChild("Text")->getComponent<engine::Text>();
         label.setResizeTextRange(kLabelMinSize, label.fontSize());
         label.setResizeTextForBestFit(true);
+        // On a plate along the button's lower edge, below the icon's middle.
+        UiFactory::place(*label.gameObject().getComponent<engine::RectTransform>(), kLabelAt, kLabelSize);
+        TextPlate::put(label);
     }
     for (const char* pack : {"ChicagoPack", "Hollywood Pack"})
         hud.findChild(pack)->setActive(false);

@@ -15,6 +15,7 @@
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
+#include "game/foundation/TextPlate.h"
 #include "game/interface/MapController.h"
 #include "game/interface/MapShowNotShow.h"
 #include "game/interface/MapTopBar.h"
@@ -70,7 +71,7 @@ void buildBusinessButton(engine::GameObject& map, const std::string& id)
     engine::GameObject& button =
         UiFactory::createButton(map, id, "", kButtonPlaces.at(id[0]), kBusinessSize).gameObject();
     UiFactory::createImage(button, "Image", {0.f, 30.f}, {160.f, 120.f}).setRaycastTarget(false);
-    UiFactory::createText(button, "Name", kBusinessNames.at(id), {0.f, -55.f}, {290.f, 50.f}, 34);
+    TextPlate::put(UiFactory::createText(button, "Name", kBusinessNames.at(id), {0.f, -55.f}, {290.f, 50.f}, 34));
     UiFactory::createImage(button, "Locked", {0.f, 30.f}, {90.f, 90.f}, spriteFromPath("Map/LockSymbol"))
         .setRaycastTarget(false);
     UiFactory::createImage(button, "unlock_panel", {0.f, -110.f}, {260.f, 50.f}).setRaycastTarget(false);

@@ -9,6 +9,7 @@
 #include "game/foundation/CoinChanger.h"
 #include "game/foundation/DialogLayout.h"
 #include "game/foundation/SceneChangeManager.h"
+#include "game/foundation/TextPlate.h"
 #include "game/progression/SkillTreePanelController.h"
 #include "game/progression/SkilltreeCard.h"
 #include "game/progression/SkilltreeContent.h"
@@ -57,7 +58,7 @@ engine::GameObject& object(engine::GameObject& parent, const std::string& name, 
 void cardFace(engine::GameObject& card, engine::SpriteRef icon)
 {
     UiFactory::createImage(card, "Icon", {-70.f, 20.f}, {80.f, 80.f}, std::move(icon));
-    UiFactory::createText(card, "Text", "", {10.f, -45.f}, {220.f, 50.f}, 34);
+    TextPlate::put(UiFactory::createText(card, "Text", "", {10.f, -45.f}, {220.f, 50.f}, 34));
     UiFactory::createImage(card, "Prestige", {85.f, 40.f}, {56.f, 56.f}, sprite("badge_0"));
     for (const char* mark : {"LockLocked", "LockUnlocked"})
         UiFactory::createImage(card, mark, {20.f, 25.f}, {60.f, 60.f}, sprite(mark)).gameObject().setActive(false);

@@ -11,6 +11,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
+#include "game/foundation/TextPlate.h"
 #include "game/rewards/CongratulationsPanelController.h"
 #include "game/rewards/InterruptRevolverSpinController.h"
 #include "game/rewards/RevolverAnimations.h"
@@ -98,10 +99,10 @@ void buildTopNav(engine::GameObject& window)
     engine::GameObject& top = UiFactory::createImage(window, "TopNav", {0.f, 840.f}, {1040.f, 150.f}).gameObject();
     engine::GameObject& bossMoney =
         UiFactory::createImage(top, "BossMoney", {-330.f, 0.f}, {300.f, 100.f}, sprite("BossMoney")).gameObject();
-    UiFactory::createText(bossMoney, "BossMoneyText", "0", {30.f, 0.f}, {220.f, 90.f}, 48);
+    TextPlate::put(UiFactory::createText(bossMoney, "BossMoneyText", "0", {30.f, 0.f}, {220.f, 90.f}, 48));
     engine::GameObject& tickets =
         UiFactory::createImage(top, "Tickets", {0.f, 0.f}, {260.f, 100.f}, sprite("Ticket")).gameObject();
-    UiFactory::createText(tickets, "TicketText", "0", {30.f, 0.f}, {180.f, 90.f}, 48);
+    TextPlate::put(UiFactory::createText(tickets, "TicketText", "0", {30.f, 0.f}, {180.f, 90.f}, 48));
     UiFactory::createButton(top, "QuestionMarkButton", "?", {300.f, 0.f}, {110.f, 110.f});
     UiFactory::createButton(top, "ExitButton", "X", {440.f, 0.f}, {110.f, 110.f});
 }

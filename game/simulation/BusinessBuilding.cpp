@@ -3,6 +3,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
+#include "game/foundation/TextPlate.h"
 #include "game/simulation/ElevatorController.h"
 #include "game/simulation/FloorBuilder.h"
 #include "game/simulation/FloorController.h"
@@ -154,7 +155,7 @@ void BusinessBuilding::buildSky(GameObject& house, const std::string& sceneId)
                            FloorBuilder::elementSprite(sceneId, "Sky/base_entrance"));
     UiFactory::createImage(base.gameObject(), "basedoor", {0.f, -105.f}, {70.f, 110.f},
                            FloorBuilder::elementSprite(sceneId, "Doors/basedoor"));
-    UiFactory::createText(base.gameObject(), "BaseMoneyText", "", {-60.f, 200.f}, {260.f, 56.f}, 40);
+    TextPlate::put(UiFactory::createText(base.gameObject(), "BaseMoneyText", "", {-60.f, 200.f}, {260.f, 56.f}, 40));
     sky.addComponent<MoneyTransportController>();
 
     engine::Image& amount = imageAt(house, "ElevatorMoneyAmount", kShaftLeft, kSkyHeight - 100.f, {220.f, 70.f},

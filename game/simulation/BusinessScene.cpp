@@ -10,6 +10,7 @@
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
+#include "game/foundation/TextPlate.h"
 #include "game/simulation/BuildingFlow.h"
 #include "game/simulation/BusinessBuilding.h"
 #include "game/simulation/IdleManager.h"
@@ -64,7 +65,8 @@ void BusinessScene::buildBoostButtons(engine::GameObject& bottom)
     engine::Button& boostButton =
         UiFactory::createButton(boost, BoostButtons::kButtonChild, "", {0.f, 0.f}, kButtonSize,
                                 engine::spriteFromPath("Sprites/Hud/VideoBoost"));
-    UiFactory::createText(boostButton.gameObject(), BoostButtons::kBoostTextChild, "", {0.f, 0.f}, {190.f, 80.f}, 36);
+    TextPlate::put(UiFactory::createText(boostButton.gameObject(), BoostButtons::kBoostTextChild, "", {0.f, 0.f},
+                                         {190.f, 80.f}, 36));
 
     engine::RectTransform& forwardRect = UiFactory::createUiObject(bottom, BoostButtons::kFastForwardButtonObject);
     UiFactory::place(forwardRect, {420.f, 120.f}, kButtonSize);
@@ -72,8 +74,8 @@ void BusinessScene::buildBoostButtons(engine::GameObject& bottom)
     engine::Button& forwardButton =
         UiFactory::createButton(forward, BoostButtons::kButtonChild, "", {0.f, 0.f}, kButtonSize,
                                 engine::spriteFromPath("Sprites/Hud/FastForwardButton"));
-    UiFactory::createText(forwardButton.gameObject(), BoostButtons::kFastForwardLabelChild, "", {0.f, -60.f},
-                          {190.f, 70.f}, 32);
+    TextPlate::put(UiFactory::createText(forwardButton.gameObject(), BoostButtons::kFastForwardLabelChild, "",
+                                         {0.f, -60.f}, {190.f, 70.f}, 32));
     // The icon lies over the button and lets its taps through.
     UiFactory::createImage(forward, BoostButtons::kFastForwardIconChild, {0.f, 20.f}, {100.f, 100.f},
                            engine::spriteFromPath("Sprites/Hud/FastForward"))
@@ -132,11 +134,15 @@ void BusinessScene::buildHud(engine::Scene& scene)
     engine::GameObject& top = topRect.gameObject();
     engine::Button& cash = UiFactory::createButton(top, "CASH", "", {-250.f, 50.f}, {500.f, 120.f},
                                                    engine::spriteFromPath("Sprites/Hud/CashBar"));
-    UiFactory::createText(cash.gameObject(), "CashText", "0", {40.f, 0.f}, {400.f, 100.f}, 56);
+    // The bars are night blue: their figures are white.
+    UiFactory::createText(cash.gameObject(), "CashText", "0", {40.f, 0.f}, {400.f, 100.f}, 56)
+        .setColor(TextPlate::kTextColor);
     engine::Image& superCash = UiFactory::createImage(top, "SUPERCASH BACKGROUND", {300.f, 50.f}, {380.f, 120.f},
                                                       engine::spriteFromPath("Sprites/Hud/BossMoneyBar"));
-    UiFactory::createText(superCash.gameObject(), "SuperCashText", "0", {40.f, 0.f}, {280.f, 100.f}, 56);
+    UiFactory::createText(superCash.gameObject(), "SuperCashText", "0", {40.f, 0.f}, {280.f, 100.f}, 56)
+        .setColor(TextPlate::kTextColor);
     engine::Text& idleCash = UiFactory::createText(top, "IdleCashText", "", {-250.f, -50.f}, {500.f, 70.f}, 40);
+    TextPlate::put(idleCash);
 
     engine::RectTransform& bottomRect = UiFactory::createUiObject(hud, kBottomBar);
     UiFactory::place(bottomRect, {0.f, -800.f}, {1080.f, 320.f});
