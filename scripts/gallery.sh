@@ -10,7 +10,6 @@ mkdir -p docs/gallery
 
 house="Canvas/ScrollView/ScrollContents/House"
 floor="$house/Hell/HellContent/HellFloorgrid/Floor -1"
-recruit="RecruitCanvas/SafeAreaPanel/RecruitManagerPanel"
 
 # shot NAME SECONDS [--tap S:PATH ...]: one run in a data folder of its own.
 shot() {
@@ -22,11 +21,6 @@ shot() {
 
 shot start_scene 0.5
 shot scene_a1 4
-shot scene_a1_staffed 14 --tap "2:$floor/Manager" --tap "3:$recruit/HireManagerPanel/HireButton" \
-    --tap "4:$recruit/TitlePanel/ExitButton" --tap "5:$house/ElevatorManager" \
-    --tap "6:$recruit/HireManagerPanel/HireButton" --tap "7:$recruit/TitlePanel/ExitButton" \
-    --tap "8:$house/BaseManager" --tap "9:$recruit/HireManagerPanel/HireButton" \
-    --tap "10:$recruit/TitlePanel/ExitButton"
 shot level_up 5 --tap "3:$floor/LevelButton"
 shot manager 5 --tap "3:$floor/Manager"
 shot map 5 --tap "3:Game_UI/Bottom/MapSymbol"

@@ -30,7 +30,7 @@ TEST_F(HudScreenshotTest, TheOpeningViewShowsEveryHudButtonInItsRectangleAndNoTe
                                       {"Game_UI/Bottom/ShopSymbol", "Shop"}, {"Game_UI/Bottom/MapSymbol", "Map"}};
     for (const LabelledButton& b : buttons)
     {
-        EXPECT_GT(screen.fill(b.path), 0.9) << b.path << " is drawn over its rectangle";
+        EXPECT_GT(screen.fillAboveLabel(b.path), 0.9) << b.path << " is drawn over its rectangle";
         EXPECT_TRUE(screen.shows(b.path, b.label)) << b.path << " shows \"" << b.label << "\"";
     }
     EXPECT_GT(screen.fill("Game_UI/ChestInventory"), 0.9);
@@ -43,7 +43,7 @@ TEST_F(HudScreenshotTest, AChicagoBusinessShowsItsPackAndItsLockedFloorsPriceCle
     ASSERT_TRUE(shown("Game_UI/ChicagoPack"));
     const interfacetest::Screenshot screen = interfacetest::takeScreenshot(*engine, dataDir.path(), "hud_chicago.png");
     EXPECT_EQ(screen.overlaps(), "");
-    EXPECT_GT(screen.fill("Game_UI/ChicagoPack"), 0.9);
+    EXPECT_GT(screen.fillAboveLabel("Game_UI/ChicagoPack"), 0.9);
     EXPECT_EQ(screen.textIn("Game_UI/ChicagoPack"), "Pack");
     // The locked second floor's lock lies over its figures: nothing covers its price.
     const std::string price = std::string(kFloorGrid) + "/Floor -2/FloorLockedSymbol/UnlockPanel/UnlockWithCashButton";

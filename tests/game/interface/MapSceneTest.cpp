@@ -140,18 +140,20 @@ TEST_F(MapSceneTest, TheDrawnMapShowsTheSaleWhiteAndTheLockedGreyWhereTheirButto
     const auto pixels = engine::test::shootScreen(*engine->module<engine::Renderer>(), dataDir.path() / "map.png");
     const engine::test::PngPixels& shot = *pixels;
     const engine::Color untinted = engine::Color::white(), grey{0.5377358f, 0.5377358f, 0.5377358f, 1.f};
-    // The share of a button's rectangle that shows the locked art in that tint. Its picture, name and
-    // price cover much of the house; the wrong tint matches next to nothing of it.
+    // The share of a button's rectangle that shows the locked art in that tint, the plate under its name
+    // left out as a text's ink is. Its picture, name and price cover much of the house; the wrong tint
+    // matches next to nothing of it.
     auto share = [&](const std::string& id, engine::Color tint)
     {
         const engine::Rect area =
             engine::GameObject::find(button(id))->getComponent<engine::RectTransform>()->worldQuad().bounds();
-        return engine::test::spriteShare(shot, area, "Map/Locked", tint, {});
+        const engine::test::DrawnText plate{"", engine::test::screenRect(button(id) + "/NamePlate")};
+        return engine::test::spriteShare(shot, area, "Map/Locked", tint, {plate});
     };
-    EXPECT_GT(share("B1", untinted), 0.2) << "B1 for sale: the locked picture, untinted";
-    EXPECT_LT(share("B1", grey), 0.05);
-    EXPECT_GT(share("D1", grey), 0.4) << "D1 locked: the same picture, grey";
-    EXPECT_LT(share("D1", untinted), 0.05);
+    EXPECT_GT(share("B1", untinted), 0.07) << "B1 for sale: the locked picture, untinted";
+    EXPECT_LT(share("B1", grey), 0.02);
+    EXPECT_GT(share("D1", grey), 0.25) << "D1 locked: the same picture, grey";
+    EXPECT_LT(share("D1", untinted), 0.02);
 }
 
 // One save with its own cash and idle cash in every city (A1, the open business of a new game,

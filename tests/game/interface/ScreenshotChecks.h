@@ -23,6 +23,16 @@ struct Screenshot
 
     /// The share of the object's rectangle in its fill colour, texts left out (see colourShare).
     double fill(const std::string& path) const { return engine::test::fillShare(*shot, path, texts); }
+    /// fill over the part of the object's rectangle above its label's plate ("<path>/TextPlate"), which
+    /// lies over the lower edge of its art; fill where the label has no plate.
+    double fillAboveLabel(const std::string& path) const
+    {
+        if (!engine::GameObject::find(path + "/TextPlate"))
+            return fill(path);
+        const engine::Rect area = engine::test::screenRect(path);
+        const float top = engine::test::screenRect(path + "/TextPlate").yMax();
+        return engine::test::fillShare(*shot, path, texts, engine::Rect{area.x, top, area.width, area.yMax() - top});
+    }
     /// The pixels of the object's rectangle within 0.03 of `colour` on every channel, texts included.
     int pixels(const std::string& path, engine::Color colour) const
     {

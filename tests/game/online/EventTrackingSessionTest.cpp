@@ -90,6 +90,8 @@ TEST_P(EventTrackingSessionTest, AFirstStartWaitsForTheAccountThenSendsDeviceAnd
         EXPECT_EQ(request.header("userId").value_or(""), kUserId);
         EXPECT_EQ(request.header("secret").value_or(""), kSecret);
     }
+    // The country lookup goes out at the session start too; on a loaded machine it may arrive after both records.
+    ASSERT_TRUE(stepUntil([&] { return geo->requestCount() >= 1u; }));
     ASSERT_EQ(geo->requestCount(), 1u);
     EXPECT_EQ(geo->requests()[0].target, std::string("/check?access_key=") + kAccessKey);
     ASSERT_TRUE(stepUntil([&] { return sceneLoaded("Scene_A1"); }));

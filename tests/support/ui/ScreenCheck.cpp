@@ -57,18 +57,20 @@ Color fillColour(const std::string& path)
     return base * image->drawColor(1.f);
 }
 
-double fillShare(const PngPixels& shot, const std::string& path, const std::vector<DrawnText>& texts)
+double fillShare(const PngPixels& shot, const std::string& path, const std::vector<DrawnText>& texts,
+                 const std::optional<Rect>& part)
 {
     const Image* image = objectAt(path).getComponent<Image>();
     if (!image)
         throw std::runtime_error("no image at " + path);
     if (!image->sprite())
-        return colourShare(shot, screenRect(path), fillColour(path), texts);
+        return colourShare(shot, part ? Rect::intersect(*part, screenRect(path)) : screenRect(path), fillColour(path),
+                           texts);
     const std::string& sprite = image->sprite()->texturePath;
     Rect area = screenRect(path);
     if (image->preserveAspect())
         area = SpriteReference::fitted(sprite, area);
-    return spriteShare(shot, area, sprite, image->drawColor(1.f), texts);
+    return spriteShare(shot, area, sprite, image->drawColor(1.f), texts, part);
 }
 
 double spriteShare(const PngPixels& shot, const Rect& area, const std::string& sprite, Color tint,

@@ -48,7 +48,9 @@ double spriteShare(const PngPixels& shot, const Rect& area, const std::string& s
 double spriteShareAt(const PngPixels& shot, const std::string& path, const std::string& sprite, Vec2 offset);
 
 /// spriteShare of the object's image over its rectangle (the part its art fills where the image keeps
-/// the aspect) as it draws now; colourShare of its colour for an image without a sprite.
-double fillShare(const PngPixels& shot, const std::string& path, const std::vector<DrawnText>& texts);
+/// the aspect) as it draws now; colourShare of its colour for an image without a sprite. With `part`,
+/// only that part of the rectangle is sampled.
+double fillShare(const PngPixels& shot, const std::string& path, const std::vector<DrawnText>& texts,
+                 const std::optional<Rect>& part = std::nullopt);
 
 } // namespace engine::test
