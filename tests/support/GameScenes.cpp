@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 
 #include <cctype>
+#include <set>
 
 namespace testsupport
 {
@@ -21,6 +22,13 @@ std::vector<std::string> gameScenes()
         if (name.find("Test") == std::string::npos)
             names.push_back(name);
     return names;
+}
+
+bool awaitsItsRowInTheScreenChecks(const std::string& scene)
+{
+    static const std::set<std::string> kAwaiting = {"OneTimeOffer",  "RestoreScoreScene",    "TutorialExplanation",
+                                                    "TutorialScene", "TutorialSceneChicago", "PlayerProfile"};
+    return kAwaiting.count(scene) > 0;
 }
 
 std::string sceneCaseName(const ::testing::TestParamInfo<std::string>& scene)

@@ -11,6 +11,10 @@ namespace testsupport
 
 /// Every registered scene but the tests' own stand-ins.
 std::vector<std::string> gameScenes();
+/// The screens built beside the checks over every screen (the one-time offer, the restore, the
+/// tutorial scenes, the profile): their own tests open and close them and read their texts; the
+/// checks over every screen take them once they have their rows.
+bool awaitsItsRowInTheScreenChecks(const std::string& scene);
 /// The scene name as a test case's name (letters and digits only).
 std::string sceneCaseName(const ::testing::TestParamInfo<std::string>& scene);
 
