@@ -143,6 +143,8 @@ TEST_F(PlayerProfileUploadTest, AFailedUploadIsLoggedWithoutTheSecretAndChangesN
     respond("create_player_profile/", LoopbackResponse::failure(500, "s3cret went wrong"));
     openBusiness();
     ASSERT_TRUE(waitForRequests(kUploads, 1));
+    // The answer may come some frames after the request arrived, on a loaded machine.
+    ASSERT_TRUE(stepUntil([&] { return !log.errors().empty(); }));
     expectErrorLine(PlayerProfileRequests::kUploadFailedError);
     expectNoLineHolds(kSecret);
     EXPECT_FALSE(controller().playerProfileUploaded);
