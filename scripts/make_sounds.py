@@ -160,6 +160,7 @@ def music():
 CLIPS = {
     "Audio/IntroMusic": music,
     "Sounds/Click": click,
+    "Sounds/ClickSound": click,
     "Sounds/Fanfare": fanfare,
     "Sounds/winnning": reward,
     "Sounds/winning": reward,
