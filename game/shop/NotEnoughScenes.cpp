@@ -7,6 +7,7 @@
 #include "game/shop/ChestInventoryOpener.h"
 #include "game/shop/NotEngoughCash.h"
 #include "game/shop/NotEnoughBossMoneyPanelController.h"
+#include "game/widgets/BackKeyButton.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ namespace
 {
 using engine::UiFactory;
 constexpr engine::Vec2 kPanelSize{860.f, 760.f};
+constexpr int kLeastTitleSize = 36;
 
 /// The dialog's panel with its title and message; the caller adds the buttons and the controller.
 engine::GameObject& dialog(engine::Scene& scene, const std::string& name, const std::string& title,
@@ -34,6 +36,12 @@ void buildNotEnoughBossMoney(engine::Scene& scene)
     UiFactory::createButton(panel, "ConfirmButton", "Shop", {-200.f, -240.f}, {360.f, 140.f});
     UiFactory::createButton(panel, "CloseButton", "X", {360.f, 310.f}, {110.f, 110.f});
     panel.addComponent<NotEnoughBossMoneyPanelController>();
+
+    panel.findChild("CloseButton")->addComponent<BackKeyButton>();
+    // The longer title shrinks to stay on one line.
+    engine::Text& title = *panel.findChild("Title")->getComponent<engine::Text>();
+    title.setResizeTextRange(kLeastTitleSize, title.fontSize());
+    title.setResizeTextForBestFit(true);
 }
 
 void buildNotEnoughMoney(engine::Scene& scene)
