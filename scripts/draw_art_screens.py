@@ -151,6 +151,7 @@ def draw():
     start_scene()
     hud()
     manager_icons()
+    profile()
 
 
 def chest_scene():
@@ -359,3 +360,39 @@ def manager_icons():
         for suffix, face in (("", STEEL), ("On", GOLD)):
             save("Icons/ManagerTabs/" + name + suffix, 230, 120, button(230, 120, face)
                  + fit(230, 108, 100, 100, effect_glyph(kind), 4))
+
+
+# --- the profile screen: portraits, the four cities, the businesses and the marks -------------------
+
+PORTRAITS = [(CHARCOAL, INK, MIDNIGHT), (MIDNIGHT, GOLD, BRICKD), (BRICKD, INK, CASHD), (STEEL, SIGNAL, NIGHT),
+             (CASHD, GOLD, BRICK), (CHARCOAL, SIGNAL, TERRA), (BRICK, INK, MIDNIGHT), (NIGHT, GOLD, STEEL)]
+CITY_COLOURS = [(BRICK, MIDNIGHT), (BRICKD, NIGHT), (TERRA, MIDNIGHT), (GOLD, NIGHT)]
+WALLS_BY_CITY = [(BRICK, BRICKD), (TERRA, BRICK), (STEEL, CHARCOAL)]
+
+
+def portrait(w, suit, band, back):
+    """A man in fedora and suit from the chest up, on a square of one colour."""
+    bust = '<g transform="translate(-2,8) scale(1.1)">%s</g>' % figure(suit, band, cigar=band == GOLD)
+    return rect(3, 3, w - 6, w - 6, back, w * 0.12) + fit(w, w, 100, 100, bust, w * 0.04)
+
+
+def reload_arrow(w):
+    arc = path("M78,50 A28,28 0 1 1 66,27", "none").replace("/>", ' stroke-width="12"/>')
+    return fit(w, w, 100, 100, circle(50, 50, 45, MIDNIGHT) + arc.replace('stroke-width="12"', 'stroke="%s" stroke-width="12"' % GOLD)
+               + poly([(58, 14), (82, 22), (66, 40)], GOLD))
+
+
+def profile():
+    folder = "Sprites/PlayerProfile/"
+    for i, (suit, band, back) in enumerate(PORTRAITS):
+        save(folder + "Portrait%d" % i, 190, 190, portrait(190, suit, band, back))
+    for i, (wall, roof) in enumerate(CITY_COLOURS):
+        save(folder + "City%d" % (i + 1), 210, 150, rect(3, 3, 204, 144, NIGHT, 14) + skyline(204, 30, 114, CHARCOAL, seed=i + 2)
+             + building(210, 150, wall, roof))
+    for number in range(1, 16):
+        wall, roof = WALLS_BY_CITY[(number - 1) // 5]
+        save(folder + "Location%d" % number, 400, 240, rect(3, 3, 394, 234, NIGHT, 18)
+             + building(400, 240, wall if number % 2 else roof, SHADE.get(wall, INK)))
+    save(folder + "Check", 80, 80, mark(80, CASH, CHECK))
+    save(folder + "Lock", 80, 80, lock(80))
+    save(folder + "Reload", 220, 220, reload_arrow(220))

@@ -36,7 +36,8 @@
 
 namespace
 {
-const std::string kFloor1 = "Canvas/ScrollView/ScrollContents/House/Hell/HellContent/HellFloorgrid/Floor -1/";
+const std::string kFloorGrid = "Canvas/ScrollView/ScrollContents/House/Hell/HellContent/HellFloorgrid/";
+const std::string kFloor1 = kFloorGrid + "Floor -1/";
 const std::string kMapSymbol = "Game_UI/Bottom/MapSymbol";
 const std::string kCraft = "CraftCanvas/SafeAreaPanel/UIPanel/";
 
@@ -75,6 +76,8 @@ struct ScreenCase
     double closesAfter = 0.0;
     /// Game seconds the opening takes (a chest that opens before its cards show).
     double opensAfter = 0.0;
+    /// The screen opens in place of the one the last tap was on, and closes back to what lay below that.
+    bool replacesTheLast = false;
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out)
@@ -86,6 +89,23 @@ class ScreensFixture : public BusinessSceneFixture
 {
 public:
     void open(const std::string& scene) { SceneChangeManager::find()->LoadSceneAdditive(scene); }
+    /// The player's first boss-money spend of a game: the first locked floor unlocked for boss money.
+    void spendBossMoneyTheFirstTime()
+    {
+        ShopItemsManager::state().oneTimeOfferActivated = false; // each way is a game's first spend
+        for (int floor = 2; floor <= 30; ++floor)
+        {
+            const std::string button =
+                kFloorGrid + "Floor -" + std::to_string(floor) + "/FloorLockedSymbol/UnlockPanel/UnlockWithSCButton";
+            if (shownNow(button))
+            {
+                const engine::TapResult result = tap(button);
+                EXPECT_TRUE(result.clicked()) << button << " hit " << result.hitPath;
+                return;
+            }
+        }
+        ADD_FAILURE() << "no locked floor to unlock";
+    }
 
 protected:
     ScreensFixture() { Service<IQuestManager>::install(_quests); }
@@ -214,7 +234,10 @@ TEST_P(EveryScreenCloses, WithItsOwnCloseButtonAndWithTheBackKey)
         }
         settle();
         gameSeconds(c.closesAfter);
-        EXPECT_EQ(stack(), before) << "the screen did not close back to what was open before it";
+        std::vector<std::string> below = before;
+        if (c.replacesTheLast)
+            below.pop_back();
+        EXPECT_EQ(stack(), below) << "the screen did not close back to what was open before it";
     }
 }
 
@@ -231,6 +254,11 @@ void deliver(ScreensFixture&)
     SceneChangeManager& scenes = *SceneChangeManager::find();
     scenes.startRoutine(scenes.LoadSceneAndStartDialog<BossMoneyDeliveryPanelController, BossMoneyDelivery>(
         BossMoneyDeliveryPanelController::kSceneName, BossMoneyDelivery(now + 20 * day, now - day, 10, false, false)));
+}
+
+void spendBossMoney(ScreensFixture& t)
+{
+    t.spendBossMoneyTheFirstTime();
 }
 
 void showMessage(ScreensFixture&)
@@ -351,6 +379,31 @@ const ScreenCase kScreens[] = {
      {},
      "NotEnoughMoneyCanvas/SafeAreaPanel/NotEnoughMoneyPanel/Close_Button",
      &openItself<kNotEnoughMoney>},
+    {"OneTimeOffer",
+     State::LateGame,
+     "OneTimeOffer",
+     {},
+     "OneTimeOfferCanvas/SafeAreaPanel/OneTimeOfferPanel/Exit",
+     &spendBossMoney,
+     {"Game_UI/Settings Button", kMapSymbol}},
+    {"PlayerProfileNew",
+     State::NewGame,
+     "PlayerProfile",
+     {"Game_UI/SocialButton"},
+     "PlayerProfileCanvas/Exit",
+     nullptr,
+     {"Game_UI/Settings Button", kMapSymbol}},
+    {"PlayerProfileLate", State::LateGame, "PlayerProfile", {"Game_UI/SocialButton"}, "PlayerProfileCanvas/Exit"},
+    {"RestoreScore",
+     State::NewGame,
+     "RestoreScoreScene",
+     {"Game_UI/Settings Button", "SettingsCanvas/Settings/Settings_UI/Scroll View/Viewport/Content/RestoreScore"},
+     "RestoreScoreCanvas/SafeAreaPanel/RestoreScorePanel/Titel/ExitButton",
+     nullptr,
+     {"Game_UI/Settings Button", kMapSymbol},
+     0.0,
+     0.0,
+     true},
     {"Settings",
      State::NewGame,
      "SettingsScene",

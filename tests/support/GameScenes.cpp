@@ -26,8 +26,7 @@ std::vector<std::string> gameScenes()
 
 bool awaitsItsRowInTheScreenChecks(const std::string& scene)
 {
-    static const std::set<std::string> kAwaiting = {"OneTimeOffer",  "RestoreScoreScene",    "TutorialExplanation",
-                                                    "TutorialScene", "TutorialSceneChicago", "PlayerProfile"};
+    static const std::set<std::string> kAwaiting = {"TutorialExplanation", "TutorialScene", "TutorialSceneChicago"};
     return kAwaiting.count(scene) > 0;
 }
 
