@@ -19,5 +19,22 @@ engine::Image& TextPlate::put(engine::Text& text)
     plate.setRaycastTarget(false);
     plate.gameObject().setSiblingIndex(label.siblingIndex());
     text.setColor(kTextColor);
+    TextPlate& watcher = plate.gameObject().addComponent<TextPlate>();
+    watcher._text = &text;
+    watcher._plate = &plate;
+    watcher.follow();
     return plate;
+}
+
+void TextPlate::lateUpdate()
+{
+    follow();
+}
+
+void TextPlate::follow()
+{
+    engine::Image* plate = _plate.get();
+    const engine::Text* text = _text.get();
+    if (plate)
+        plate->setEnabled(text && !text->text().empty());
 }

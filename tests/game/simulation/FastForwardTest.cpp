@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/RewardedVideoInterface.h"
 #include "platform/sdk/RewardedVideoAds.h"
+#include "support/ui/DrawnTexts.h"
+#include "support/ui/ScreenCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,32 @@ protected:
         clock->advance(s);
         frames(1);
     }
+    /// The button's face as drawn over the label's rectangle, the label's ink left out: all of it with
+    /// nothing over it, next to none under the night-blue plate.
+    double faceUnderTheLabel()
+    {
+        std::unique_ptr<engine::test::PngPixels> shot = screenPixels();
+        if (!shot)
+            return 0.0;
+        engine::Renderer& renderer = *engine->module<engine::Renderer>();
+        const std::vector<engine::test::DrawnText> texts = engine::test::drawnTexts(
+            {static_cast<float>(renderer.screenWidth()), static_cast<float>(renderer.screenHeight())});
+        return engine::test::fillShare(*shot, kButton, texts, engine::test::screenRect(kLabel));
+    }
 };
+
+// The label's plate follows its text: with an ad ready the label is empty and the button's face shows
+// where it lies; while a fast-forward runs its time left reads on the plate.
+TEST_F(FastForwardTest, TheLabelsPlateIsDrawnOnlyWhileTheLabelHasText)
+{
+    ASSERT_EQ(text(kLabel), "");
+    EXPECT_GT(faceUnderTheLabel(), 0.8) << "no empty plate over the button";
+    ASSERT_TRUE(tap(kButton).clicked());
+    engine->runRealSeconds(Ads::kDefaultAdSeconds + 0.1);
+    realSeconds(1.0);
+    ASSERT_FALSE(text(kLabel).empty());
+    EXPECT_LT(faceUnderTheLabel(), 0.2) << "the time left lies on its plate";
+}
 
 TEST_F(FastForwardTest, AWatchedVideoRunsTheGameFourTimesAsFastForSixtyRealSecondsThenWaits)
 {
