@@ -114,6 +114,22 @@ Vec2 ScrollRect::clampedPosition(Vec2 anchoredPosition) const
     return anchoredPosition + offsetToLimits(anchoredPosition - content->anchoredPosition());
 }
 
+void ScrollRect::snapTo(const RectTransform& target)
+{
+    RectTransform* content = _content.get();
+    RectTransform* view = getComponent<RectTransform>();
+    if (!content || !view)
+        return;
+    // Both points in the view's space: the content's pivot, and the target's top edge at the content's x
+    // (asking the target's rect lays out the group that places it). Their difference is the content's
+    // position that brings the one to the other.
+    const Vec3 contentPoint = content->localToWorld({0.f, 0.f});
+    const Vec3 targetTop = target.localToWorld({0.f, target.rect().yMax()});
+    const Vec2 snapped = view->worldToLocal(contentPoint) - view->worldToLocal(Vec3{contentPoint.x, targetTop.y, 0.f});
+    stopMovement();
+    content->setAnchoredPosition(clampedPosition(snapped));
+}
+
 float ScrollRect::rubber(float overStretch, float viewSize) const
 {
     if (viewSize <= 0.f)

@@ -46,6 +46,10 @@ public:
     /// limits Clamped movement keeps); `anchoredPosition` itself when movement is Unrestricted.
     Vec2 clampedPosition(Vec2 anchoredPosition) const;
     bool isDragging() const { return _dragging; }
+    /// Stops the movement and moves the content, as far as the limits let it, so that the top edge of
+    /// `target` (a rect below the content) lies where the content's pivot lies at the anchored position
+    /// (0, 0): for a content anchored and pivoted at the view's top, the target's top at the view's top.
+    void snapTo(const RectTransform& target);
 
     bool handlesDrag() const override { return true; }
     void onBeginDrag(const PointerEvent& e) override;

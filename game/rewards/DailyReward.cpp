@@ -6,6 +6,8 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ProcessState.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/BoostInfo.h"
 #include "game/foundation/GameManager.h"
@@ -173,6 +175,12 @@ void DailyReward::awake()
     button = claim ? claim->getComponent<engine::Button>() : nullptr;
     engine::GameObject* time = claim ? claim->findChild("ButtonTime") : nullptr;
     buttonTime = time ? time->getComponent<engine::Text>() : nullptr;
+    engine::GameObject* tiles = gameObject().findChild(kTilesPath);
+    for (int index = 0; index < kDays; ++index)
+        dailyRewards[static_cast<size_t>(index)] =
+            tiles ? tiles->findChild("Day" + std::to_string(index + 1)) : nullptr;
+    if (engine::GameObject* view = gameObject().findChild("Scroll View"))
+        scrollRect = view->getComponent<engine::ScrollRect>();
     if (engine::Button* exit = exitButton.get())
         bindExitClick(*exit);
     if (button)
@@ -201,6 +209,10 @@ void DailyReward::start()
                     text->setText(dayText(day));
     lastButtonClick = storedLastClick();
     i = numberOfRewards();
+    if (i > kClaimsBeforeScrolling)
+        if (engine::GameObject* current = tile(i))
+            if (auto* rect = current->getComponent<engine::RectTransform>())
+                SnapTo(*rect);
     if (button && !IsButtonReady())
         button->setInteractable(false);
 }
@@ -267,6 +279,12 @@ void DailyReward::resetRewards()
     engine::PlayerPrefs::SetInt(kNumberOfRewardsKey, 0);
     engine::PlayerPrefs::Save();
     i = 0;
+}
+
+void DailyReward::SnapTo(engine::RectTransform& target)
+{
+    if (engine::ScrollRect* scroll = scrollRect.get())
+        scroll->snapTo(target);
 }
 
 void DailyReward::ButtonClick()
@@ -390,6 +408,5 @@ void DailyReward::setText(const char* path, const std::string& value)
 
 engine::GameObject* DailyReward::tile(int index) const
 {
-    engine::GameObject* tiles = gameObject().findChild("Tiles");
-    return tiles ? tiles->findChild("Day" + std::to_string(index + 1)) : nullptr;
+    return index >= 0 && index < kDays ? dailyRewards[static_cast<size_t>(index)].get() : nullptr;
 }

@@ -18,6 +18,8 @@ namespace engine
 {
 class GameObject;
 class Image;
+class RectTransform;
+class ScrollRect;
 class Text;
 } // namespace engine
 
@@ -29,8 +31,12 @@ public:
     static constexpr const char* kLastButtonClickKey = "LastButtonClick";
     static constexpr const char* kTutorialKey = "TutorialDailyReward";
     static constexpr int kDays = 28;
-    /// The window, for taps and lookups; the tiles are "Tiles/Day1" ... "Tiles/Day28" in it.
+    /// The window, for taps and lookups; the tiles are kTilesPath + "/Day1" ... "/Day28" in it.
     static constexpr const char* kWindowPath = "DailyRewardsCanvas/SafeAreaPanel/DailyRewardsPanel";
+    /// The tile grid, the content of the window's scroll view.
+    static constexpr const char* kTilesPath = "Scroll View/Viewport/Tiles";
+    /// Past this many claims the calendar opens scrolled to the current day's tile.
+    static constexpr int kClaimsBeforeScrolling = 7;
 
     enum class RewardKind
     {
@@ -57,6 +63,8 @@ public:
     bool IsButtonReady();
     /// Hides every tile's "Completed" mark and stores NumberOfRewards = 0.
     void resetRewards();
+    /// Scrolls the tiles so that `target`'s row comes to the top of the view, as far as the grid reaches.
+    void SnapTo(engine::RectTransform& target);
     void CloseBossMoneyPanel();
     void CloseBoostPanel();
     void CloseChestPanel();
@@ -90,4 +98,7 @@ private:
 
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> buttonTime;
+    engine::Ref<engine::ScrollRect> scrollRect;
+    /// The day tiles in order, Day1 first.
+    std::array<engine::Ref<engine::GameObject>, kDays> dailyRewards;
 };

@@ -1,13 +1,14 @@
 // The scene "DailyRewards": a dimmed full screen with the calendar window: the title with
 // "Close_Button", the day counter "Day", the 28 day tiles "Tiles/Day1" ... "Tiles/Day28" (each with
-// its value "AmountText" and the mark "Completed"), the claim button "ClaimButton" with its text
-// "ButtonTime", and the result panels of the kinds of reward, hidden until a claim opens one.
-// Every tile fits on the screen, so the calendar needs no scrolling.
+// its value "AmountText" and the mark "Completed") in the vertical scroll view "Scroll View", whose
+// "Viewport" shows a little under four of their seven rows, the claim button "ClaimButton" with its
+// text "ButtonTime", and the result panels of the kinds of reward, hidden until a claim opens one.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
+#include "game/interface/OverviewLayout.h"
 #include "game/rewards/DailyReward.h"
 
 namespace
@@ -15,27 +16,26 @@ namespace
 using engine::UiFactory;
 
 constexpr engine::Vec2 kWindowSize{980.f, 1560.f};
-constexpr engine::Vec2 kTileSize{122.f, 150.f};
+constexpr engine::Vec2 kTileSize{214.f, 240.f};
+constexpr int kColumns = 4;
 constexpr engine::Vec2 kResultSize{760.f, 620.f};
 const engine::Color kTileColor{0.85f, 0.8f, 0.7f, 1.f};
 const engine::Color kCompletedColor{0.2f, 0.65f, 0.25f, 0.85f};
 
 void buildTiles(engine::GameObject& window)
 {
-    engine::RectTransform& rect = UiFactory::createUiObject(window, "Tiles");
-    UiFactory::place(rect, {0.f, 160.f}, {940.f, 700.f});
-    auto& grid = rect.gameObject().addComponent<engine::GridLayoutGroup>();
-    grid.cellSize = kTileSize;
-    grid.spacing = {10.f, 20.f};
-    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 7;
-    grid.childAlignment = engine::TextAnchor::UpperCenter;
+    engine::GameObject& tiles = OverviewLayout::cardGrid(window, {0.f, 20.f}, {940.f, 980.f}, kTileSize, "Tiles");
+    auto& grid = *tiles.getComponent<engine::GridLayoutGroup>();
+    grid.spacing = {12.f, 20.f};
+    grid.constraintCount = kColumns;
+    // A clear face over the whole view, so that a drag between two tiles scrolls them too.
+    tiles.parent()->addComponent<engine::Image>().setColor(engine::Color{0.f, 0.f, 0.f, 0.f});
     for (int day = 1; day <= DailyReward::kDays; ++day)
     {
-        engine::Image& tile = UiFactory::createImage(rect.gameObject(), "Day" + std::to_string(day), {0.f, 0.f},
-                                                     kTileSize, nullptr, kTileColor);
-        UiFactory::createText(tile.gameObject(), "DayText", std::to_string(day), {0.f, 45.f}, {110.f, 50.f}, 34);
-        UiFactory::createText(tile.gameObject(), "AmountText", "", {0.f, -30.f}, {116.f, 60.f}, 30);
+        engine::Image& tile =
+            UiFactory::createImage(tiles, "Day" + std::to_string(day), {0.f, 0.f}, kTileSize, nullptr, kTileColor);
+        UiFactory::createText(tile.gameObject(), "DayText", std::to_string(day), {0.f, 70.f}, {200.f, 70.f}, 44);
+        UiFactory::createText(tile.gameObject(), "AmountText", "", {0.f, -40.f}, {200.f, 80.f}, 40);
         UiFactory::createImage(tile.gameObject(), "Completed", {0.f, 0.f}, kTileSize, nullptr, kCompletedColor)
             .gameObject()
             .setActive(false);

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputEvent.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,8 @@ namespace
 using engine::PlayerPrefs;
 const std::string kWindow = DailyReward::kWindowPath;
 const std::string kClaim = kWindow + "/ClaimButton";
+const std::string kTiles = kWindow + "/" + DailyReward::kTilesPath;
+const std::string kView = kWindow + "/Scroll View/Viewport";
 constexpr int64_t kTicksPerSecond = 10'000'000;
 
 class DailyRewardTest : public BusinessSceneFixture
@@ -70,9 +73,7 @@ protected:
     }
     bool completed(int day)
     {
-        return engine::GameObject::find(kWindow + "/Tiles/Day" + std::to_string(day))
-            ->findChild("Completed")
-            ->activeSelf();
+        return engine::GameObject::find(kTiles + "/Day" + std::to_string(day))->findChild("Completed")->activeSelf();
     }
     int ownedBoosts(const std::string& name)
     {
@@ -201,7 +202,7 @@ TEST_F(DailyRewardTest, EachTileShowsWhatItsDayPays)
                                                  {7, "1h10x"}, {9, "Cards"}, {12, "12h2x"}, {20, "Chest"},
                                                  {27, "10"},   {28, "Cards"}};
     for (const auto& [day, shown] : tiles)
-        EXPECT_EQ(text(kWindow + "/Tiles/Day" + std::to_string(day) + "/AmountText"), shown) << "day " << day;
+        EXPECT_EQ(text(kTiles + "/Day" + std::to_string(day) + "/AmountText"), shown) << "day " << day;
 }
 
 TEST_F(DailyRewardTest, AClaimSurvivesAKillAndTwoTapsPayOnce)
@@ -309,27 +310,65 @@ TEST_F(DailyRewardTest, TheScreenShowsTheBoostPictureOfTheDayAndTheClaimedTiles)
     const engine::Color plainTile{0.85f, 0.8f, 0.7f, 1.f};
     const engine::Color currentTile{1.f, 0.85f, 0.3f, 1.f};
     frames(1);
-    EXPECT_LT(colourShare(kWindow + "/Tiles/Day7", plainTile), 0.05);
-    EXPECT_GT(colourShare(kWindow + "/Tiles/Day8", currentTile), 0.3);
-    EXPECT_GT(colourShare(kWindow + "/Tiles/Day9", plainTile), 0.3);
+    EXPECT_LT(colourShare(kTiles + "/Day7", plainTile), 0.05);
+    EXPECT_GT(colourShare(kTiles + "/Day8", currentTile), 0.3);
+    EXPECT_GT(colourShare(kTiles + "/Day9", plainTile), 0.3);
 }
 
-// Past the first week the tile of the day a claim pays is in view, inside the calendar's window
-// and on the screen, with its value readable in it.
-TEST_F(DailyRewardTest, PastTheFirstWeekTheTileOfTheDayIsInView)
+bool inside(const engine::Rect& inner, const engine::Rect& outer)
 {
-    const engine::Rect screen{0.f, 0.f, 540.f, 960.f};
-    for (const int claimed : {3, 10, 20, 27})
+    return engine::Rect::intersect(inner, outer) == inner;
+}
+
+// Past the first week the calendar opens scrolled: the tile of the day a claim pays lies wholly in the
+// scroll view's viewport and is drawn there as the current day's tile with its value; up to then the
+// first week shows from day 1.
+TEST_F(DailyRewardTest, PastTheFirstWeekTheCalendarOpensScrolledToTheTileOfTheDay)
+{
+    const engine::Color currentTile{1.f, 0.85f, 0.3f, 1.f};
+    for (const int claimed : {3, 7, 10, 20, 27})
     {
+        SCOPED_TRACE(claimed);
         lastClaimBefore(86400.0 + 60.0, claimed);
         openCalendar();
-        const engine::Rect window = engine::test::screenRect(kWindow);
-        const std::string tile = kWindow + "/Tiles/Day" + std::to_string(claimed + 1);
-        const engine::Rect shown = engine::test::screenRect(tile);
-        EXPECT_EQ(engine::Rect::intersect(shown, window), shown) << tile << " inside the window";
-        EXPECT_EQ(engine::Rect::intersect(shown, screen), shown) << tile << " on the screen";
+        const engine::Rect view = engine::test::screenRect(kView);
+        const std::string tile = kTiles + "/Day" + std::to_string(claimed + 1);
+        EXPECT_TRUE(inside(engine::test::screenRect(tile), view)) << tile << " in view";
+        EXPECT_GT(colourShare(tile, currentTile), 0.3) << tile << " drawn as the current day's tile";
         EXPECT_FALSE(text(tile + "/AmountText").empty()) << tile;
+        EXPECT_EQ(inside(engine::test::screenRect(kTiles + "/Day1"), view),
+                  claimed <= DailyReward::kClaimsBeforeScrolling)
+            << "day 1 in view";
         closeCalendar();
     }
+}
+
+// The tiles scroll under the player's finger: dragged up, the last week comes into view and the
+// first leaves it; a tap after the drag still claims.
+TEST_F(DailyRewardTest, ADragScrollsTheTilesToTheLastWeek)
+{
+    lastClaimBefore(86400.0 + 60.0, 0);
+    openCalendar();
+    const engine::Rect view = engine::test::screenRect(kView);
+    const std::string last = kTiles + "/Day28";
+    ASSERT_FALSE(inside(engine::test::screenRect(last), view)) << "the last week lies below the view at first";
+    const engine::Vec2 from{view.center().x, view.y + view.height * 0.1f};
+    const engine::Vec2 to{from.x, view.y + view.height * 0.95f};
+    input->inject(engine::InputEvent::pointer(engine::InputEvent::Type::PointerDown, from));
+    frames(1);
+    for (int step = 1; step <= 6; ++step)
+    {
+        input->inject(engine::InputEvent::pointer(engine::InputEvent::Type::PointerMove,
+                                                  from + (to - from) * (static_cast<float>(step) / 6.f)));
+        frames(1);
+    }
+    input->inject(engine::InputEvent::pointer(engine::InputEvent::Type::PointerUp, to));
+    frames(3);
+    EXPECT_TRUE(inside(engine::test::screenRect(last), view)) << last << " in view after the drag";
+    EXPECT_FALSE(inside(engine::test::screenRect(kTiles + "/Day1"), view));
+    EXPECT_GT(colourShare(last, engine::Color{0.85f, 0.8f, 0.7f, 1.f}), 0.3) << last << " drawn in view";
+    gameSeconds(0.6);
+    claim();
+    EXPECT_EQ(PlayerPrefs::GetInt(DailyReward::kNumberOfRewardsKey), 1);
 }
 } // namespace
