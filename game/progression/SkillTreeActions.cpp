@@ -1,6 +1,7 @@
 // The player's actions on the tree: the unlock, raising a card for points, buying points, the paid
 // resets that give the points back, and the stored idle cash a Red card's factor rescales. Every
 // action that pays or changes a level writes the tree and the game save before it returns.
+#include "engine/core/FileCommit.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/Service.h"
@@ -104,8 +105,10 @@ void SkillTreeManager::alignWithCards(std::vector<std::pair<std::string, Skilltr
 
 // Paying actions.
 
+// One commit also when no tap holds one open: the end of a paid reset comes frames after its tap.
 void SkillTreeManager::commit()
 {
+    engine::FileCommit action;
     SaveSkilltree();
     Service<ISaveLoadManager>::get().Save(true, false);
 }

@@ -161,7 +161,7 @@ private:
     const SkilltreeInfo* findSkill(const std::string& name) const;
     void raiseValueChanged();
     bool sceneSkillActiveFor(const std::string& sceneId) const;
-    /// Writes the tree and the game save: the end of every action that pays or changes a level.
+    /// Writes the tree and the game save as one commit: the end of every action that pays or changes a level.
     void commit();
     /// Raises or lowers a card and rescales the stored idle cash its factor scales.
     void changeLevel(const std::string& name, bool decrement);

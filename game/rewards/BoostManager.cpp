@@ -3,6 +3,7 @@
 #include "engine/core/Bus.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/Service.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ void BoostManager::startBoostInList(const std::string& name)
     if (--stack->amount < 1)
         _availableBoostsList.erase(stack);
     _runnableBoostsList.push_back(std::move(queued));
+    Service<ISaveLoadManager>::get().Save(true, false);
 }
 
 BoostInfo* BoostManager::getBoostInfoFromAvailableBoostsList(const std::string& name)

@@ -20,8 +20,8 @@ public:
     static BoostManager& getInstance();
 
     void addBoostToList(BoostInfo bi) override;
-    /// Takes one unit out of the stack of that name (removing an emptied stack) and queues a waiting
-    /// copy in the runnable list; nothing when no stack has the name.
+    /// Takes one unit out of the stack of that name (removing an emptied stack), queues a waiting
+    /// copy in the runnable list and saves the game save; nothing when no stack has the name.
     void startBoostInList(const std::string& name);
     /// The stack of that name, or nullptr.
     BoostInfo* getBoostInfoFromAvailableBoostsList(const std::string& name);

@@ -3,7 +3,6 @@
 #include "engine/core/ChildLookup.h"
 #include "game/foundation/CongratulationsInfo.h"
 #include "game/foundation/DoubleClickSuppressor.h"
-#include "game/foundation/GameManager.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/rewards/BoostInventoryScene.h"
@@ -82,16 +81,14 @@ void InstantCashInventoryPanelController::OnButtonClicked(int i)
 {
     if (i < 0 || static_cast<size_t>(i) >= itemNames.size() || DoubleClickSuppressor::suppress())
         return;
-    InstantCashManager& store = InstantCashManager::getInstance();
-    const std::string& name = itemNames[static_cast<size_t>(i)];
     IdleManager* idle = IdleManager::find();
-    GameManager* game = GameManager::find();
-    if (!store.getInstantCashInfoFromAvailableBoostsList(name) || !idle || !game)
+    if (!idle)
         return;
-    store.useInstantCashItemInList(name);
-    const double paid = payment(idle->CalculateIdleCash().getValue(), store.getItemUsed()->durationInSeconds);
-    game->addCashMoney(IdleNumber(paid));
+    const std::optional<double> paid = InstantCashManager::getInstance().useItemAndPay(
+        itemNames[static_cast<size_t>(i)], idle->CalculateIdleCash().getValue());
+    if (!paid)
+        return;
     if (SceneChangeManager* scenes = _SceneChangeManager.get())
-        scenes->ReplaceAdditiveSceneAndStartCongratulation(CongratulationsInfo("Cash", IdleNumber(paid)));
+        scenes->ReplaceAdditiveSceneAndStartCongratulation(CongratulationsInfo("Cash", IdleNumber(*paid)));
     setAvailableItemsContents();
 }

@@ -20,11 +20,6 @@ public:
     static constexpr const char* kLeftChild = "Left";
     static constexpr const char* kButtonChild = "Button";
     static constexpr const char* kUseChild = "Use";
-    static constexpr double kCashSecondsFactor = 5.0;
-
-    /// What one unit pays: cash per second x 5 x the item's seconds, in double precision in this order.
-    static double payment(double cashPerSecond, float seconds) { return cashPerSecond * kCashSecondsFactor * seconds; }
-
     engine::Button* getExitButton() override;
     /// Uses one unit of the stack shown in row i, unless the click debounce refuses it.
     void OnButtonClicked(int i);

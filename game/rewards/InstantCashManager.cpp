@@ -1,6 +1,8 @@
 #include "game/rewards/InstantCashManager.h"
 
 #include "engine/core/ProcessState.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/ISaveLoadManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/ZylLogger.h"
 
@@ -66,4 +68,16 @@ void InstantCashManager::useInstantCashItemInList(const std::string& name)
     _itemUsed = *stack;
     if (stack->amount <= 0)
         _availableItemsList.erase(_availableItemsList.begin() + (stack - _availableItemsList.data()));
+}
+
+std::optional<double> InstantCashManager::useItemAndPay(const std::string& name, double cashPerSecond)
+{
+    GameManager* game = GameManager::find();
+    if (!game || !getInstantCashInfoFromAvailableBoostsList(name))
+        return std::nullopt;
+    useInstantCashItemInList(name);
+    const double paid = payment(cashPerSecond, _itemUsed->durationInSeconds);
+    game->addCashMoney(IdleNumber(paid));
+    Service<ISaveLoadManager>::get().Save(true, false);
+    return paid;
 }

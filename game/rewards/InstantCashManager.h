@@ -13,7 +13,11 @@
 class InstantCashManager : public IInstantCashManager
 {
 public:
+    static constexpr double kCashSecondsFactor = 5.0;
+
     static InstantCashManager& getInstance();
+    /// What one unit pays: cash per second x 5 x the item's seconds, in double precision in this order.
+    static double payment(double cashPerSecond, float seconds) { return cashPerSecond * kCashSecondsFactor * seconds; }
 
     std::vector<InstantCash>& getAvailableItemsList() { return _availableItemsList; }
     void setInstantCashItems(std::vector<InstantCash> items);
@@ -25,6 +29,10 @@ public:
     /// item used; a name without a stack takes nothing and keeps the item used as it was.
     void useInstantCashItemInList(const std::string& name);
     const std::optional<InstantCash>& getItemUsed() const { return _itemUsed; }
+    /// The player's use of one unit: takes it, pays its payment at this idle cash per second into
+    /// the open city's cash and saves the game save, as one action. The amount paid; none (nothing
+    /// taken) without a stack of that name or an open business.
+    std::optional<double> useItemAndPay(const std::string& name, double cashPerSecond);
 
     // The save's view.
     std::vector<InstantCash> availableItemsList() const override { return _availableItemsList; }

@@ -3,6 +3,7 @@
 #include "game/shop/ShopManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FileCommit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ProcessState.h"
@@ -209,13 +210,19 @@ void ShopManager::ProcessPurchase(const platform::Purchase& purchase)
         return;
     }
     reportRevenue(purchase);
-    const bool known = ShopPurchaseGrants::grant(id);
+    bool known = false;
+    {
+        // The grant, its saves and the noted id are one commit: a kill before it leaves the payment
+        // unconfirmed in the store, which delivers it again; a kill after it finds the id noted.
+        engine::FileCommit grant;
+        known = ShopPurchaseGrants::grant(id);
+        saveGrant();
+        noteGranted(purchase.transactionId);
+    }
     if (!known)
         ZylLogger::Warning("ProcessPurchase: FAIL. Unrecognized product: '" + id + "'");
     else if (logsPass(id))
         ZylLogger::Fine("ProcessPurchase: PASS. Product: '" + id + "'");
-    saveGrant();
-    noteGranted(purchase.transactionId);
     if (ShopManager* open = screen(); open && open->shopSceneOpen)
         open->showPurchaseResult(id);
     passInAppPurchaeToEventTracker(purchase, known && id != ShopCatalogue::testsubscription ? id : std::string());

@@ -1,8 +1,8 @@
 #pragma once
 // The store bridge and the controller of the shop screen "ShopScene". The bare instance
 // (getInstance(), on the kept object "ShopManager") initialises the store and takes every outcome:
-// it grants a completed purchase once a business scene is loaded, saves what it changed, notes the
-// transaction id, reports the payment and then confirms it; a purchase delivered again whose id
+// it grants a completed purchase once a business scene is loaded, saves what it changed and notes the
+// transaction id as one commit, reports the payment and then confirms it; a purchase delivered again whose id
 // is noted, or a one-time product already owned, is only confirmed. The screen's own component
 // (one per loaded "ShopScene") shows the result panels and sells for boss money (ShopManagerScreen.cpp).
 #include "engine/core/Component.h"

@@ -196,7 +196,7 @@ TEST(InstantCashPayment, OneUnitPaysFiveTimesItsSecondsOfIdleCash)
         {2.5, 43200.f, 540000.0},     // "12h Instant Cash": 2.5 x 5 x 43,200
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Panel::payment(c.perSecond, c.seconds), c.pays) << c.perSecond << " " << c.seconds;
+        EXPECT_EQ(InstantCashManager::payment(c.perSecond, c.seconds), c.pays) << c.perSecond << " " << c.seconds;
 }
 
 class RewardScreenMissingTest : public InstantCashInventoryTest
