@@ -72,6 +72,8 @@ public:
     static constexpr const char* kSecretKey = "secret";
     static constexpr const char* kRestartDialogTemplate = "Prefabs/DaCapoAlFine";
     static constexpr const char* kRestartDialogName = "DaCapoAlFine";
+    /// The restart dialog covers the screen from the HUD canvas, so that nothing under it takes taps.
+    static constexpr const char* kRestartDialogCanvas = "Game_UI";
     static constexpr double kUploadSettleSeconds = 0.5;
 
     static constexpr const char* kScriptsObject = "Scripts";
@@ -231,6 +233,8 @@ private:
     std::shared_ptr<platform::HttpRequest> _lastUpload;
     /// Whether the live game state came from a game save (read or first-start): only then is it saved.
     bool _gameSaveTaken = false;
+    /// The restart dialog stopped this scene: nothing is saved over the old game until the reset.
+    bool _restartDialogShown = false;
     /// The scene whose save the live stage records came from; only that scene's save is written.
     std::string _sceneSaveTaken;
     /// The largest settlement number read or given out in this run.

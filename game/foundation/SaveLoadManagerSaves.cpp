@@ -270,6 +270,7 @@ SaveLoadManager::LoadResult SaveLoadManager::loadSaves(bool initIdles)
         validated = lastJSonStringLoaded;
     }
     const bool restartDialogShown = data.savedVersion == "1.0" && showRestartDialog();
+    _restartDialogShown = _restartDialogShown || restartDialogShown;
     migrateGameSave(data);
     gameManager->setActiveSceneId(data.savedActiveSceneId.empty() ? kDefaultSceneId : data.savedActiveSceneId);
     applyMissingMemberDefaults(data);
@@ -301,7 +302,10 @@ bool SaveLoadManager::showRestartDialog()
     GameSceneManager::gameStarted() = false;
     engine::Canvas* canvas = nullptr;
     for (engine::GameObject* root : gameObject().scene()->rootObjects())
-        if ((canvas = root->getComponentInChildren<engine::Canvas>(true)))
+        if (root->name() == kRestartDialogCanvas)
+            canvas = root->getComponent<engine::Canvas>();
+    for (engine::GameObject* root : gameObject().scene()->rootObjects())
+        if (!canvas && (canvas = root->getComponentInChildren<engine::Canvas>(true)))
             break;
     if (!canvas || canvas->gameObject().findChild(kRestartDialogName))
         return false;
@@ -406,6 +410,9 @@ SaveLoadManager::LoadResult SaveLoadManager::loadSceneSave(bool initIdles, bool 
 // (see SceneSettlement). Live state is written only where it came from a save of this run.
 void SaveLoadManager::Save(bool saveGameDataOnly, bool saveSceneDataOnly)
 {
+    // An outdated game stopped behind the restart dialog is not written over in the current version.
+    if (_restartDialogShown)
+        return;
     const bool business = isBusinessScene();
     if (!business && !saveGameDataOnly)
         return;

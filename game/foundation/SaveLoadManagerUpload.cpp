@@ -93,7 +93,8 @@ void SaveLoadManager::onApplicationQuit()
 void SaveLoadManager::pauseOrQuitWork()
 {
     Service<IEventTrackingBase>::get().startLogoutEventRequest();
-    SaveAllToServer();
+    if (!_restartDialogShown) // the outdated game waits for its reset untouched
+        SaveAllToServer();
     if (engine::PlayerPrefs::GetInt(kNotificationsKey, 0) == 0)
         scheduleReminders();
 }

@@ -139,6 +139,13 @@ bool TutorialSettings::bringIntoRange()
     RecordValidator check("TutorialSettings");
     for (auto& [key, value] : dict)
     {
+        // A damaged main-tutorial step reads as finished: a lower one would hide the controls again.
+        if (key == kFirstScene && (value < 0 || value > kTutorialFinished))
+        {
+            check.changed("the main tutorial step", std::to_string(value), std::to_string(kTutorialFinished));
+            value = kTutorialFinished;
+            continue;
+        }
         const bool step = SaveFileTypes::isSceneType(SaveFileTypes::fromName(key)) ||
                           key.starts_with(kActiveTutorialPrefix) || key == kTutorialFinishedEntry;
         check.range(step ? "a tutorial step" : "a counter", value, 0, step ? kTutorialFinished : kMostCounter);

@@ -54,6 +54,16 @@ void BusinessScene::addScenePart(int order, ScenePart part)
     sceneParts().emplace(order, std::move(part));
 }
 
+std::vector<BusinessScene::ScenePart> BusinessScene::takeSceneParts(int order)
+{
+    std::vector<ScenePart> taken;
+    auto [first, last] = sceneParts().equal_range(order);
+    for (auto it = first; it != last; ++it)
+        taken.push_back(std::move(it->second));
+    sceneParts().erase(first, last);
+    return taken;
+}
+
 void BusinessScene::buildBoostButtons(engine::GameObject& bottom)
 {
     using engine::UiFactory;

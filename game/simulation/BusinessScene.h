@@ -7,6 +7,7 @@
 // every business scene through addScenePart.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -41,8 +42,13 @@ public:
     static constexpr int kRewardsPartOrder = 50;
     /// The online subsystem's tracking components on "Scripts".
     static constexpr int kOnlinePartOrder = 60;
+    /// The tutorials: their hints go beside controls that every earlier part has placed.
+    static constexpr int kTutorialsPartOrder = 70;
     /// Call from a static initialiser (before any scene is built).
     static void addScenePart(int order, ScenePart part);
+    /// Takes the parts of that order out and returns them (a test that builds the scenes without
+    /// them puts them back with addScenePart when it ends).
+    static std::vector<ScenePart> takeSceneParts(int order);
 
     static void build(engine::Scene& scene, const std::string& sceneId);
 

@@ -18,6 +18,7 @@
 #include "game/foundation/ISceneChangeManager.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "game/foundation/Service.h"
+#include "game/foundation/TutorialSettings.h"
 #include "game/foundation/ZylLogger.h"
 #include "game/simulation/BlockadeRules.h"
 #include "game/simulation/FloorIdle.h"
@@ -25,6 +26,7 @@
 #include "game/simulation/HouseController.h"
 #include "game/simulation/IExternGUIButtonController.h"
 #include "game/simulation/IStageRecords.h"
+#include "game/simulation/ITutorial.h"
 #include "game/simulation/IdleManager.h"
 
 #include <algorithm>
@@ -381,6 +383,7 @@ void FloorController::OnUnlockWithCashClicked()
         return;
     }
     gm->removeCashMoney(price);
+    moveMainTutorialOn();
     UnlockFloor();
 }
 
@@ -398,7 +401,24 @@ void FloorController::OnUnlockWithSuperCashClicked()
         return;
     }
     GameManager::removeBossMoney(price, BossMoneyPurchase::FloorUnlock, true);
+    moveMainTutorialOn();
     UnlockFloor();
+}
+
+// The second floor of the first business, bought during its tutorial (before its first prestige),
+// ends the tutorial's unlock lesson at the click: the floor's "NFUL" later finds the lesson over.
+void FloorController::moveMainTutorialOn()
+{
+    engine::GameObject* floor = _floorToUnlockTransform.get();
+    GameSceneManager* scene = GameSceneManager::find();
+    if (!floor || floor->name() != kMainTutorialFloor || !scene || scene->GetSceneId() != kMainTutorialScene ||
+        scene->GetPrestigeCounter(kMainTutorialScene) != 0)
+        return;
+    TutorialSettings& steps = TutorialSettings::getInstance();
+    if (steps.GetInt(kMainTutorialScene) > kMainTutorialLastUnlockStep)
+        return;
+    steps.SetInt(kMainTutorialScene, kMainTutorialUnlockedStep);
+    Service<ITutorial>::get().progressTutorial();
 }
 
 void FloorController::UnlockFloor()

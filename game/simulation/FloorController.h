@@ -66,6 +66,12 @@ public:
     static constexpr int kFeedbackFloor = -7;
     static constexpr const char* kFeedbackScene = "FeedbackScene";
     static constexpr float kSuperCashRefreshSeconds = 1.f;
+    /// Buying this floor of this scene while its tutorial step is at most kMainTutorialLastUnlockStep
+    /// (and the scene never had a prestige) stores kMainTutorialUnlockedStep and moves the tutorial on.
+    static constexpr const char* kMainTutorialFloor = "Floor -2";
+    static constexpr const char* kMainTutorialScene = "A1";
+    static constexpr int kMainTutorialLastUnlockStep = 24;
+    static constexpr int kMainTutorialUnlockedStep = 23;
 
     /// Prepares the first locked floor: wires its panel and remembers it.
     void SetUnlockPanelStatus();
@@ -131,6 +137,7 @@ private:
     FirstLocked FirstLockedTransform();
     void showManagers();
     void showInviteHint(engine::GameObject& floor);
+    void moveMainTutorialOn();
     void removePanelHandlers();
     void wirePanel(engine::GameObject& panel);
     void refreshPrices();

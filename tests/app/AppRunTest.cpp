@@ -155,6 +155,13 @@ TEST(AppRunTest, AScheduledTapAndBackKeyOpenAndCloseTheCalendarAndTheTerminalSho
         app::App intro(headless(data.path(), 0.05, data / "intro.png"));
         ASSERT_EQ(intro.run(), 0);
     }
+    {
+        // The main tutorial switched off in the settings, so that the HUD's calendar button shows.
+        app::AppOptions skip = headless(data.path(), 6.0, data / "skip.png");
+        skip.taps = {{2.0, "Game_UI/Settings Button"}, {3.5, "TutorialOff"}};
+        app::App game(skip);
+        ASSERT_EQ(game.run(), 0);
+    }
     const auto run = [&](bool pressBack)
     {
         app::AppOptions options = headless(data.path(), 6.0, data / "game.png");

@@ -12,6 +12,7 @@
 #include "game/foundation/Service.h"
 #include "game/foundation/StartScene.h"
 #include "game/foundation/StartSceneLayout.h"
+#include "game/simulation/ScopedTutorialsOff.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,9 @@ engine::SceneRegistration regNoScripts("Test_StartWithoutSave", &StartScene::bui
 class BeginAnimationTest : public testsupport::EngineFixture
 {
 protected:
+    /// The business scenes are played as a player whose tutorial is over finds them.
+    ScopedTutorialsOff tutorialsOff;
+
     void SetUp() override
     {
         engine::AudioModule::installSilent(*engine);

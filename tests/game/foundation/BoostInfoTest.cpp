@@ -1,4 +1,5 @@
 #include "game/foundation/BoostInfo.h"
+#include "game/simulation/ScopedTutorialsOff.h"
 
 #include "engine/core/SceneManager.h"
 #include "support/EngineFixture.h"
@@ -10,6 +11,9 @@ namespace
 class BoostInfoTest : public testsupport::EngineFixture
 {
 protected:
+    /// The business scenes are played as a player whose tutorial is over finds them.
+    ScopedTutorialsOff tutorialsOff;
+
     BoostInfoTest()
     {
         engine::SceneManager::registerScene("BoostInfoTestScene", [](engine::Scene&) {});

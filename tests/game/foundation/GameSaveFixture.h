@@ -8,6 +8,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/SecureVrax.h"
+#include "game/simulation/ScopedTutorialsOff.h"
 #include "platform/settings/SettingKey.h"
 #include "platform/settings/Settings.h"
 #include "support/EngineFixture.h"
@@ -22,6 +23,9 @@
 class GameSaveFixture : public testsupport::EngineFixture
 {
 protected:
+    /// The business scenes are played as a player whose tutorial is over finds them.
+    ScopedTutorialsOff tutorialsOff;
+
     static constexpr const char* kStartScene = "SavesTestStartScene";
 
     GameSaveFixture()

@@ -163,12 +163,12 @@ TEST_F(GameSavesTest, AnOutdatedSaveInABusinessSceneStopsTheGameBehindTheRestart
     enter("A1");
     EXPECT_FALSE(GameSceneManager::gameStarted());
     EXPECT_FALSE(SaveLoadManager::SceneLoaded());
-    // The dialog goes under the scene's first canvas, the building's.
-    ASSERT_NE(engine::GameObject::find("Canvas/DaCapoAlFine"), nullptr);
+    // The dialog goes under the HUD's canvas, over everything that takes taps.
+    ASSERT_NE(engine::GameObject::find("Game_UI/DaCapoAlFine"), nullptr);
     EXPECT_EQ(cash(City::Location1), 55.0) << "loading went on";
     saves().Load(false);
     int dialogs = 0;
-    for (const auto& child : engine::GameObject::find("Canvas")->children())
+    for (const auto& child : engine::GameObject::find("Game_UI")->children())
         dialogs += child->name() == "DaCapoAlFine" ? 1 : 0;
     EXPECT_EQ(dialogs, 1) << "the dialog is shown once";
 }

@@ -7,6 +7,7 @@
 #include "game/foundation/IShopItemsManager.h"
 #include "game/foundation/RewardedVideoRequest.h"
 #include "game/foundation/Service.h"
+#include "game/simulation/ScopedTutorialsOff.h"
 #include "platform/sdk/RewardedVideoAds.h"
 #include "support/EngineFixture.h"
 
@@ -71,6 +72,9 @@ public:
 class RewardedVideoInterfaceTest : public testsupport::EngineFixture
 {
 protected:
+    /// The business scenes are played as a player whose tutorial is over finds them.
+    ScopedTutorialsOff tutorialsOff;
+
     RewardedVideoInterfaceTest()
     {
         engine::SceneManager::registerScene(kScene,

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/foundation/SaveLoadManager.h"
+#include "game/simulation/ScopedTutorialsOff.h"
 #include "platform/crypto/Aes128Ecb.h"
 #include "support/EngineFixture.h"
 
@@ -32,6 +33,9 @@ protected:
 class SaveStoreFixture : public testsupport::EngineFixture
 {
 protected:
+    /// The business scenes are played as a player whose tutorial is over finds them.
+    ScopedTutorialsOff tutorialsOff;
+
     static constexpr const char* kSceneName = "SaveStoreTestScene";
     static constexpr const char* kPassPhrase = "qwemnrtz??xxpp;hgfa8k2mzupwqeeyr#R#)R4pzmcwery27h5pqmx4k1b3";
     static constexpr const char* kStringSalt = "qweytrmp8 k4dzxvcu27";

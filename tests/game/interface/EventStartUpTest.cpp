@@ -6,6 +6,7 @@
 #include "game/foundation/Service.h"
 #include "game/foundation/StartScene.h"
 #include "game/interface/EventInfoContainer.h"
+#include "game/simulation/ScopedTutorialsOff.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ engine::SceneRegistration regStart("Test_EventStartUp", &StartScene::buildPresen
 
 class EventStartUpTest : public testsupport::EngineFixture
 {
+protected:
+    /// The business scenes are played as a player whose tutorial is over finds them.
+    ScopedTutorialsOff tutorialsOff;
 };
 
 TEST_F(EventStartUpTest, TheStartUpMakesTheHolderWithoutReadingTheFile)

@@ -32,7 +32,8 @@ protected:
     static constexpr const char* kMap = "Canvas/MapController/";
     static constexpr const char* kDialog = "Canvas/Dialog/unlockPanel/";
 
-    MapFixture()
+    /// With `withTutorials` the businesses keep their tutorials (the tutorials' tests of the map).
+    explicit MapFixture(bool withTutorials = false) : BusinessSceneFixture(withTutorials)
     {
         Service<IEventTrackingBase>::install(tracking);
         Service<IPlayerProfileController>::install(profile);

@@ -32,7 +32,9 @@ protected:
     // Made before the servers that present it.
     ravelwick::test::SelfSignedCertificate identity;
 
-    TrackingFixture() : gameServer(makeServer()), gateway(makeServer()), geo(makeServer())
+    /// With `withTutorials` the business keeps its tutorial (the tutorials' tests of their records).
+    explicit TrackingFixture(bool withTutorials = false)
+        : BusinessSceneFixture(withTutorials), gameServer(makeServer()), gateway(makeServer()), geo(makeServer())
     {
         identity.writeCertificate(dataDir / "trust.pem");
         gateway->respond(std::string("/") + kGateway, Response::json("{}"), true);

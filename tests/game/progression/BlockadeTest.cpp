@@ -12,6 +12,7 @@
 #include "game/simulation/BusinessBuilding.h"
 #include "game/simulation/FloorController.h"
 #include "game/simulation/IExternGUIButtonController.h"
+#include "game/simulation/ScopedTutorialsOff.h"
 #include "platform/sdk/RewardedVideoAds.h"
 #include "support/CaseName.h"
 #include "support/CasePrinter.h"
@@ -289,6 +290,9 @@ TEST_F(BlockadeTest, TheFourthCityPaysFiveTimes)
 
 class BlockadeFigures : public testsupport::EngineFixture
 {
+protected:
+    /// The business scenes are played as a player whose tutorial is over finds them.
+    ScopedTutorialsOff tutorialsOff;
 };
 
 TEST_F(BlockadeFigures, EveryFifthFloorFromTheSixthIsBlockedUnlessTheRemoverIsOwned)

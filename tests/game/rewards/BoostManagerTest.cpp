@@ -1,4 +1,5 @@
 #include "game/rewards/BoostManager.h"
+#include "game/simulation/ScopedTutorialsOff.h"
 
 #include "engine/core/Bus.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,9 @@ namespace
 class BoostManagerTest : public testsupport::EngineFixture
 {
 protected:
+    /// The business scenes are played as a player whose tutorial is over finds them.
+    ScopedTutorialsOff tutorialsOff;
+
     BoostManagerTest()
     {
         engine::SceneManager::registerScene("BoostManagerTestScene", [](engine::Scene&) {});

@@ -1,6 +1,7 @@
 // Instant cash: the store's stacking and taking of units, the payment rule, and the inventory in
 // the real business scene, where "Use" pays the idle cash of the item's seconds and shows the reward.
 #include "RewardsFixture.h"
+#include "game/simulation/ScopedTutorialsOff.h"
 
 #include "game/foundation/IInstantCashManager.h"
 #include "game/rewards/BoostInventoryPanelController.h"
@@ -19,6 +20,9 @@ using Panel = InstantCashInventoryPanelController;
 class InstantCashStoreTest : public testsupport::EngineFixture
 {
 protected:
+    /// The business scenes are played as a player whose tutorial is over finds them.
+    ScopedTutorialsOff tutorialsOff;
+
     InstantCashManager& store() { return InstantCashManager::getInstance(); }
     std::vector<std::pair<std::string, int>> stacks()
     {

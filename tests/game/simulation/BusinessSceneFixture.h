@@ -24,6 +24,7 @@
 #include "game/simulation/IdleManager.h"
 #include "game/simulation/MoneyTransportController.h"
 #include "game/simulation/OfflineManager.h"
+#include "game/simulation/ScopedTutorialsOff.h"
 #include "support/EngineFixture.h"
 #include "support/ui/ScreenCheck.h"
 #include "support/ui/UiTestBed.h"
@@ -64,7 +65,8 @@ class BusinessSceneFixture : public testsupport::EngineFixture
 protected:
     static constexpr const char* kScene = "Scene_A1";
 
-    BusinessSceneFixture()
+    /// Other subsystems' tests play the business without its tutorial; the tutorials' tests keep it.
+    explicit BusinessSceneFixture(bool withTutorials = false) : tutorialsOff(!withTutorials)
     {
         engine::Log::setStderrEnabled(false);
         prepareEngine();
@@ -232,6 +234,7 @@ protected:
         return shot ? engine::test::spriteShare(*shot, screenBounds(path), sprite, engine::Color::white(), {}) : 0.0;
     }
 
+    ScopedTutorialsOff tutorialsOff;
     engine::InputModule* input = nullptr;
     RecordingCashTransferer coins;
     /// The network the device reaches (a test may take it away).

@@ -18,6 +18,7 @@
 #include "game/simulation/IStageRecords.h"
 #include "game/simulation/Local2WorldCalculator.h"
 #include "game/simulation/MoneyTransportController.h"
+#include "game/simulation/ScopedTutorialsOff.h"
 #include "support/EngineFixture.h"
 
 #include <string>
@@ -83,6 +84,9 @@ struct CountingSaveLoadManager : ISaveLoadManager
 class SimulationFixture : public testsupport::EngineFixture
 {
 protected:
+    /// The business scenes are played as a player whose tutorial is over finds them.
+    ScopedTutorialsOff tutorialsOff;
+
     static constexpr const char* kScene = "SimulationTestScene";
 
     SimulationFixture()
