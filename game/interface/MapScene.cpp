@@ -285,22 +285,39 @@ void buildMapScene(engine::Scene& scene)
     TextOnPanel::lightenOnDarkPanels(scene);
 }
 
-std::vector<MapScene::ScenePart>& sceneParts()
+std::vector<std::pair<std::string, MapScene::ScenePart>>& sceneParts()
 {
-    static std::vector<MapScene::ScenePart> parts;
+    static std::vector<std::pair<std::string, MapScene::ScenePart>> parts;
     return parts;
 }
 
 engine::SceneRegistration g_mapScene(MapController::kSceneName, &buildMapScene);
 } // namespace
 
-void MapScene::addScenePart(ScenePart part)
+void MapScene::addScenePart(ScenePart part, std::string owner)
 {
-    sceneParts().push_back(std::move(part));
+    sceneParts().emplace_back(std::move(owner), std::move(part));
+}
+
+std::vector<MapScene::ScenePart> MapScene::takeSceneParts(const std::string& owner)
+{
+    std::vector<ScenePart> taken;
+    auto& parts = sceneParts();
+    for (auto it = parts.begin(); it != parts.end();)
+    {
+        if (it->first != owner)
+        {
+            ++it;
+            continue;
+        }
+        taken.push_back(std::move(it->second));
+        it = parts.erase(it);
+    }
+    return taken;
 }
 
 void MapScene::runSceneParts(engine::Scene& scene)
 {
-    for (const ScenePart& part : sceneParts())
+    for (const auto& [owner, part] : sceneParts())
         part(scene);
 }

@@ -42,8 +42,8 @@ public:
     static constexpr int kRewardsPartOrder = 50;
     /// The online subsystem's tracking components on "Scripts".
     static constexpr int kOnlinePartOrder = 60;
-    /// The tutorials: their hints go beside controls that every earlier part has placed.
-    static constexpr int kTutorialsPartOrder = 70;
+    /// The tutorials, last: their hints go beside controls that every earlier part has placed.
+    static constexpr int kTutorialsPartOrder = 100;
     /// Call from a static initialiser (before any scene is built).
     static void addScenePart(int order, ScenePart part);
     /// Takes the parts of that order out and returns them (a test that builds the scenes without

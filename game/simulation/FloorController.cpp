@@ -407,12 +407,13 @@ void FloorController::OnUnlockWithSuperCashClicked()
 
 // The second floor of the first business, bought during its tutorial (before its first prestige),
 // ends the tutorial's unlock lesson at the click: the floor's "NFUL" later finds the lesson over.
+// Without the tutorial in the scene there is no lesson to end.
 void FloorController::moveMainTutorialOn()
 {
     engine::GameObject* floor = _floorToUnlockTransform.get();
     GameSceneManager* scene = GameSceneManager::find();
-    if (!floor || floor->name() != kMainTutorialFloor || !scene || scene->GetSceneId() != kMainTutorialScene ||
-        scene->GetPrestigeCounter(kMainTutorialScene) != 0)
+    if (!Service<ITutorial>::isInstalled() || !floor || floor->name() != kMainTutorialFloor || !scene ||
+        scene->GetSceneId() != kMainTutorialScene || scene->GetPrestigeCounter(kMainTutorialScene) != 0)
         return;
     TutorialSettings& steps = TutorialSettings::getInstance();
     if (steps.GetInt(kMainTutorialScene) > kMainTutorialLastUnlockStep)

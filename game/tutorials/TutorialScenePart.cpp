@@ -54,7 +54,7 @@ void addFakeUnlock(engine::Scene& scene)
 const bool g_registered = []
 {
     BusinessScene::addScenePart(BusinessScene::kTutorialsPartOrder, &addTutorials);
-    MapScene::addScenePart(&addFakeUnlock);
+    MapScene::addScenePart(&addFakeUnlock, MapScene::kTutorialsPart);
     return true;
 }();
 } // namespace

@@ -150,8 +150,8 @@ TEST_F(MapPurchaseTest, ChicagosLockWithTooLittleNewYorkCashOpensTheDialog)
     EXPECT_TRUE(sceneLoaded(MapController::kSceneName));
 }
 
-// The map tutorial's demonstration: a button carrying "fake_unlock_number" (the tutorial places one;
-// here the test layout adds it) offers the business named there for free.
+// The map tutorial's demonstration: a button carrying "fake_unlock_number" (the tutorials place one
+// on the laundry; here, without them, the test layout adds it) offers the business named there for free.
 class MapFakeOfferTest : public MapPurchaseTest
 {
 protected:
@@ -180,7 +180,7 @@ TEST_F(MapFakeOfferTest, TheDemonstrationTakesNoCashUnlocksNothingAndHandsOverTo
     EXPECT_EQ(game().getSceneInfo("B1", false), nullptr);
     EXPECT_EQ(game().getSceneInfo("D1", false), nullptr);
     EXPECT_EQ(TutorialSettings::getInstance().GetInt("ActiveTutorial"), 2);
-    EXPECT_TRUE(log.contains("TutorialScene")) << "the tutorial scene was asked for";
+    EXPECT_TRUE(sceneLoaded("TutorialScene")) << "the tutorial scene opened over the map";
     EXPECT_TRUE(tracking.records.empty());
     // Redrawn with the offer over: D1 is an ordinary locked business again.
     EXPECT_FALSE(shown(button("D1") + "/Name"));
