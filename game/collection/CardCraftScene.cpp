@@ -2,7 +2,8 @@
 // crafting screen "UIPanel" with the element-type tabs, the element's picture and name between the
 // arrows, the four recipe slots over the bonus panel, the craft, poster, forge and information
 // buttons and its three panels (no card, information, all crafted); over it the card list
-// "AvailableCardsPanel" with its kind tabs, one scrolling grid per kind and the no-cards panel.
+// "AvailableCardsPanel" with its kind tabs, one scrolling grid per kind and the no-cards panel;
+// then the parts later subsystems add (ScreenParts.h).
 #include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +17,7 @@
 #include "game/collection/PosterCells.h"
 #include "game/collection/PosterElementCraftingManager.h"
 #include "game/foundation/SceneChangeManager.h"
+#include "game/foundation/ScreenParts.h"
 #include "game/widgets/BackKeyButton.h"
 #include "game/widgets/DefaultPanel.h"
 #include "game/widgets/PanelOutro.h"
@@ -154,6 +156,7 @@ void buildCardCraftScene(engine::Scene& scene)
     screen.addComponent<PosterElementCraftingManager>();
     buildCardList(safeArea);
     safeArea.addComponent<CraftCardSceneManager>();
+    ScreenParts::run(CraftCardSceneManager::kSceneName, scene);
     TextOnPanel::lightenOnDarkPanels(scene);
 }
 

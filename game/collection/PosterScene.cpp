@@ -1,6 +1,6 @@
 // The scene "PosterScene": the poster wall with its four slots, the bonus frame and the buttons to
 // the cards and the information panel; over it, hidden until opened, the information panel, the
-// element list of a type and the upgrade panel.
+// element list of a type and the upgrade panel; then the parts later subsystems add (ScreenParts.h).
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -13,6 +13,7 @@
 #include "game/collection/PosterSceneInformationPanelController.h"
 #include "game/collection/UpgradePosterElementsPanelController.h"
 #include "game/foundation/SceneChangeManager.h"
+#include "game/foundation/ScreenParts.h"
 #include "game/widgets/BackKeyButton.h"
 #include "game/widgets/TextOnPanel.h"
 
@@ -154,6 +155,7 @@ void buildPosterScene(engine::Scene& scene)
     buildElementList(safeArea);
     buildUpgradePanel(safeArea);
     safeArea.addComponent<PosterSceneController>();
+    ScreenParts::run(Scene::kSceneName, scene);
     TextOnPanel::lightenOnDarkPanels(scene);
 }
 

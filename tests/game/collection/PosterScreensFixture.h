@@ -3,17 +3,25 @@
 // secondary scenes opened as the crafting scene opens them (additively, through the scene's
 // SceneChangeManager), taps by path, and screenshots.
 #include "PosterFixture.h"
+#include "ScopedScreenPartsOff.h"
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/collection/CraftCardSceneManager.h"
+#include "game/collection/PosterSceneController.h"
 #include "game/foundation/SceneChangeManager.h"
 #include "tests/game/interface/ScreenshotChecks.h"
 
 class PosterScreensFixture : public PosterFixture
 {
 protected:
-    PosterScreensFixture() { openBusiness(); }
+    /// The collection's tests see the screens without their tutorials; the tutorials' tests keep them.
+    explicit PosterScreensFixture(bool withTutorials = false)
+        : tutorialsOff(!withTutorials, {CraftCardSceneManager::kSceneName, PosterSceneController::kSceneName})
+    {
+        openBusiness();
+    }
 
     /// Opens a secondary scene additively and runs until it has started.
     void openAdditive(const std::string& name)
@@ -82,4 +90,6 @@ protected:
                                      BossMoneyPurchase::FloorUnlock, false);
         GameManager::addBossMoney(IdleNumber(static_cast<double>(balance)));
     }
+
+    ScopedScreenPartsOff tutorialsOff;
 };
