@@ -29,6 +29,7 @@ class ScenesOverviewPanelController : public PanelControllerBase,
 {
 public:
     static constexpr const char* kSceneName = "ScenesOverviewScene";
+    static constexpr const char* kCanvas = "ScenesOverviewPanel";
     static constexpr const char* kPrestigeScene = "PrestigeScene";
     static constexpr const char* kCardTemplate = "Prefabs/ScenesOverviewCard";
     static constexpr const char* kPicturePrefix = "ScenesOverview/";

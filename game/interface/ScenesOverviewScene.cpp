@@ -1,13 +1,15 @@
 // The scene "ScenesOverviewScene": a dimmed full screen with the scenes overview: the title with
 // the exit button, the totals of the city (idle cash per second, cash with its coin, boss money)
 // and the business cards, in the 1080 x 1920 portrait design. The card template is registered
-// here; the grid holds one card, the template of the copies.
+// here; the grid holds one card, the template of the copies. The parts later subsystems add
+// (ScreenParts.h) run last.
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/CoinChanger.h"
 #include "game/foundation/DialogLayout.h"
 #include "game/foundation/IMapController.h"
+#include "game/foundation/ScreenParts.h"
 #include "game/interface/OverviewLayout.h"
 #include "game/interface/ScenesOverviewPanelController.h"
 
@@ -48,8 +50,8 @@ void buildTotal(engine::GameObject& totals, const char* name, const char* label,
 
 void buildScenesOverviewScene(engine::Scene& scene)
 {
-    engine::GameObject& dialog =
-        DialogLayout::panel(scene, "ScenesOverviewPanel", "Panel", {980.f, 1640.f}, DialogLayout::kPanelColor);
+    engine::GameObject& dialog = DialogLayout::panel(scene, ScenesOverviewPanelController::kCanvas, "Panel",
+                                                     {980.f, 1640.f}, DialogLayout::kPanelColor);
     engine::GameObject& title = OverviewLayout::group(dialog, "TitlePanel", {0.f, 740.f}, {980.f, 140.f});
     OverviewLayout::darkText(title, "Title", "Businesses", {0.f, 0.f}, {700.f, 100.f}, 60);
     UiFactory::createButton(title, "ExitButton", "X", {420.f, 0.f}, {120.f, 120.f});
@@ -69,6 +71,7 @@ void buildScenesOverviewScene(engine::Scene& scene)
     for (const std::string& id : IMapController::businessSceneIds())
         controller.pictures[id] =
             engine::spriteFromPath(std::string(ScenesOverviewPanelController::kPicturePrefix) + id);
+    ScreenParts::run(ScenesOverviewPanelController::kSceneName, scene);
 }
 
 engine::SceneRegistration regScenesOverviewScene(ScenesOverviewPanelController::kSceneName, &buildScenesOverviewScene);

@@ -20,6 +20,7 @@ class PrestigePanelController : public PanelControllerBase, public IStartDialog<
 {
 public:
     static constexpr const char* kSceneName = "PrestigeScene";
+    static constexpr const char* kCanvas = "PrestigeCanvas";
     static constexpr const char* kPrestigeButton = "PrestigeButton";
     static constexpr const char* kTutorialArrow = "TutArrow1";
     static constexpr const char* kPrestigeAvailableKey = "PrestigeAvailable";

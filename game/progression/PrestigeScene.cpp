@@ -1,9 +1,11 @@
 // The scene "PrestigeScene": a dimmed full screen with the prestige dialog: its title bar with the
 // exit button, the overview with header, price and the current and next factor, the prestige
-// button and the (hidden) tutorial arrow, in the 1080 x 1920 design.
+// button and the (hidden) tutorial arrow, in the 1080 x 1920 design; then the parts later
+// subsystems add (ScreenParts.h).
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
 #include "game/foundation/DialogLayout.h"
+#include "game/foundation/ScreenParts.h"
 #include "game/progression/PrestigePanelController.h"
 
 namespace
@@ -13,7 +15,8 @@ constexpr engine::Vec2 kPanelSize{960.f, 1100.f};
 void buildPrestigeScene(engine::Scene& scene)
 {
     using engine::UiFactory;
-    engine::GameObject& root = DialogLayout::panel(scene, "PrestigeCanvas", "PrestigePanel", kPanelSize);
+    engine::GameObject& root =
+        DialogLayout::panel(scene, PrestigePanelController::kCanvas, "PrestigePanel", kPanelSize);
     engine::GameObject& title = UiFactory::createImage(root, "TitlePanel", {0.f, 480.f}, {960.f, 140.f}, nullptr,
                                                        engine::Color{0.35f, 0.2f, 0.15f, 1.f})
                                     .gameObject();
@@ -34,6 +37,7 @@ void buildPrestigeScene(engine::Scene& scene)
         .gameObject()
         .setActive(false);
     root.addComponent<PrestigePanelController>();
+    ScreenParts::run(PrestigePanelController::kSceneName, scene);
 }
 
 engine::SceneRegistration regPrestigeScene(PrestigePanelController::kSceneName, &buildPrestigeScene);

@@ -1,0 +1,89 @@
+#include "game/tutorials/PrestigeTutorialMap.h"
+
+#include "engine/core/ChildLookup.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/IPrestige.h"
+#include "game/foundation/SceneChangeManager.h"
+#include "game/foundation/Service.h"
+#include "game/foundation/TutorialSettings.h"
+
+namespace
+{
+constexpr const char* kFirstBusiness = "A1";
+constexpr const char* kOtherBusinesses[] = {"B1", "D1", "E1", "F1"};
+constexpr const char* kSecondCity = "A2";
+
+engine::Button* buttonAt(const std::string& path)
+{
+    return engine::componentAt<engine::Button>(engine::GameObject::find(path.substr(0, path.find('/'))),
+                                               path.substr(path.find('/') + 1));
+}
+} // namespace
+
+void PrestigeTutorialMap::start()
+{
+    _SceneChangeManager = SceneChangeManager::find();
+    _gameManager = GameManager::find();
+    _buttons.bind(buttonAt(kOverviewButton), [this] { YourCorvasoClicked(); });
+    if (engine::GameObject* panel = TutPanel.get())
+        _buttons.bind(engine::componentAt<engine::Button>(panel, "CloseButton"), [this] { ClosePanel(); });
+}
+
+void PrestigeTutorialMap::update()
+{
+    GameManager* game = _gameManager.get();
+    if (!game)
+        return;
+    if (game->getCurrentLocation() == GameManager::Location::Location1)
+        checkIfPrestigePossible();
+    TutorialSettings& settings = TutorialSettings::getInstance();
+    if (game->isSceneAvailable(kSecondCity))
+    {
+        settings.SetInt(kPrestigeAvailableKey, 0);
+        settings.SetInt(kSetTutPanelKey, 0);
+    }
+    TutorialHints::setActive({&TutArrow1}, settings.GetInt(kPrestigeAvailableKey) == 1);
+    if (settings.GetInt(kSetTutPanelKey) == 1)
+        TutorialHints::setActive({&TutPanel}, true);
+}
+
+void PrestigeTutorialMap::checkIfPrestigePossible()
+{
+    if (isNextPrestigeAffordable(kFirstBusiness))
+    {
+        TutorialHints::setActive({&newYorkPrestigeExclamationMark}, true);
+        return;
+    }
+    for (const char* sceneId : kOtherBusinesses)
+        if (_gameManager->isSceneAvailable(sceneId))
+        {
+            if (isNextPrestigeAffordable(sceneId))
+                TutorialHints::setActive({&newYorkPrestigeExclamationMark}, true);
+            return;
+        }
+    TutorialHints::setActive({&newYorkPrestigeExclamationMark}, false);
+}
+
+bool PrestigeTutorialMap::isNextPrestigeAffordable(const std::string& sceneId)
+{
+    GameManager* game = _gameManager.get();
+    if (!game)
+        return false;
+    const SceneInfo* record = game->getSceneInfo(sceneId, false);
+    const int counter = record ? record->PrestigeCounter : 0;
+    const std::vector<double> costs = Service<IPrestige>::get().getPrestigeCostsListForScene(sceneId);
+    if (counter < 0 || counter >= static_cast<int>(costs.size()))
+        return false;
+    return game->hasEnoughCashMoneyToRemove(IdleNumber(costs[static_cast<size_t>(counter)]));
+}
+
+void PrestigeTutorialMap::YourCorvasoClicked()
+{
+    TutorialHints::setActive({&TutArrow1}, false);
+}
+
+void PrestigeTutorialMap::ClosePanel()
+{
+    TutorialHints::setActive({&TutPanel}, false);
+    TutorialSettings::getInstance().SetInt(kSetTutPanelKey, 0);
+}
