@@ -181,6 +181,7 @@ TEST_F(CollectionTutorialsTest, TheHowToPanelClosesWithItsButton)
 
 struct PosterStartCase
 {
+    const char* name;
     int craftingStep;
     int posterStep;
     const char* shows;
@@ -188,7 +189,7 @@ struct PosterStartCase
 
 void PrintTo(const PosterStartCase& c, std::ostream* os)
 {
-    testsupport::printCase(os, "PosterStart", {{"crafting", c.craftingStep}, {"poster", c.posterStep}});
+    testsupport::printCase(os, c.name, {{"crafting", c.craftingStep}, {"poster", c.posterStep}});
 }
 
 class PosterTutorialStart : public CollectionTutorialsTest, public ::testing::WithParamInterface<PosterStartCase>
@@ -207,10 +208,15 @@ TEST_P(PosterTutorialStart, BeginsOnlyOnceTheCraftingTutorialHasEnded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PosterTutorialStart,
-                         ::testing::Values(PosterStartCase{0, 0, ""}, PosterStartCase{1, 0, ""},
-                                           PosterStartCase{2, 0, ""}, PosterStartCase{3, 0, "TutorialPanel"},
-                                           PosterStartCase{3, 1, "tut1"}, PosterStartCase{3, 3, "tut3"},
-                                           PosterStartCase{3, 4, ""}));
+                         ::testing::Values(PosterStartCase{"CraftingNotStarted", 0, 0, ""},
+                                           PosterStartCase{"CraftingAtItsFirstText", 1, 0, ""},
+                                           PosterStartCase{"CraftingAtItsLastText", 2, 0, ""},
+                                           PosterStartCase{"CraftingEndedShowsTheIntro", 3, 0, "TutorialPanel"},
+                                           PosterStartCase{"AtTheFirstHint", 3, 1, "tut1"},
+                                           PosterStartCase{"AtTheLastHint", 3, 3, "tut3"},
+                                           PosterStartCase{"Finished", 3, 4, ""}),
+                         [](const ::testing::TestParamInfo<PosterStartCase>& param)
+                         { return std::string(param.param.name); });
 
 TEST_F(CollectionTutorialsTest, ThePosterWalkOpensTheListActivatesAnElementAndOpensTheInformation)
 {
