@@ -14,6 +14,7 @@
 #include "game/progression/PrestigePanelController.h"
 #include "game/tutorials/PrestigeTutorialMap.h"
 #include "game/tutorials/PrestigeTutorialPrestigeScene.h"
+#include "game/tutorials/TutorialCanvas.h"
 
 namespace
 {
@@ -39,7 +40,8 @@ void addMapHints(engine::Scene& scene)
     if (!scripts)
         return;
     PrestigeTutorialMap& hints = scripts->addComponent<PrestigeTutorialMap>();
-    hints.TutArrow1 = &Hints::arrow(at(scene, PrestigeTutorialMap::kOverviewButton), "TutArrow1", kAboveButton);
+    hints.TutArrow1 =
+        &TutorialCanvas::arrow(at(scene, PrestigeTutorialMap::kOverviewButton), "TutArrow1", kAboveButton);
     engine::GameObject& panel = Hints::textBox(
         *scene.find("Canvas"), "PrestigeTutPanel",
         "Prestige starts a business again with a higher income factor. Open the overview and tap Prestige.",
@@ -60,7 +62,7 @@ void addOverviewHint(engine::Scene& scene)
     engine::GameObject& root = *scene.find(ScenesOverviewPanelController::kCanvas);
     engine::GameObject& button = *root.findChild(kFirstPrestigeButton);
     PrestigeTutorialSO& hint = root.findChild("SafeAreaPanel/Panel")->addComponent<PrestigeTutorialSO>();
-    hint.TutArrow1 = &Hints::arrow(button, "TutArrow1", kAboveButton);
+    hint.TutArrow1 = &TutorialCanvas::arrow(button, "TutArrow1", kAboveButton);
     hint.prestigeButton = button.getComponent<engine::Button>();
 }
 

@@ -45,13 +45,13 @@ engine::GameObject& TutorialCanvas::canvas(engine::Scene& scene)
     return UiFactory::createCanvas(scene, kCanvas, kSortOrder).gameObject();
 }
 
-engine::GameObject& TutorialCanvas::panel(engine::Scene& scene)
+engine::GameObject& TutorialCanvas::panel(engine::Scene& scene, const std::string& name)
 {
     engine::GameObject& root = canvas(scene);
-    if (engine::GameObject* made = root.findChild(kPanel))
+    if (engine::GameObject* made = root.findChild(name))
         return *made;
     engine::GameObject& box =
-        UiFactory::createImage(root, kPanel, kBoxCentre, kBoxSize, nullptr, kMessageBox).gameObject();
+        UiFactory::createImage(root, name, kBoxCentre, kBoxSize, nullptr, kMessageBox).gameObject();
     box.addComponent<engine::Button>();
     return hidden(box);
 }

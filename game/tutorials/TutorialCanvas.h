@@ -25,8 +25,9 @@ public:
     /// The scene's hint canvas, made on first use.
     static engine::GameObject& canvas(engine::Scene& scene);
     /// The message panel: a box along the lower edge of the screen that takes the taps on it (the
-    /// rest of the screen stays open). Made on first use, hidden.
-    static engine::GameObject& panel(engine::Scene& scene);
+    /// rest of the screen stays open). Made on first use, hidden; a tutorial whose panel has
+    /// another name (or a second panel) names it.
+    static engine::GameObject& panel(engine::Scene& scene, const std::string& name = kPanel);
     /// A page of the panel: one text in the message box, hidden.
     static engine::GameObject& page(engine::GameObject& panel, const std::string& name, const std::string& text);
     /// A picture of the speaker beside the message box, hidden.

@@ -1,6 +1,5 @@
 #include "game/tutorials/TutorialHints.h"
 
-#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -55,13 +54,4 @@ engine::Button& TutorialHints::buttonIn(engine::GameObject& box, const std::stri
     button.gameObject().getComponent<engine::Image>()->setColor(kBorderColour);
     button.gameObject().findChild("Text")->getComponent<engine::Text>()->setColor(engine::Color::white());
     return button;
-}
-
-engine::GameObject& TutorialHints::arrow(engine::GameObject& parent, const std::string& name, engine::Vec2 position)
-{
-    engine::Image& image =
-        UiFactory::createImage(parent, name, position, {90.f, 130.f}, engine::spriteFromPath(kArrowSprite));
-    image.setRaycastTarget(false);
-    image.gameObject().setActive(false);
-    return image.gameObject();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The hint objects that the tutorials show and hide as a whole, and how the screens' tutorial
-// parts build them: light boxes with dark text (taps pass through a box that says so), their next
-// buttons, and hint arrows.
+// parts build them: light boxes with dark text (taps pass through a box that says so) and their
+// buttons. Arrows are the business tutorials' (TutorialCanvas::arrow).
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
@@ -18,7 +18,6 @@ class TutorialHints
 {
 public:
     using Object = engine::Ref<engine::GameObject>;
-    static constexpr const char* kArrowSprite = "Tutorial/arrow";
     static constexpr const char* kNextButton = "NextButton";
 
     /// Switches each object that still exists; a destroyed one is skipped.
@@ -32,6 +31,4 @@ public:
                                        const std::string& textName = "Text");
     /// A button at the bottom of the box, the box's text made room for above it.
     static engine::Button& buttonIn(engine::GameObject& box, const std::string& name, const std::string& label);
-    /// A hidden arrow pointing down at what lies below `position`; it takes no taps.
-    static engine::GameObject& arrow(engine::GameObject& parent, const std::string& name, engine::Vec2 position);
 };

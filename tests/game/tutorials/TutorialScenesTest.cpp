@@ -31,6 +31,7 @@ protected:
         openBusiness();
         unlock(unlocked);
         settings().SetInt("A1", 41);
+        settings().SetInt(businessScene.substr(std::string("Scene_").size()), 41); // its own tutorial too
         settings().SetInt(key, checkpoint);
         reopen(1.0);
     }
