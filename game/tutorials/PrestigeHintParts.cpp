@@ -20,6 +20,8 @@ namespace
 {
 using Hints = TutorialHints;
 constexpr engine::Vec2 kAboveButton{0.f, 120.f};
+/// Right of the map's overview button: the city map ends just above it and is drawn over it.
+constexpr engine::Vec2 kBesideOverviewButton{200.f, 0.f};
 constexpr const char* kMarkSprite = "Icons/exclamation_mark";
 constexpr const char* kFirstPrestigeButton = "SafeAreaPanel/Panel/Scroll View/Viewport/PanelGrid/Card0/PrestigeButton";
 constexpr const char* kDialog = "SafeAreaPanel/PrestigePanel";
@@ -41,7 +43,7 @@ void addMapHints(engine::Scene& scene)
         return;
     PrestigeTutorialMap& hints = scripts->addComponent<PrestigeTutorialMap>();
     hints.TutArrow1 =
-        &TutorialCanvas::arrow(at(scene, PrestigeTutorialMap::kOverviewButton), "TutArrow1", kAboveButton);
+        &TutorialCanvas::arrow(at(scene, PrestigeTutorialMap::kOverviewButton), "TutArrow1", kBesideOverviewButton);
     engine::GameObject& panel = Hints::textBox(
         *scene.find("Canvas"), "PrestigeTutPanel",
         "Prestige starts a business again with a higher income factor. Open the overview and tap Prestige.",

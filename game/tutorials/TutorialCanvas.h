@@ -19,8 +19,9 @@ public:
     static constexpr const char* kBouncingArrow = "BouncingArrowDownImage";
     static constexpr const char* kTextChild = "Text";
     static constexpr const char* kArrowSprite = "Tutorial/arrow";
-    /// Drawn after "Game_UI" (sort order 0) and under the dialogs of additive scenes.
-    static constexpr int kSortOrder = 1;
+    /// The sort order of "Game_UI" and of the dialogs: built after "Game_UI", the canvas is drawn
+    /// (and takes taps) over it, and under every dialog of an additive scene, which loads later.
+    static constexpr int kSortOrder = 0;
 
     /// The scene's hint canvas, made on first use.
     static engine::GameObject& canvas(engine::Scene& scene);
