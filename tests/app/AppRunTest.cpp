@@ -158,7 +158,9 @@ TEST(AppRunTest, AScheduledTapAndBackKeyOpenAndCloseTheCalendarAndTheTerminalSho
     {
         // The main tutorial switched off in the settings, so that the HUD's calendar button shows.
         app::AppOptions skip = headless(data.path(), 6.0, data / "skip.png");
-        skip.taps = {{2.0, "Game_UI/Settings Button"}, {3.5, "TutorialOff"}};
+        skip.taps = {{1.5, "Game_UI/DataPrivacyPanel/ConfirmButton"},
+                     {2.0, "Game_UI/Settings Button"},
+                     {3.5, "SettingsCanvas/Settings/Settings_UI/Scroll View/Viewport/Content/TutorialOff"}};
         app::App game(skip);
         ASSERT_EQ(game.run(), 0);
     }

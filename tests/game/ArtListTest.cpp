@@ -203,8 +203,6 @@ class ArtOfEveryScene : public ArtRun, public ::testing::WithParamInterface<std:
 
 TEST_P(ArtOfEveryScene, ListsEverySpriteTheSceneShowsAndHasEveryClipItPlays)
 {
-    if (testsupport::awaitsItsRowInTheScreenChecks(GetParam()))
-        GTEST_SKIP() << GetParam() << " joins the art list with its rows in the screen checks";
     const Requested requested = run(GetParam());
     EXPECT_EQ(missingRows(requested, artList()), "") << "rows missing from the sprite list of assets/ART.md";
     for (const std::string& clip : requested.clips)

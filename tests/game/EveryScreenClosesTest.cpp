@@ -277,6 +277,9 @@ constexpr char kDon[] = "DonBonusScene";
 constexpr char kFeedback[] = "FeedbackScene";
 constexpr char kNotEnoughBossMoney[] = "NotEnoughBossMoney";
 constexpr char kNotEnoughMoney[] = "NotEnoughMoney";
+// The cash triggers of the businesses load the tutorial scenes additively, as here.
+constexpr char kTutorialNewYork[] = "TutorialScene";
+constexpr char kTutorialChicago[] = "TutorialSceneChicago";
 
 const std::string kMapButton = "Canvas/MapController/Location1/Map/A1";
 
@@ -471,6 +474,27 @@ const ScreenCase kScreens[] = {
      {kMapSymbol, "ScenesOverviewButton/Button",
       "ScenesOverviewPanel/SafeAreaPanel/Panel/Scroll View/Viewport/PanelGrid/Card0/PrestigeButton"},
      "PrestigeCanvas/SafeAreaPanel/PrestigePanel/TitlePanel/ExitButton"},
+    {"TutorialNewYork",
+     State::NewGame,
+     kTutorialNewYork,
+     {},
+     "TutorialSceneCanvas/IntroBarPanel/OkButton",
+     &openItself<kTutorialNewYork>,
+     {"Game_UI/Bottom/ShopSymbol", kFloor1 + "LevelButton"}},
+    {"TutorialChicago",
+     State::NewGame,
+     kTutorialChicago,
+     {},
+     "TutorialSceneChicagoCanvas/IntroBarPanel/OkButton",
+     &openItself<kTutorialChicago>,
+     {"Game_UI/Bottom/ShopSymbol", kFloor1 + "LevelButton"}},
+    {"TutorialExplanation",
+     State::NewGame,
+     "TutorialExplanation",
+     {"Game_UI/TutorialExplanation"},
+     "TutorialExplanationCanvas/SafeAreaPanel/ExplanationPanel/ExitButton",
+     nullptr,
+     {"Game_UI/Bottom/ShopSymbol", kFloor1 + "LevelButton"}},
     {"SkillTree",
      State::LateGame,
      "Skilltree",
@@ -584,7 +608,7 @@ TEST(EveryScreenClosesTable, HoldsEveryRegisteredScreen)
     {
         const bool standsAlone =
             name.rfind("Scene_", 0) == 0 || name == "StartScene" || name == "EmptyScene" || name == "MapScene";
-        if (!standsAlone && !testsupport::awaitsItsRowInTheScreenChecks(name))
+        if (!standsAlone)
         {
             EXPECT_TRUE(rows.count(name)) << name << " has no row";
         }

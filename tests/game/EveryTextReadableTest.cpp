@@ -102,8 +102,6 @@ protected:
 
 TEST_P(EveryTextReadableTest, EachTextReadsStaysInItsRectangleAndLiesOnNoOther)
 {
-    if (testsupport::awaitsItsRowInTheScreenChecks(GetParam()))
-        GTEST_SKIP() << GetParam() << " is read by its own tests until it joins the screen checks";
     openAsThePlayerDoes(GetParam());
     frames(3);
     const std::vector<DrawnText> texts = drawnTexts();

@@ -8,7 +8,6 @@
 #include "engine/render/Renderer.h"
 
 #include <cctype>
-#include <set>
 
 namespace testsupport
 {
@@ -22,12 +21,6 @@ std::vector<std::string> gameScenes()
         if (name.find("Test") == std::string::npos)
             names.push_back(name);
     return names;
-}
-
-bool awaitsItsRowInTheScreenChecks(const std::string& scene)
-{
-    static const std::set<std::string> kAwaiting = {"TutorialExplanation", "TutorialScene", "TutorialSceneChicago"};
-    return kAwaiting.count(scene) > 0;
 }
 
 std::string sceneCaseName(const ::testing::TestParamInfo<std::string>& scene)
@@ -50,7 +43,9 @@ void GameSceneFixture::SetUp()
 
 void GameSceneFixture::openAsThePlayerDoes(const std::string& name)
 {
-    const bool standsAlone = name.rfind("Scene_", 0) == 0 || name == "StartScene" || name == "EmptyScene";
+    // The map is a full scene change, as the HUD's map button and the tutorial scenes make it.
+    const bool standsAlone =
+        name.rfind("Scene_", 0) == 0 || name == "StartScene" || name == "EmptyScene" || name == "MapScene";
     if (!standsAlone)
     {
         engine->scenes().loadScene("Scene_A1");

@@ -11,10 +11,6 @@ namespace testsupport
 
 /// Every registered scene but the tests' own stand-ins.
 std::vector<std::string> gameScenes();
-/// The screens built beside the checks over every screen (the one-time offer, the restore, the
-/// tutorial scenes, the profile): their own tests open and close them and read their texts; the
-/// checks over every screen take them once they have their rows.
-bool awaitsItsRowInTheScreenChecks(const std::string& scene);
 /// The scene name as a test case's name (letters and digits only).
 std::string sceneCaseName(const ::testing::TestParamInfo<std::string>& scene);
 
@@ -22,8 +18,8 @@ class GameSceneFixture : public EngineFixture
 {
 protected:
     void SetUp() override;
-    /// The start and the business scenes alone, as a first start opens them, every other scene (a
-    /// dialog, a screen) over the first business, as the game opens them; runs the frames that load it.
+    /// The start scene, the business scenes and the map alone, every other scene (a dialog, a screen)
+    /// over the first business, as the game opens them; runs the frames that load it.
     void openAsThePlayerDoes(const std::string& name);
     bool loaded(const std::string& name) const;
 };
