@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/render/RasterWorkers.h"
 #include "engine/render/Renderer.h"
 #include "game/foundation/GameManager.h"
 #include "platform/device/DataFolder.h"
@@ -73,6 +74,9 @@ void App::installModules()
     renderOptions.mode = _options.headless ? engine::RenderMode::Headless : engine::RenderMode::Window;
     if (const std::filesystem::path& data = _engine->options().dataDir; !data.empty())
         renderOptions.artCache = data / "cache" / "art";
+    // A window keeps drawing frames while the art is rasterised; a headless run draws only its screenshot.
+    if (!_options.headless)
+        renderOptions.rasterThreads = engine::RasterWorkers::suggestedThreads();
     _renderer = &_engine->addModule<engine::Renderer>(renderOptions);
     // Added before the first frame, so that no module is first made inside another one's callback.
     platform::HttpClient::instance();

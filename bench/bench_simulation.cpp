@@ -15,6 +15,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RasterWorkers.h"
 #include "engine/render/Renderer.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GameSceneManager.h"
@@ -31,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -66,8 +68,9 @@ private:
 class HeadlessGame
 {
 public:
-    explicit HeadlessGame(engine::RenderMode mode = engine::RenderMode::Headless, bool artCache = false)
-        : _mode(mode), _artCache(artCache)
+    explicit HeadlessGame(engine::RenderMode mode = engine::RenderMode::Headless, bool artCache = false,
+                          int rasterThreads = 0)
+        : _mode(mode), _artCache(artCache), _rasterThreads(rasterThreads)
     {
         start();
     }
@@ -85,6 +88,7 @@ public:
         render.mode = _mode;
         if (_artCache)
             render.artCache = folder.path() / "cache" / "art";
+        render.rasterThreads = _rasterThreads;
         if (!engine->addModule<engine::Renderer>(render).open())
             throw std::runtime_error("the renderer did not open");
         engine::AudioModule::installSilent(*engine);
@@ -108,6 +112,7 @@ public:
 private:
     engine::RenderMode _mode;
     bool _artCache;
+    int _rasterThreads;
 };
 
 /// The first `floors` floors unlocked and managed, at levels a late game has; elevator and base
@@ -225,18 +230,24 @@ void BM_MapSceneFrame(benchmark::State& state)
         game.engine->step(kFrame);
 }
 
-/// Headless (range 0), or with every frame drawn offscreen: the art rasterised at every start (range
-/// 1, a first start) or read from the rasters an earlier start kept (range 2).
+/// Headless (range 0), or with every frame drawn offscreen as the window draws them, the art rasterised
+/// on the window's raster threads: at every start (range 1, a first start) or read from the rasters an
+/// earlier start kept (range 2); range 3 is a first start that rasterises each sprite on the frame's
+/// thread when it is first drawn. The counter "artShownMs" is the time until a frame of "Scene_A1"
+/// shows every raster asked for.
 void BM_StartUpToFirstFrameOfSceneA1(benchmark::State& state)
 {
-    HeadlessGame game(state.range(0) ? engine::RenderMode::Offscreen : engine::RenderMode::Headless,
-                      state.range(0) == 2);
+    const int64_t mode = state.range(0);
+    HeadlessGame game(mode ? engine::RenderMode::Offscreen : engine::RenderMode::Headless, mode == 2,
+                      mode == 1 || mode == 2 ? engine::RasterWorkers::suggestedThreads() : 0);
     game.open("Scene_A1"); // the saves exist and name A1 as the active scene
+    double artShownSeconds = 0.0;
     for (auto _ : state)
     {
         state.PauseTiming();
         game.restart();
         state.ResumeTiming();
+        const auto launch = std::chrono::steady_clock::now();
         game.engine->scenes().loadScene(StartSceneLayout::kSceneName);
         for (int frame = 0; frame < 600; ++frame)
         {
@@ -246,7 +257,14 @@ void BM_StartUpToFirstFrameOfSceneA1(benchmark::State& state)
                 break;
         }
         game.engine->step(kFrame); // the first frame of the business scene
+        state.PauseTiming();
+        const engine::Renderer* renderer = game.engine->module<engine::Renderer>();
+        for (int frame = 0; frame < 600 && renderer && renderer->rastersPending() > 0; ++frame)
+            game.engine->step(kFrame);
+        artShownSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count();
+        state.ResumeTiming();
     }
+    state.counters["artShownMs"] = benchmark::Counter(artShownSeconds * 1000.0, benchmark::Counter::kAvgIterations);
     if (engine::Scene* active = game.engine->scenes().activeScene(); !active || active->name() != "Scene_A1")
         state.SkipWithError("Scene_A1 was not reached");
 }
@@ -309,7 +327,7 @@ BENCHMARK(BM_DrawnLateGameBusinessFrameOffscreen)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FrameWithBlockadeShowing)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneHourOfGameTimeAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MapSceneFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartUpToFirstFrameOfSceneA1)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstFrameOfSceneA1)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAllFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelBuyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OfflineEarningsAfter30Days)->Unit(benchmark::kMicrosecond);

@@ -130,6 +130,7 @@ RenderStatus Renderer::openWindow()
         return RenderStatus::failure(std::string("cannot draw into the window: ") + SDL_GetError());
     _painter = std::make_unique<SdlPainter>(_windowRenderer);
     _painter->setRasterCache(_options.artCache);
+    _painter->setRasterThreads(_options.rasterThreads);
     _opened = true;
     if (Screen::neverSleep())
         SDL_DisableScreenSaver();
@@ -148,6 +149,7 @@ RenderStatus Renderer::openSurface(int width, int height)
         return RenderStatus::failure(std::string("cannot create the software renderer: ") + SDL_GetError());
     _surfacePainter = std::make_unique<SdlPainter>(_surfaceRenderer, _surface);
     _surfacePainter->setRasterCache(_options.artCache);
+    _surfacePainter->setRasterThreads(_options.rasterThreads);
     _width = width;
     _height = height;
     _surfaceDrawn = false;
@@ -221,6 +223,11 @@ void Renderer::drawFrame()
     _surfaceDrawn = true;
 }
 
+size_t Renderer::rastersPending() const
+{
+    return (_painter ? _painter->rastersPending() : 0) + (_surfacePainter ? _surfacePainter->rastersPending() : 0);
+}
+
 void Renderer::render()
 {
     if (_options.mode != RenderMode::Headless)
@@ -241,6 +248,12 @@ RenderStatus Renderer::writePng(const std::filesystem::path& path)
     }
     else if (_options.mode == RenderMode::Headless || !_surfaceDrawn)
         drawFrame();
+    // A frame drawn while rasters were being made lacks them: it is drawn again once they are.
+    for (int again = 0; again < 3 && _surfacePainter->rastersPending() > 0; ++again)
+    {
+        _surfacePainter->finishRasters();
+        drawInto(*_surfacePainter);
+    }
     std::string error;
     const std::string png = encodePng(_surface, error);
     if (png.empty())

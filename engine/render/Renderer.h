@@ -39,6 +39,9 @@ struct RendererOptions
     bool softwareWindow = false;
     /// Where the rasters of the vector art are kept between runs; empty: not kept.
     std::filesystem::path artCache = {};
+    /// Threads that rasterise the vector art while frames go on (0: each raster is made when first
+    /// drawn, on the frame's thread). A screenshot waits for them.
+    int rasterThreads = 0;
 };
 
 struct RenderStatus
@@ -77,6 +80,8 @@ public:
     /// The surface the offscreen drawing goes to (nullptr in Window mode before a screenshot).
     SDL_Surface* surface() const { return _surface; }
     long framesDrawn() const { return _framesDrawn; }
+    /// Rasters of vector art asked for and not drawn yet (made by the raster threads).
+    size_t rastersPending() const;
     SDL_Window* window() const { return _window; }
     /// Maps window coordinates (top left origin, as SDL reports events) to screen points.
     float windowToScreenScale() const;

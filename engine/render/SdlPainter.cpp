@@ -92,6 +92,7 @@ SdlPainter::~SdlPainter()
 void SdlPainter::beginFrame(Color clear)
 {
     ++_frame;
+    _vectors.takeFinished();
     _labels.clear();
     setClip(std::nullopt);
     const SDL_Color c = sdlColor(clear);

@@ -62,6 +62,12 @@ public:
     size_t cachedRasterCount(const std::string& path) const { return _vectors.sizeCount(path); }
     /// Keeps the rasters of vector sprites in the folder between runs too (empty: in memory only).
     void setRasterCache(const std::filesystem::path& folder);
+    /// Rasterises vector sprites on that many threads (0: at first draw, on this thread); a sprite
+    /// whose raster is not made yet draws its nearest kept size, or nothing.
+    void setRasterThreads(int threads) { _vectors.setWorkers(threads); }
+    /// Waits for the rasters asked for, so that the next frame draws all of them.
+    void finishRasters() { _vectors.finishAll(); }
+    size_t rastersPending() const { return _vectors.rastersPending(); }
     size_t cachedCornerCount() const { return _corners.size(); }
     static constexpr int kLargestCorner = 512;
 

@@ -14,7 +14,68 @@ namespace engine
 namespace
 {
 constexpr int kWhole = -1; // the band key of a raster of all rows
+
+int64_t distance(uint64_t key, PixelSize size)
+{
+    return std::abs(static_cast<int64_t>(key >> 32) - size.width) +
+           std::abs(static_cast<int64_t>(key & 0xFFFFFFFFu) - size.height);
+}
+
+/// The rows of the document at that size: read from the cache where it keeps them, else
+/// rasterised (and kept there).
+SDL_Surface* rasterOf(const SvgArt& art, uint64_t hash, const RasterCache* cache, PixelSize size, int firstRow,
+                      int rows)
+{
+    const bool whole = firstRow == 0 && rows == size.height;
+    SDL_Surface* surface = cache ? cache->load(hash, size, firstRow, rows) : nullptr;
+    if (!surface && (surface = art.rasterise(size, whole ? 0 : firstRow, whole ? 0 : rows)) && cache)
+        cache->store(hash, size, firstRow, rows, surface);
+    return surface;
+}
 } // namespace
+
+void VectorSprites::setWorkers(int threads)
+{
+    finishAll();
+    _workers = threads > 0 ? std::make_unique<RasterWorkers>(threads) : nullptr;
+}
+
+void VectorSprites::takeFinished()
+{
+    if (!_workers)
+        return;
+    for (const RasterWorkers::Finished& finished : _workers->takeFinished())
+    {
+        Raster* raster = nullptr;
+        std::string path;
+        if (auto ticket = _pending.find(finished.ticket); ticket != _pending.end())
+        {
+            path = std::move(ticket->second.path);
+            auto sprite = _sprites.find(path);
+            if (sprite != _sprites.end() && sprite->second.hash == ticket->second.hash)
+                if (auto kept = sprite->second.sizes.find(ticket->second.size); kept != sprite->second.sizes.end())
+                    if (auto it = kept->second.bands.find(ticket->second.band); it != kept->second.bands.end())
+                        raster = &it->second;
+            _pending.erase(ticket);
+        }
+        // A raster of a size dropped meanwhile, or made at once since, is not needed.
+        if (!raster || !raster->pending)
+        {
+            SDL_FreeSurface(finished.surface);
+            continue;
+        }
+        raster->pending = false;
+        makeTexture(path, *raster, finished.surface);
+    }
+}
+
+void VectorSprites::finishAll()
+{
+    if (!_workers)
+        return;
+    _workers->waitAll();
+    takeFinished();
+}
 
 void VectorSprites::add(const std::string& path, SvgArt art)
 {
@@ -45,8 +106,10 @@ std::vector<TextureBand> VectorSprites::bands(const std::string& path, Vec2 draw
     std::vector<TextureBand> out;
     if (used.height <= 2 * kBandRows)
     {
-        if (TextureInfo whole = band(path, sprite, *kept, used, 0, used.height).info)
-            out.push_back({whole, 0.f, 1.f});
+        const Raster& whole = band(path, sprite, *kept, used, 0, used.height, true);
+        const Raster* shown = whole.pending ? nearestMade(sprite, used) : &whole;
+        if (shown && shown->info)
+            out.push_back({shown->info, 0.f, 1.f});
         return out;
     }
     const float rows = static_cast<float>(used.height);
@@ -56,7 +119,7 @@ std::vector<TextureBand> VectorSprites::bands(const std::string& path, Vec2 draw
     for (int b = from; b <= to; ++b)
     {
         const int first = b * kBandRows, count = std::min(kBandRows, used.height - first);
-        if (TextureInfo info = band(path, sprite, *kept, used, first, count).info)
+        if (TextureInfo info = band(path, sprite, *kept, used, first, count, true).info)
             out.push_back({info, static_cast<float>(first) / rows, static_cast<float>(first + count) / rows});
     }
     return out;
@@ -78,17 +141,9 @@ VectorSprites::Size* VectorSprites::sizeFor(Sprite& sprite, PixelSize size, int6
         {
             sprite.asked[wanted] = frame;
             std::erase_if(sprite.asked, [&](const auto& entry) { return entry.second < frame - 1; });
-            auto nearest =
-                std::min_element(sprite.sizes.begin(), sprite.sizes.end(),
-                                 [&](const auto& a, const auto& b)
-                                 {
-                                     auto distance = [&](uint64_t k)
-                                     {
-                                         return std::abs(static_cast<int64_t>(k >> 32) - size.width) +
-                                                std::abs(static_cast<int64_t>(k & 0xFFFFFFFFu) - size.height);
-                                     };
-                                     return distance(a.first) < distance(b.first);
-                                 });
+            auto nearest = std::min_element(sprite.sizes.begin(), sprite.sizes.end(),
+                                            [&](const auto& a, const auto& b)
+                                            { return distance(a.first, size) < distance(b.first, size); });
             nearest->second.lastUsed = frame;
             used = {static_cast<int>(nearest->first >> 32), static_cast<int>(nearest->first & 0xFFFFFFFFu)};
             return &nearest->second;
@@ -104,29 +159,65 @@ VectorSprites::Size* VectorSprites::sizeFor(Sprite& sprite, PixelSize size, int6
 }
 
 const VectorSprites::Raster& VectorSprites::band(const std::string& path, Sprite& sprite, Size& kept, PixelSize size,
-                                                 int firstRow, int rows)
+                                                 int firstRow, int rows, bool later)
 {
-    const bool whole = firstRow == 0 && rows == size.height;
-    auto [it, inserted] = kept.bands.try_emplace(whole ? kWhole : firstRow);
-    if (!inserted)
-        return it->second;
-    SDL_Surface* surface = _cache ? _cache->load(sprite.hash, size, firstRow, rows) : nullptr;
-    if (!surface && (surface = sprite.art.rasterise(size, whole ? 0 : firstRow, whole ? 0 : rows)) && _cache)
-        _cache->store(sprite.hash, size, firstRow, rows, surface);
+    const int key = firstRow == 0 && rows == size.height ? kWhole : firstRow;
+    auto [it, inserted] = kept.bands.try_emplace(key);
+    Raster& raster = it->second;
+    // Made, failed before (logged then), or asked of the workers already.
+    if (raster.texture || (!inserted && !raster.pending) || (raster.pending && later))
+        return raster;
+    if (later && _workers)
+    {
+        const uint64_t ticket = _nextTicket++;
+        _pending[ticket] = {path, sprite.hash, VectorSprites::key(size), key};
+        std::optional<RasterCache> cache;
+        if (_cache)
+            cache = *_cache;
+        _workers->submit(ticket, [art = sprite.art, hash = sprite.hash, cache, size, firstRow, rows]
+                         { return rasterOf(art, hash, cache ? &*cache : nullptr, size, firstRow, rows); });
+        raster.pending = true;
+        return raster;
+    }
+    // Wanted now: made here, also where a worker is at it (its raster is dropped when it comes).
+    raster.pending = false;
+    SDL_Surface* surface = rasterOf(sprite.art, sprite.hash, _cache, size, firstRow, rows);
     if (!surface)
-        return Log::warning("cannot rasterise the SVG of the sprite " + path + ": " + IMG_GetError()), it->second;
+        return Log::warning("cannot rasterise the SVG of the sprite " + path + ": " + IMG_GetError()), raster;
+    makeTexture(path, raster, surface);
+    return raster;
+}
+
+const VectorSprites::Raster* VectorSprites::nearestMade(const Sprite& sprite, PixelSize size) const
+{
+    const Raster* nearest = nullptr;
+    int64_t best = 0;
+    for (const auto& [k, kept] : sprite.sizes)
+    {
+        auto whole = kept.bands.find(kWhole);
+        if (whole == kept.bands.end() || !whole->second.texture)
+            continue;
+        if (!nearest || distance(k, size) < best)
+            nearest = &whole->second, best = distance(k, size);
+    }
+    return nearest;
+}
+
+void VectorSprites::makeTexture(const std::string& path, Raster& raster, SDL_Surface* surface)
+{
+    if (!surface)
+        return Log::warning("cannot rasterise the SVG of the sprite " + path);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
     if (!texture)
-        return it->second;
+        return;
     // Linear filtering serves a raster that stands in for another size.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    it->second = {texture, {_nextId++, w, h}};
-    _byId[it->second.info.id] = texture;
-    return it->second;
+    raster = {texture, {_nextId++, w, h}, false};
+    _byId[raster.info.id] = texture;
 }
 
 void VectorSprites::dropLeastRecent(Sprite& sprite, uint64_t keep)

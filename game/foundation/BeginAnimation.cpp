@@ -148,7 +148,12 @@ void BeginAnimation::startVrax()
     {
         panel->setActive(true);
         if (engine::GameObject* picture = panel->findChild(sceneId))
+        {
             picture->setActive(true);
+            // The loading picture covers the intro picture whole: the intro is not drawn under it.
+            if (auto* intro = gameObject().getComponent<engine::Image>())
+                intro->setEnabled(false);
+        }
     }
     if (_loading.bar)
         _loading.bar->setActive(true);

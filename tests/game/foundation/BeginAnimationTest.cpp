@@ -105,6 +105,8 @@ TEST_F(BeginAnimationTest, AKnownSceneLoadsAtOnceAndTheBarFollowsTheProgress)
     EXPECT_TRUE(c->stopWork);
     EXPECT_EQ(c->sceneId, "B2");
     EXPECT_TRUE(GameObject::find("Canvas/Intro/LoadingPanel/B2") != nullptr);
+    EXPECT_FALSE(GameObject::find("Canvas/Intro")->getComponent<engine::Image>()->enabled())
+        << "the loading picture covers the intro picture, which is not drawn (nor rasterised) under it";
     EXPECT_FALSE(startButtonShown());
     EXPECT_NE(GameObject::find("Canvas/LoadingBar"), nullptr);
 }

@@ -72,7 +72,7 @@ bool isDark(Color c)
     return c.r + c.g + c.b < 0.6f;
 }
 
-UiTestBed::UiTestBed(int width, int height, std::filesystem::path assetsDir)
+UiTestBed::UiTestBed(int width, int height, std::filesystem::path assetsDir, int rasterThreads)
 {
     _dir = std::filesystem::temp_directory_path() /
            ("ravelwick-ui-" + std::to_string(::getpid()) + "-" + std::to_string(g_counter++));
@@ -88,6 +88,7 @@ UiTestBed::UiTestBed(int width, int height, std::filesystem::path assetsDir)
     render.mode = RenderMode::Headless;
     render.width = width;
     render.height = height;
+    render.rasterThreads = rasterThreads;
     _renderer = &_engine->addModule<Renderer>(render);
     if (!_renderer->open())
         throw std::runtime_error("the headless renderer did not open");

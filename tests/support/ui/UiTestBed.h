@@ -44,7 +44,8 @@ bool isDark(Color c);
 class UiTestBed
 {
 public:
-    explicit UiTestBed(int width = 540, int height = 960, std::filesystem::path assetsDir = {});
+    /// `rasterThreads`: the renderer's threads for vector art (0: rasterised at first draw).
+    explicit UiTestBed(int width = 540, int height = 960, std::filesystem::path assetsDir = {}, int rasterThreads = 0);
     ~UiTestBed();
 
     Engine& engine() { return *_engine; }
