@@ -148,13 +148,22 @@ def money_bag(cx, cy, s, fill=CASH):
             + dollar(cx, cy + s * 0.12, s * 0.5, GOLD))
 
 
-def figure(suit=CHARCOAL, band=INK, pose=0, carry=None, cigar=False, bob=0):
+def legs(y, stride):
+    """Standing legs, or with `stride` (-1 to 1) a walking step: the feet that far apart."""
+    if not stride:
+        return [rect(32, 128 + y, 16, 44 - y, CHARCOAL), rect(52, 128 + y, 16, 44 - y, CHARCOAL),
+                ellipse(42, 172, 12, 5, INK), ellipse(64, 172, 12, 5, INK)]
+    back, front = 40 - stride * 12, 60 + stride * 12
+    return [poly([(32, 128 + y), (48, 128 + y), (back + 8, 170), (back - 8, 170)], CHARCOAL),
+            poly([(52, 128 + y), (68, 128 + y), (front + 8, 170), (front - 8, 170)], CHARCOAL),
+            ellipse(back + 2, 172, 12, 5, INK), ellipse(front + 4, 172, 12, 5, INK)]
+
+
+def figure(suit=CHARCOAL, band=INK, pose=0, carry=None, cigar=False, bob=0, stride=0):
     """A man in fedora and pinstripe suit facing right in a local 100 x 180 box."""
     y = bob
     arm_front = [(56, 78 + y), (70, 78 + y), (84, 112 + y - pose * 14), (74, 118 + y - pose * 14)]
-    out = [
-        rect(32, 128 + y, 16, 44 - y, CHARCOAL), rect(52, 128 + y, 16, 44 - y, CHARCOAL),
-        ellipse(42, 172, 12, 5, INK), ellipse(64, 172, 12, 5, INK),
+    out = legs(y, stride) + [
         rect(26, 84 + y, 12, 40, suit, 6),
         path("M24,%s L76,%s L72,%s L28,%s Z" % (72 + y, 72 + y, 136 + y, 136 + y), suit),
         line(40, 80 + y, 40, 132 + y), line(60, 80 + y, 60, 132 + y),
@@ -171,6 +180,8 @@ def figure(suit=CHARCOAL, band=INK, pose=0, carry=None, cigar=False, bob=0):
     out.append(circle(80, 114 + y - pose * 14, 7, SKIN))
     if carry == "bag":
         out.append(money_bag(84, 122 + y, 34))
+    elif carry == "note":
+        out.append(cash_note(62, 92 + y - pose * 14, 38, 22))
     return "".join(out)
 
 
@@ -324,11 +335,25 @@ def underground(walld):
 # --- figures and portraits ---------------------------------------------------------------------------
 
 
+def mirrored(body):
+    """The drawing of a local 100 x 180 box turned to face left."""
+    return '<g transform="translate(100,0) scale(-1,1)">%s</g>' % body
+
+
 def figures():
     for i in range(4):
         pose, bob = (0, 0, 1, 1)[i], (0, 2, 0, 2)[i]
         for folder, suit in (("FloorWorker_Idle", CHARCOAL), ("FloorWorker_Idle_color", MIDNIGHT)):
             save("%s/%s_%d" % (folder, folder, i), 80, 120, fit(80, 120, 100, 180, figure(suit=suit, pose=pose, bob=bob)))
+    # The floor worker walks to his bucket and back (a step each frame) and counts his cash at the table.
+    for i in range(4):
+        stride, bob = (1, 0, -1, 0)[i], (0, 2, 0, 2)[i]
+        for colour, suit in (("", CHARCOAL), ("_color", MIDNIGHT)):
+            walker = figure(suit=suit, bob=bob, stride=stride)
+            for folder, body in (("FloorWorker_RightHanded", walker), ("FloorWorker_LeftHanded", mirrored(walker)),
+                                 ("FloorWorker_earning", figure(suit=suit, pose=i % 2, carry="note", bob=bob))):
+                name = folder + colour
+                save("%s/%s_%d" % (name, name, i), 80, 120, fit(80, 120, 100, 180, body))
     save("FloorWorker_Idle_0", 80, 120, fit(80, 120, 100, 180, figure()))
     don = figure(band=GOLD, cigar=True)
     save("Sprites/DonBonus/Don", 200, 200, circle(100, 100, 94, MIDNIGHT) + fit(200, 200, 100, 120, don, 16))

@@ -152,6 +152,7 @@ def draw():
     hud()
     manager_icons()
     profile()
+    shop_offers()
 
 
 def chest_scene():
@@ -396,3 +397,10 @@ def profile():
     save(folder + "Check", 80, 80, mark(80, CASH, CHECK))
     save(folder + "Lock", 80, 80, lock(80))
     save(folder + "Reload", 220, 220, reload_arrow(220))
+
+
+def shop_offers():
+    # The dated offer's package: a common chest with a boost badge over its corner, on a night disc.
+    chest_part = '<g transform="translate(6,16)">%s</g>' % chest(96, STEEL)
+    badge = '<g transform="translate(64,6) scale(0.5)">%s</g>' % boost(100, GOLD)
+    save("ShopOffers/shopOffer2", 120, 120, circle(60, 60, 56, MIDNIGHT) + chest_part + badge)

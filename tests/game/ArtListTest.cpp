@@ -9,6 +9,8 @@
 #include "engine/core/Tintable.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/simulation/FloorIdle.h"
+#include "game/simulation/IdleManager.h"
 #include "support/GameScenes.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +229,26 @@ TEST_F(ArtRun, ListsEverySpriteOfEveryTemplate)
         frames(1);
     }
     EXPECT_FALSE(requested.sprites.empty());
+    EXPECT_EQ(missingRows(requested, artList()), "") << "rows missing from the sprite list of assets/ART.md";
+}
+
+// Staffed, a business moves its figures through the frames of their sheets, which it does not show
+// while it stands still: the list holds those frames too.
+TEST_F(ArtRun, ListsEveryFrameTheFiguresOfAStaffedBusinessShow)
+{
+    openAsThePlayerDoes("Scene_A1");
+    IdleManager& idle = *IdleManager::find();
+    ASSERT_NE(idle.lookups().getFloorIdle(-1), nullptr);
+    idle.lookups().getFloorIdle(-1)->hireManagerAndReturnIndex(IdleNumber(0.0));
+    for (const char* stage : {IdleManager::kElevatorObject, IdleManager::kBaseObject})
+        engine::GameObject::find(stage)->getComponent<IdleBase>()->hireManagerAndReturnIndex(IdleNumber(0.0));
+    Requested requested;
+    for (int step = 0; step < 400; ++step)
+    {
+        requested.collect(engine->scenes());
+        frames(4);
+    }
+    EXPECT_GT(idle.getCurrentIdleCash().getValue(), 0.0) << "the managers work";
     EXPECT_EQ(missingRows(requested, artList()), "") << "rows missing from the sprite list of assets/ART.md";
 }
 
