@@ -144,8 +144,10 @@ TEST_F(RasterThreadsTest, ANewSizeShowsTheNearestKeptRasterUntilItsOwnIsMade)
     const TextureInfo small = frame("Sprites/Box", box(0.f, 0.f, 64.f, 64.f)).at(0).texture;
     ASSERT_EQ(small.width, 64);
     // 128 pixels: held for a second frame, then asked of the workers; the 64 stands in meanwhile.
-    for (int held = 0; held < 3; ++held)
-        EXPECT_EQ(frame("Sprites/Box", box(0.f, 0.f, 128.f, 128.f)).at(0).texture.id, small.id) << held;
+    EXPECT_EQ(frame("Sprites/Box", box(0.f, 0.f, 128.f, 128.f)).at(0).texture.id, small.id);
+    EXPECT_EQ(painter->rastersPending(), 0u) << "a size drawn for one frame is not made";
+    EXPECT_EQ(frame("Sprites/Box", box(0.f, 0.f, 128.f, 128.f)).at(0).texture.id, small.id);
+    EXPECT_EQ(painter->rastersPending(), 1u) << "held, it is asked of the workers";
     EXPECT_TRUE(test::near(at(64.f, 64.f), kGreen, 0.03f)) << "stretched, the art still shows";
     painter->finishRasters();
     const TextureInfo large = frame("Sprites/Box", box(0.f, 0.f, 128.f, 128.f)).at(0).texture;
