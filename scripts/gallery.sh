@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes the README's gallery: each screen as the game's own headless run draws it on a new game,
-# written to docs/gallery/. Usage: scripts/gallery.sh [path of the built game]
+# written to docs/gallery/. Usage: scripts/gallery.sh [path of the built game [path of gallery_save]]
+# (both are built by `cmake --build build/release --target ravelwick gallery_save`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 app=${1:-build/release/app/ravelwick}
+saver=${2:-$(dirname "$app")/../tests/gallery_save}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 mkdir -p docs/gallery
@@ -11,15 +13,28 @@ mkdir -p docs/gallery
 house="Canvas/ScrollView/ScrollContents/House"
 floor="$house/Hell/HellContent/HellFloorgrid/Floor -1"
 
-# shot NAME SECONDS [--tap S:PATH ...]: one run in a data folder of its own.
+consent="Game_UI/DataPrivacyPanel/ConfirmButton"
+hire="RecruitCanvas/SafeAreaPanel/RecruitManagerPanel/HireManagerPanel/HireButton"
+
+# shot NAME SECONDS [--tap S:PATH ...]: one run in a data folder of its own. A run that reaches the
+# business first accepts the consent panel a new game shows over it, as a player does.
 shot() {
     local name=$1 seconds=$2
     shift 2
-    "$app" --headless --seconds "$seconds" --data-dir "$data/$name" --screenshot "docs/gallery/$name.png" "$@" \
-        >"$data/$name.log" 2>&1 || { echo "gallery: $name failed"; cat "$data/$name.log"; exit 1; }
+    local accept=()
+    [[ ${seconds%.*} -ge 2 ]] && accept=(--tap "1.5:$consent")
+    "$app" --headless --seconds "$seconds" --data-dir "$data/$name" --screenshot "docs/gallery/$name.png" \
+        "${accept[@]}" "$@" >"$data/$name.log" 2>&1 || { echo "gallery: $name failed"; cat "$data/$name.log"; exit 1; }
 }
 
-shot start_scene 0.5
+# staffed NAME SECONDS [--tap S:PATH ...]: a shot of a game whose takings pay for managers; the save
+# is written by the game's own save code (tests/tools/gallery_save.cpp).
+staffed() {
+    "$saver" "$data/$1" 5000 >"$data/$1-save.log" 2>&1 || { echo "gallery: $1's save failed"; cat "$data/$1-save.log"; exit 1; }
+    shot "$@"
+}
+
+shot start_scene 0.05
 shot scene_a1 4
 shot level_up 5 --tap "3:$floor/LevelButton"
 shot manager 5 --tap "3:$floor/Manager"
@@ -31,4 +46,8 @@ shot chest_inventory 5 --tap "3:Game_UI/ChestInventory"
 shot worker_cards 5 --tap "3:Game_UI/CardSceneButton"
 shot revolver 5 --tap "3:Game_UI/Roulette"
 shot quests 5 --tap "3:Game_UI/QuestButton"
+# The managers of floor 1, the elevator and the base hired in the recruit dialog, then left to work.
+staffed scene_a1_staffed 20 --tap "2:$floor/Manager" --tap "3:$hire" --key 4:Escape \
+    --tap "5:$house/ElevatorManager" --tap "6:$hire" --key 7:Escape --tap "8:$house/BaseManager" --tap "9:$hire" \
+    --key 10:Escape
 echo "gallery: $(ls docs/gallery | wc -l) screenshots in docs/gallery"
