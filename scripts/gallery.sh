@@ -27,12 +27,16 @@ shot() {
         "${accept[@]}" "$@" >"$data/$name.log" 2>&1 || { echo "gallery: $name failed"; cat "$data/$name.log"; exit 1; }
 }
 
-# staffed NAME SECONDS [--tap S:PATH ...]: a shot of a game whose takings pay for managers; the save
-# is written by the game's own save code (tests/tools/gallery_save.cpp).
-staffed() {
-    "$saver" "$data/$1" 5000 >"$data/$1-save.log" 2>&1 || { echo "gallery: $1's save failed"; cat "$data/$1-save.log"; exit 1; }
-    shot "$@"
+# saved NAME CASH BOSS_MONEY SECONDS [--tap S:PATH ...]: a shot of a game whose takings pay for what a
+# new game cannot afford; its save is written by the game's own save code (tests/tools/gallery_save.cpp).
+saved() {
+    local name=$1
+    "$saver" "$data/$name" "$2" "$3" >"$data/$name-save.log" 2>&1 ||
+        { echo "gallery: $name's save failed"; cat "$data/$name-save.log"; exit 1; }
+    shift 3
+    shot "$name" "$@"
 }
+shop="ShopCanvas/SafeAreaPanel/ShopPanel"
 
 shot start_scene 0.05
 shot scene_a1 4
@@ -47,7 +51,12 @@ shot worker_cards 5 --tap "3:Game_UI/CardSceneButton"
 shot revolver 5 --tap "3:Game_UI/Roulette"
 shot quests 5 --tap "3:Game_UI/QuestButton"
 # The managers of floor 1, the elevator and the base hired in the recruit dialog, then left to work.
-staffed scene_a1_staffed 20 --tap "2:$floor/Manager" --tap "3:$hire" --key 4:Escape \
+saved scene_a1_staffed 5000 0 20 --tap "2:$floor/Manager" --tap "3:$hire" --key 4:Escape \
     --tap "5:$house/ElevatorManager" --tap "6:$hire" --key 7:Escape --tap "8:$house/BaseManager" --tap "9:$hire" \
     --key 10:Escape
+# A common chest bought in the shop with boss money and opened in the chest inventory: the cards it drew.
+saved chest_draw 0 500 13 --tap "2.5:Game_UI/Bottom/ShopSymbol" \
+    --tap "3.5:$shop/Scroll View/Viewport/Content/Crates/OpenCommonChestPanel" \
+    --tap "4.5:$shop/ConfirmPurchasePanelCommonChest/BuyCommonChest" --key 7:Escape --key 8:Escape \
+    --tap "9:Game_UI/ChestInventory" --tap "10.5:ChestUICanvas/SafeAreaPanel/ChestPrefab"
 echo "gallery: $(ls docs/gallery | wc -l) screenshots in docs/gallery"

@@ -1,8 +1,8 @@
-// gallery_save DATA_FOLDER CASH: starts a new game in the data folder as the player starts it, lets
-// "Scene_A1" open, gives the player CASH of the city's cash as takings, and quits, so that the game's
-// own save code writes every file (enciphered, as always). A headless run of the game on that folder
-// can then hire the managers a new game cannot afford yet: scripts/gallery.sh makes the staffed
-// business's screenshot so.
+// gallery_save DATA_FOLDER CASH [BOSS_MONEY]: starts a new game in the data folder as the player
+// starts it, lets "Scene_A1" open, gives the player CASH of the city's cash (and BOSS_MONEY) as
+// takings, and quits, so that the game's own save code writes every file (enciphered, as always). A
+// headless run of the game on that folder can then buy what a new game cannot afford yet:
+// scripts/gallery.sh makes the staffed business's and the chest draw's screenshots so.
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileCommit.h"
@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace
@@ -31,15 +32,25 @@ bool businessOpen(engine::Engine& engine)
     engine::Scene* active = engine.scenes().activeScene();
     return active && active->name() == "Scene_A1" && IdleManager::find();
 }
+
+/// The amount the argument gives: a finite number, at least 0; nullopt for anything else.
+std::optional<double> amount(const char* text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !(value >= 0.0 && value < 1e300))
+        return std::nullopt;
+    return value;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    char* end = nullptr;
-    const double cash = argc == 3 ? std::strtod(argv[2], &end) : 0.0;
-    if (argc != 3 || !end || *end != '\0' || !(cash > 0.0 && cash < 1e300))
+    const std::optional<double> cash = argc >= 3 ? amount(argv[2]) : std::nullopt;
+    const std::optional<double> bossMoney = argc == 4 ? amount(argv[3]) : std::optional<double>(0.0);
+    if (argc < 3 || argc > 4 || !cash || !bossMoney)
     {
-        std::fprintf(stderr, "usage: gallery_save DATA_FOLDER CASH (a positive amount)\n");
+        std::fprintf(stderr, "usage: gallery_save DATA_FOLDER CASH [BOSS_MONEY] (amounts of 0 or more)\n");
         return 2;
     }
     platform::DataFolder::setOverride(argv[1]);
@@ -62,11 +73,14 @@ int main(int argc, char** argv)
         return 1;
     }
     engine->runFrames(60, engine::Engine::kDefaultFrameTime);
-    GameManager::find()->addCashMoney(IdleNumber(cash));
+    GameManager::find()->addCashMoney(IdleNumber(*cash));
+    if (*bossMoney > 0.0)
+        GameManager::addBossMoney(IdleNumber(*bossMoney));
     const double held = GameManager::find()->getCashMoney().getValue();
     engine->pause(true);
     engine->quit();
     engine::FileCommit::waitForDisk();
-    std::printf("gallery_save: %s holds a game in Scene_A1 with %g cash\n", options.dataDir.string().c_str(), held);
+    std::printf("gallery_save: %s holds a game in Scene_A1 with %g cash and %d boss money\n",
+                options.dataDir.string().c_str(), held, GameManager::getBossMoney());
     return 0;
 }
