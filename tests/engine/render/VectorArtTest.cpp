@@ -1,5 +1,8 @@
 // Vector sprites: an SVG under assets/ is read with its own size, rasterised at each drawn size
 // that holds and kept, a few sizes a sprite, a tall one in bands; a path without a file is logged once.
+// On raster threads a sprite draws nothing (never a placeholder) until its raster is made, a new size
+// shows the nearest kept one meanwhile, and a screenshot waits for every raster it asks for.
+#include "engine/render/RasterWorkers.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/render/SvgArt.h"
@@ -11,6 +14,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -244,6 +249,147 @@ TEST(VectorArtDrawingTest, AnImageShowsItsSvgInsteadOfThePlaceholder)
     EXPECT_TRUE(test::near(png->at(r.x + 12.f, r.y + 12.f), green, 0.03f)) << "the corner is square, not rounded";
     EXPECT_TRUE(test::near(png->at(r.x + 1.f, r.center().y), ink, 0.08f)) << "the outline at the edge";
     EXPECT_FALSE(test::near(png->at(r.x + 12.f, r.y + 12.f), SpriteArt::placeholderColor("Sprites/Cash"), 0.05f));
+}
+
+const Color kClear{0.f, 0.f, 0.f, 1.f};
+const Color kGreen = Color::rgba8(0x47, 0xA8, 0x5E);
+
+TEST(RasterWorkersTest, EveryJobIsHandedBackOnceWithItsTicket)
+{
+    RasterWorkers workers(3);
+    std::atomic<int> ran{0};
+    for (uint64_t ticket = 1; ticket <= 20; ++ticket)
+        workers.submit(ticket,
+                       [&ran, ticket]
+                       {
+                           ++ran;
+                           return ticket % 2 ? SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32)
+                                             : nullptr;
+                       });
+    workers.waitAll();
+    EXPECT_EQ(ran.load(), 20);
+    EXPECT_EQ(workers.outstanding(), 20u) << "finished, not taken yet";
+    std::vector<bool> seen(21, false);
+    for (const RasterWorkers::Finished& finished : workers.takeFinished())
+    {
+        EXPECT_FALSE(seen.at(finished.ticket)) << finished.ticket;
+        seen.at(finished.ticket) = true;
+        EXPECT_EQ(finished.surface != nullptr, finished.ticket % 2 == 1) << finished.ticket;
+        SDL_FreeSurface(finished.surface);
+    }
+    EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), true), 20);
+    EXPECT_EQ(workers.outstanding(), 0u);
+    EXPECT_TRUE(workers.takeFinished().empty());
+}
+
+/// The painter of VectorPainterTest with two raster threads.
+class RasterThreadsTest : public VectorPainterTest
+{
+protected:
+    void SetUp() override
+    {
+        VectorPainterTest::SetUp();
+        painter->setRasterThreads(2);
+    }
+    /// One frame that draws the sprite over the quad; the bands it was drawn with.
+    std::vector<TextureBand> frame(const std::string& path, const Quad& quad)
+    {
+        painter->beginFrame(kClear);
+        std::vector<TextureBand> bands = painter->bands(path, quad).value_or(std::vector<TextureBand>{});
+        Sprite sprite;
+        sprite.texturePath = path;
+        SpriteArt::draw(*painter, sprite, quad, Color::white());
+        painter->endFrame();
+        return bands;
+    }
+    /// The colour of the surface at a screen point (y up, as quads are given).
+    Color at(float x, float y) const
+    {
+        const int px = static_cast<int>(x), py = surface->h - 1 - static_cast<int>(y);
+        const Uint32 pixel = static_cast<const Uint32*>(surface->pixels)[py * (surface->pitch / 4) + px];
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+        return Color::rgba8(r, g, b, a);
+    }
+    static Quad box(float x, float y, float w, float h) { return {{{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}}}; }
+};
+
+TEST_F(RasterThreadsTest, ASpriteDrawsNothingUntilItsRasterIsMadeThenItsArt)
+{
+    writeFile(assetsDir() / "Sprites/Box.svg", greenBox(200, 100));
+    const Quad quad = box(100.f, 400.f, 200.f, 100.f);
+    EXPECT_TRUE(frame("Sprites/Box", quad).empty());
+    EXPECT_TRUE(test::near(at(200.f, 450.f), kClear)) << "neither art nor a placeholder yet";
+    EXPECT_FALSE(test::near(at(200.f, 450.f), SpriteArt::placeholderColor("Sprites/Box"), 0.05f));
+    EXPECT_EQ(painter->rastersPending(), 1u);
+    frame("Sprites/Box", quad);
+    EXPECT_LE(painter->rastersPending(), 1u) << "asked once, not again";
+    painter->finishRasters();
+    EXPECT_EQ(painter->rastersPending(), 0u);
+    const std::vector<TextureBand> drawn = frame("Sprites/Box", quad);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].texture.width, 200);
+    EXPECT_EQ(drawn[0].texture.height, 100);
+    EXPECT_TRUE(test::near(at(200.f, 450.f), kGreen, 0.03f));
+    EXPECT_EQ(painter->cachedRasterCount("Sprites/Box"), 1u);
+}
+
+TEST_F(RasterThreadsTest, ANewSizeShowsTheNearestKeptRasterUntilItsOwnIsMade)
+{
+    writeFile(assetsDir() / "Sprites/Box.svg", greenBox(64, 64));
+    frame("Sprites/Box", box(0.f, 0.f, 64.f, 64.f));
+    painter->finishRasters();
+    const TextureInfo small = frame("Sprites/Box", box(0.f, 0.f, 64.f, 64.f)).at(0).texture;
+    ASSERT_EQ(small.width, 64);
+    // 128 pixels: held for a second frame, then asked of the workers; the 64 stands in meanwhile.
+    EXPECT_EQ(frame("Sprites/Box", box(0.f, 0.f, 128.f, 128.f)).at(0).texture.id, small.id);
+    EXPECT_EQ(painter->rastersPending(), 0u) << "a size drawn for one frame is not made";
+    EXPECT_EQ(frame("Sprites/Box", box(0.f, 0.f, 128.f, 128.f)).at(0).texture.id, small.id);
+    EXPECT_EQ(painter->rastersPending(), 1u) << "held, it is asked of the workers";
+    EXPECT_TRUE(test::near(at(64.f, 64.f), kGreen, 0.03f)) << "stretched, the art still shows";
+    painter->finishRasters();
+    const TextureInfo large = frame("Sprites/Box", box(0.f, 0.f, 128.f, 128.f)).at(0).texture;
+    EXPECT_NE(large.id, small.id);
+    EXPECT_EQ(large.width, 128);
+}
+
+TEST_F(RasterThreadsTest, ATallSpritesBandsComeFromTheWorkersAndOnlyOnce)
+{
+    writeFile(assetsDir() / "Sprites/Shaft.svg", greenBox(100, 3000));
+    const Quad quad{{{0.f, -2000.f}, {0.f, 1000.f}, {100.f, 1000.f}, {100.f, -2000.f}}};
+    EXPECT_TRUE(frame("Sprites/Shaft", quad).empty());
+    EXPECT_EQ(painter->rastersPending(), 2u) << "the two bands on the screen";
+    painter->finishRasters();
+    const std::vector<TextureBand> bands = frame("Sprites/Shaft", quad);
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[1].texture.height, VectorSprites::kBandRows);
+    EXPECT_EQ(painter->rastersPending(), 0u);
+}
+
+TEST_F(RasterThreadsTest, TheOwnSizeAskedForAtOnceIsMadeAtOnceAndTheWorkersCopyDropped)
+{
+    writeFile(assetsDir() / "Sprites/Box.svg", greenBox(80, 40));
+    EXPECT_TRUE(frame("Sprites/Box", box(0.f, 0.f, 80.f, 40.f)).empty());
+    const TextureInfo own = painter->texture("Sprites/Box");
+    ASSERT_TRUE(own) << "a caller that needs the texture now gets it now";
+    painter->finishRasters();
+    EXPECT_EQ(frame("Sprites/Box", box(0.f, 0.f, 80.f, 40.f)).at(0).texture.id, own.id);
+    EXPECT_EQ(painter->rastersPending(), 0u);
+}
+
+// The screenshot of a renderer with raster threads shows the art, not the frame drawn before it was made.
+TEST(RasterThreadsScreenshotTest, AScreenshotWaitsForTheRastersItAsksFor)
+{
+    test::UiTestBed bed(540, 960, {}, 2);
+    writeFile(bed.engine().options().assetsDir / "Sprites/Cash.svg", greenBox(300, 300));
+    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
+    Image& image = UiFactory::createImage(*GameObject::find("Canvas"), "Cash", {0.f, 0.f}, {300.f, 300.f},
+                                          spriteFromPath("Sprites/Cash"));
+    const Rect r = image.rectTransform()->worldQuad().bounds();
+    auto png = bed.screenshot();
+    ASSERT_TRUE(png && png->loaded());
+    EXPECT_TRUE(test::near(png->at(r.center().x, r.center().y), kGreen, 0.03f));
+    EXPECT_EQ(bed.renderer().rastersPending(), 0u);
 }
 
 } // namespace
