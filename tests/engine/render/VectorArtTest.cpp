@@ -233,22 +233,28 @@ TEST_F(VectorPainterTest, AMissingFileIsLoggedOnceAsInformationAndABrokenOneOnce
     EXPECT_EQ(mentioning("NoSize"), 1u);
 }
 
-// Drawn by an image: the art's fill and outline show where the placeholder would, and no label.
+// Drawn by an image: the art's fill and outline show where the placeholder would, and no label. With
+// raster threads the screenshot shows the art too, not the frame drawn before it was made.
 TEST(VectorArtDrawingTest, AnImageShowsItsSvgInsteadOfThePlaceholder)
 {
-    test::UiTestBed bed;
-    writeFile(bed.engine().options().assetsDir / "Sprites/Cash.svg", greenBox(300, 300));
-    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
-    Image& image = UiFactory::createImage(*GameObject::find("Canvas"), "Cash", {0.f, 0.f}, {300.f, 300.f},
-                                          spriteFromPath("Sprites/Cash"));
-    const Rect r = image.rectTransform()->worldQuad().bounds();
-    auto png = bed.screenshot();
-    ASSERT_TRUE(png && png->loaded());
-    const Color green = Color::rgba8(0x47, 0xA8, 0x5E), ink = Color::rgba8(0x1A, 0x16, 0x25);
-    EXPECT_TRUE(test::near(png->at(r.center().x, r.center().y), green, 0.03f)) << "no label over the middle";
-    EXPECT_TRUE(test::near(png->at(r.x + 12.f, r.y + 12.f), green, 0.03f)) << "the corner is square, not rounded";
-    EXPECT_TRUE(test::near(png->at(r.x + 1.f, r.center().y), ink, 0.08f)) << "the outline at the edge";
-    EXPECT_FALSE(test::near(png->at(r.x + 12.f, r.y + 12.f), SpriteArt::placeholderColor("Sprites/Cash"), 0.05f));
+    for (int rasterThreads : {0, 2})
+    {
+        SCOPED_TRACE(std::to_string(rasterThreads) + " raster threads");
+        test::UiTestBed bed(540, 960, {}, rasterThreads);
+        writeFile(bed.engine().options().assetsDir / "Sprites/Cash.svg", greenBox(300, 300));
+        bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
+        Image& image = UiFactory::createImage(*GameObject::find("Canvas"), "Cash", {0.f, 0.f}, {300.f, 300.f},
+                                              spriteFromPath("Sprites/Cash"));
+        const Rect r = image.rectTransform()->worldQuad().bounds();
+        auto png = bed.screenshot();
+        ASSERT_TRUE(png && png->loaded());
+        const Color green = Color::rgba8(0x47, 0xA8, 0x5E), ink = Color::rgba8(0x1A, 0x16, 0x25);
+        EXPECT_TRUE(test::near(png->at(r.center().x, r.center().y), green, 0.03f)) << "no label over the middle";
+        EXPECT_TRUE(test::near(png->at(r.x + 12.f, r.y + 12.f), green, 0.03f)) << "the corner is square, not rounded";
+        EXPECT_TRUE(test::near(png->at(r.x + 1.f, r.center().y), ink, 0.08f)) << "the outline at the edge";
+        EXPECT_FALSE(test::near(png->at(r.x + 12.f, r.y + 12.f), SpriteArt::placeholderColor("Sprites/Cash"), 0.05f));
+        EXPECT_EQ(bed.renderer().rastersPending(), 0u);
+    }
 }
 
 const Color kClear{0.f, 0.f, 0.f, 1.f};
@@ -375,21 +381,6 @@ TEST_F(RasterThreadsTest, TheOwnSizeAskedForAtOnceIsMadeAtOnceAndTheWorkersCopyD
     painter->finishRasters();
     EXPECT_EQ(frame("Sprites/Box", box(0.f, 0.f, 80.f, 40.f)).at(0).texture.id, own.id);
     EXPECT_EQ(painter->rastersPending(), 0u);
-}
-
-// The screenshot of a renderer with raster threads shows the art, not the frame drawn before it was made.
-TEST(RasterThreadsScreenshotTest, AScreenshotWaitsForTheRastersItAsksFor)
-{
-    test::UiTestBed bed(540, 960, {}, 2);
-    writeFile(bed.engine().options().assetsDir / "Sprites/Cash.svg", greenBox(300, 300));
-    bed.loadScene([](Scene& scene) { UiFactory::createCanvas(scene); });
-    Image& image = UiFactory::createImage(*GameObject::find("Canvas"), "Cash", {0.f, 0.f}, {300.f, 300.f},
-                                          spriteFromPath("Sprites/Cash"));
-    const Rect r = image.rectTransform()->worldQuad().bounds();
-    auto png = bed.screenshot();
-    ASSERT_TRUE(png && png->loaded());
-    EXPECT_TRUE(test::near(png->at(r.center().x, r.center().y), kGreen, 0.03f));
-    EXPECT_EQ(bed.renderer().rastersPending(), 0u);
 }
 
 } // namespace
