@@ -1,6 +1,10 @@
 #include "game/tutorials/PrestigeTutorialMap.h"
 
 #include "engine/core/ChildLookup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "game/foundation/DoubleClickSuppressor.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/IPrestige.h"
 #include "game/foundation/SceneChangeManager.h"
@@ -45,6 +49,19 @@ void PrestigeTutorialMap::update()
     TutorialHints::setActive({&TutArrow1}, settings.GetInt(kPrestigeAvailableKey) == 1);
     if (settings.GetInt(kSetTutPanelKey) == 1)
         TutorialHints::setActive({&TutPanel}, true);
+}
+
+// The map's own panels close with the back key in the map controller; this one, over them all,
+// closes the same way, once per press (the shared click debounce).
+void PrestigeTutorialMap::fixedUpdate()
+{
+    engine::GameObject* panel = TutPanel.get();
+    if (!panel || !panel->activeInHierarchy() || !engine::Input::getKeyDown(engine::Key::Escape))
+        return;
+    if (gameObject().scene() != engine::Engine::current().scenes().activeScene())
+        return;
+    if (!DoubleClickSuppressor::suppress())
+        ClosePanel();
 }
 
 void PrestigeTutorialMap::checkIfPrestigePossible()

@@ -5,7 +5,8 @@
 // was while neither is affordable and goes only when none of the four is unlocked. Once "A2" is
 // unlocked both flags, "PrestigeAvailable" and "SetTutPanel", are cleared for good. The arrow at
 // the scenes-overview button shows exactly while "PrestigeAvailable" is 1; the explanation panel
-// shows while "SetTutPanel" is 1, until its "CloseButton" clears the flag.
+// shows while "SetTutPanel" is 1, until its "CloseButton" or the back key (while no screen lies over
+// the map) clears the flag.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/tutorials/TutorialHints.h"
@@ -44,6 +45,7 @@ public:
 protected:
     void start() override;
     void update() override;
+    void fixedUpdate() override;
 
 private:
     ButtonBindings _buttons;

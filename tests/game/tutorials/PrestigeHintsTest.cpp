@@ -2,6 +2,7 @@
 // symbol with its arrow, explanation panel and New York mark; the scenes overview from the map's
 // overview button; the prestige dialog from a card's prestige button.
 #include "engine/core/Time.h"
+#include "engine/input/Key.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/TutorialSettings.h"
 #include "game/interface/ScenesOverviewPanelController.h"
@@ -171,6 +172,21 @@ TEST_F(PrestigeHintsTest, FiveSecondsAfterThePrestigeClickTheMapShowsItsPanelUnt
     tapAndWait(kPanel + "/CloseButton");
     EXPECT_FALSE(shown(kPanel));
     EXPECT_EQ(stored("SetTutPanel"), 0);
+}
+
+TEST_F(PrestigeHintsTest, TheBackKeyClosesThePanelOnceAndLeavesTheMapOpen)
+{
+    store("SetTutPanel", 1);
+    openMap();
+    ASSERT_TRUE(shown(kPanel));
+    input->pressKey(engine::Key::Escape);
+    gameSeconds(0.6);
+    EXPECT_FALSE(shown(kPanel));
+    EXPECT_EQ(stored("SetTutPanel"), 0);
+    EXPECT_EQ(loadedScenes(), std::vector<std::string>{MapController::kSceneName}) << "the press closed only the panel";
+    input->pressKey(engine::Key::Escape);
+    gameSeconds(0.6);
+    EXPECT_EQ(loadedScenes(), std::vector<std::string>{MapController::kSceneName});
 }
 
 TEST_F(PrestigeHintsTest, OnceA2IsUnlockedTheMapClearsBothFlagsForGood)
