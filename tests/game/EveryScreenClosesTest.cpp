@@ -78,6 +78,10 @@ struct ScreenCase
     double opensAfter = 0.0;
     /// The screen opens in place of the one the last tap was on, and closes back to what lay below that.
     bool replacesTheLast = false;
+    /// What the state holds besides, set before the first tap (a screen's tutorial at its first hint).
+    Step given = nullptr;
+    /// A hint panel of the screen's tutorial that shows over it once open.
+    std::string hint = {};
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out)
@@ -207,6 +211,8 @@ TEST_P(EveryScreenCloses, WithItsOwnCloseButtonAndWithTheBackKey)
 {
     const ScreenCase& c = GetParam();
     prepare(c.state);
+    if (c.given)
+        c.given(*this);
     const size_t walked = c.opensItself ? c.taps.size() : c.taps.size() - 1;
     for (const bool backKey : {false, true})
     {
@@ -216,6 +222,10 @@ TEST_P(EveryScreenCloses, WithItsOwnCloseButtonAndWithTheBackKey)
         ASSERT_NO_FATAL_FAILURE(walk(c, walked));
         const std::vector<std::string> before = openScreen(c);
         ASSERT_TRUE(sceneLoaded(c.scene)) << "the way did not open it";
+        if (!c.hint.empty())
+        {
+            ASSERT_TRUE(shownNow(c.hint)) << "the tutorial's hint does not show";
+        }
         ASSERT_NE(stack(), before);
         for (const std::string& below : c.covered)
         {
@@ -259,6 +269,13 @@ void deliver(ScreensFixture&)
 void spendBossMoney(ScreensFixture& t)
 {
     t.spendBossMoneyTheFirstTime();
+}
+
+/// A player who has opened a card set and not begun the crafting tutorial: its intro panel shows.
+void craftingTutorialAtItsIntro(ScreensFixture&)
+{
+    engine::PlayerPrefs::SetInt("FirstCardsetToOpen", 1);
+    TutorialSettings::getInstance().SetInt("CardCraftingTut", 0);
 }
 
 void showMessage(ScreensFixture&)
@@ -417,6 +434,18 @@ const ScreenCase kScreens[] = {
      "CardCraftScene",
      {"Game_UI/CardCraftButton"},
      "CraftCanvas/SafeAreaPanel/TopNavbar/ExitButton"},
+    {"CraftingTutorial",
+     State::NewGame,
+     "CardCraftScene",
+     {"Game_UI/CardCraftButton"},
+     "CraftCanvas/SafeAreaPanel/TopNavbar/ExitButton",
+     nullptr,
+     {},
+     0.0,
+     0.0,
+     false,
+     &craftingTutorialAtItsIntro,
+     "CraftCanvas/SafeAreaPanel/CraftingTutorial/TutorialPanel"},
     {"Posters",
      State::LateGame,
      "PosterScene",
