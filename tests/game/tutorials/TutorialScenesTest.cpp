@@ -136,5 +136,12 @@ TEST_F(TutorialScenesTest, TheChicagoPanelsOkOpensTheMapOnChicagoOnce)
     const MapShowNotShow* maps = engine::GameObject::find("Canvas")->getComponentInChildren<MapShowNotShow>();
     ASSERT_NE(maps, nullptr);
     EXPECT_EQ(maps->shownMap(), 2) << "the Chicago map";
+
+    reopen(1.0);
+    openMap();
+    const MapShowNotShow* next = engine::GameObject::find("Canvas")->getComponentInChildren<MapShowNotShow>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->shownMap(), 1) << "the next visit opens on New York again";
+    EXPECT_FALSE(sceneLoaded(TutorialSceneController::kSceneName)) << "checkpoint 11 has no trigger";
 }
 } // namespace
