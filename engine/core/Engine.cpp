@@ -145,6 +145,8 @@ void Engine::forEachComponent(const std::function<void(Component&)>& f)
 
 void Engine::pause(bool paused)
 {
+    if (_paused && !paused)
+        ++_time.resumeCount;
     _paused = paused;
     forEachComponent(
         [paused](Component& c)

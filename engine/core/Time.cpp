@@ -50,5 +50,9 @@ double Time::realtimeSinceStartup()
 {
     return state().unscaledTime;
 }
+int64_t Time::resumeCount()
+{
+    return state().resumeCount;
+}
 
 } // namespace engine

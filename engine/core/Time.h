@@ -18,6 +18,8 @@ struct TimeState
     double unscaledTime = 0.0;
     double timeScale = 1.0;
     int64_t frameCount = 0;
+    /// How often the app came back from a pause (the frames' real time leaves the pause out).
+    int64_t resumeCount = 0;
     bool inFixedStep = false;
 };
 
@@ -35,6 +37,8 @@ public:
     static int64_t frameCount();
     /// Real seconds since start-up (the unscaled frame times added up).
     static double realtimeSinceStartup();
+    /// How often the app came back from a pause so far.
+    static int64_t resumeCount();
 };
 
 } // namespace engine

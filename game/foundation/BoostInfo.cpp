@@ -1,12 +1,15 @@
 #include "game/foundation/BoostInfo.h"
 
 #include "engine/core/DeviceClock.h"
+#include "engine/core/Time.h"
 #include "game/foundation/ISkillTreeManager.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/foundation/Service.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -40,47 +43,64 @@ BoostInfo BoostInfo::queuedCopyOf(const BoostInfo& other)
 void BoostInfo::reset(bool timeEnded)
 {
     startTimeTicksOfFirstBoost = 0;
-    _lastElapsed = 0.f;
+    _counted = 0.0;
+    _readAtRealtime = -1.0;
     totalBoostTimeInSeconds = 0.f;
     _timeEnded = timeEnded;
 }
 
 void BoostInfo::addBoostDurationAndStartBoost(float seconds)
 {
-    if (!isRunning())
-        startTimeTicksOfFirstBoost = engine::DeviceClock::now();
+    startClock();
     durationInSeconds += seconds;
     totalBoostTimeInSeconds += seconds;
 }
 
 void BoostInfo::startBoostInList()
 {
-    if (!isRunning())
-        startTimeTicksOfFirstBoost = engine::DeviceClock::now();
+    startClock();
     totalBoostTimeInSeconds = durationInSeconds;
 }
 
-float BoostInfo::elapsedSeconds() const
+void BoostInfo::startClock()
 {
-    const float elapsed = static_cast<float>(engine::DeviceClock::now() - startTimeTicksOfFirstBoost) /
-                          static_cast<float>(TicksPerSecond);
-    if (elapsed >= 0.f)
-        _lastElapsed = elapsed;
-    return _lastElapsed;
+    if (isRunning())
+        return;
+    startTimeTicksOfFirstBoost = engine::DeviceClock::now();
+    _counted = 0.0;
+    _readAtRealtime = engine::Time::realtimeSinceStartup();
+    _readAtResumes = engine::Time::resumeCount();
+}
+
+double BoostInfo::elapsedSeconds() const
+{
+    const double sinceStart =
+        engine::DeviceClock::secondsBetween(startTimeTicksOfFirstBoost, engine::DeviceClock::now());
+    const double realtime = engine::Time::realtimeSinceStartup();
+    const int64_t resumes = engine::Time::resumeCount();
+    // A new engine counts its real time from 0 again: a new run of the game.
+    if (_readAtRealtime < 0.0 || realtime < _readAtRealtime || resumes != _readAtResumes)
+        _counted = std::max(sinceStart, _counted);
+    else
+        _counted = std::clamp(sinceStart, _counted, _counted + (realtime - _readAtRealtime));
+    _readAtRealtime = realtime;
+    _readAtResumes = resumes;
+    return _counted;
 }
 
 void BoostInfo::reanchor()
 {
-    const int64_t now = engine::DeviceClock::now();
-    if (now < startTimeTicksOfFirstBoost)
-        startTimeTicksOfFirstBoost = now - engine::DeviceClock::ticksFromSeconds(_lastElapsed);
+    const int64_t counted = engine::DeviceClock::now() - engine::DeviceClock::ticksFromSeconds(_counted);
+    // A tick's rounding is no step of the clock.
+    if (std::llabs(counted - startTimeTicksOfFirstBoost) > TicksPerMillisecond)
+        startTimeTicksOfFirstBoost = counted;
 }
 
 float BoostInfo::getRemainingBoostTimeInSeconds()
 {
     if (!isRunning())
         return 0.f;
-    const float elapsed = elapsedSeconds();
+    const float elapsed = static_cast<float>(elapsedSeconds());
     reanchor();
     if (elapsed > totalBoostTimeInSeconds)
     {
@@ -99,7 +119,7 @@ bool BoostInfo::timeEnded() const
         return true;
     if (!isRunning())
         return false;
-    return elapsedSeconds() > totalBoostTimeInSeconds;
+    return static_cast<float>(elapsedSeconds()) > totalBoostTimeInSeconds;
 }
 
 std::string BoostInfo::TimeSpanToString(float seconds)

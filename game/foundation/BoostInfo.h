@@ -1,9 +1,12 @@
 #pragma once
 // A timed income boost record as the saves hold it (members in this order), with its clock: a
-// boost runs from its start stamp for totalBoostTimeInSeconds of real (device-clock) time and ends
-// by itself when asked for its remaining time after that. A device clock set back keeps the time a
-// run has left (the start stamp moves back with the clock), so it neither ends nor lengthens a boost.
-// Times are compared in single precision, as the saved fields are.
+// boost runs from its start stamp for totalBoostTimeInSeconds of real time and ends by itself when
+// asked for its remaining time after that. The device clock tells the time the game was away (the
+// first reading of a record in a run, the first after a pause); while the game runs, a run's time
+// passes at most as fast as the frames' real time, so a clock set back or forward and restored
+// neither ends, shortens nor lengthens a boost. Whenever the two differ the start stamp moves so
+// that the clock's present shows the time counted, and a save keeps it. Times are compared in
+// single precision, as the saved fields are.
 #include "platform/json/JsonFields.h"
 
 #include <cstdint>
@@ -36,8 +39,8 @@ struct BoostInfo
     void startBoostInList();
     /// 0 when not running or ended (an ended boost is reset: start 0, total 0, ended flag set);
     /// otherwise the seconds left, lengthened by the longer-video skill factors (the run itself
-    /// still ends after its unscaled total). A clock set back keeps the time left: the start moves
-    /// back with it (see elapsedSeconds).
+    /// still ends after its unscaled total). A clock step keeps the time left: the start moves
+    /// with it (see elapsedSeconds).
     float getRemainingBoostTimeInSeconds();
     /// The ended flag is set, or the boost runs and its total has passed.
     bool timeEnded() const;
@@ -59,12 +62,21 @@ struct BoostInfo
                      totalBoostTimeInSeconds)
 
 private:
-    /// Seconds since the start stamp. Before the start (the clock was set back: summer time ended,
-    /// a correction) the run counts the seconds it had when last asked, 0 when never asked.
-    float elapsedSeconds() const;
-    /// Moves the start so that the clock's present shows the elapsed seconds counted.
+    /// The seconds the run has counted. At the first reading in this run of the game and the first
+    /// after a pause: the seconds since the start stamp, never fewer than counted before (0 when
+    /// the clock stands before the start). While the game runs: the seconds since the start stamp,
+    /// but never fewer than counted at the last reading (the clock was set back: summer time
+    /// ended, a correction) nor more than that plus the frames' real time since then.
+    double elapsedSeconds() const;
+    /// Starts the run now, unless it runs.
+    void startClock();
+    /// Moves the start so that the clock's present shows the seconds counted.
     void reanchor();
 
     bool _timeEnded = false;
-    mutable float _lastElapsed = 0.f;
+    mutable double _counted = 0.0;
+    /// engine::Time::realtimeSinceStartup() at the last reading; below 0 before the first.
+    mutable double _readAtRealtime = -1.0;
+    /// engine::Time::resumeCount() at the last reading.
+    mutable int64_t _readAtResumes = 0;
 };

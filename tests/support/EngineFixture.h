@@ -47,6 +47,13 @@ protected:
 
     void frames(int n) { engine->runFrames(n); }
     void gameSeconds(double s) { engine->runGameSeconds(s); }
+    /// Time that passes while the game runs: the device clock and the frames' real time move on
+    /// together, as one frame of that length.
+    void runFor(double seconds)
+    {
+        clock->advance(seconds);
+        engine->step(seconds);
+    }
     /// The names of the loaded scenes, the base scene first.
     std::vector<std::string> loadedScenes() const { return ravelwick::test::loadedScenes(*engine); }
 

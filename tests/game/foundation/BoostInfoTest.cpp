@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 class BoostInfoTest : public testsupport::EngineFixture
@@ -20,6 +22,26 @@ protected:
         engine->scenes().loadScene("BoostInfoTestScene");
         frames(1);
     }
+
+public:
+    using testsupport::EngineFixture::clock;
+    using testsupport::EngineFixture::runFor;
+
+    /// The app in the background for that long: the clock moves, no frame runs.
+    void pausedFor(double seconds)
+    {
+        engine->pause(true);
+        clock->advance(seconds);
+        engine->pause(false);
+    }
+    /// The record as the next start reads it from the save: its saved members only.
+    static BoostInfo readBack(const BoostInfo& saved)
+    {
+        BoostInfo read(saved.name, saved.amount, saved.factor, saved.durationInSeconds);
+        read.startTimeTicksOfFirstBoost = saved.startTimeTicksOfFirstBoost;
+        read.totalBoostTimeInSeconds = saved.totalBoostTimeInSeconds;
+        return read;
+    }
 };
 
 TEST_F(BoostInfoTest, ABoostRunsForItsTotalRealTimeThenResetsItself)
@@ -27,11 +49,11 @@ TEST_F(BoostInfoTest, ABoostRunsForItsTotalRealTimeThenResetsItself)
     BoostInfo boost("x2");
     EXPECT_EQ(boost.getRemainingBoostTimeInSeconds(), 0.f);
     boost.addBoostDurationAndStartBoost(100.f);
-    clock->advance(40.0);
+    runFor(40.0);
     boost.addBoostDurationAndStartBoost(100.f); // keeps the start, adds to the total
     EXPECT_FLOAT_EQ(boost.getRemainingBoostTimeInSeconds(), 160.f);
     EXPECT_FLOAT_EQ(boost.durationInSeconds, 200.f);
-    clock->advance(161.0);
+    runFor(161.0);
     EXPECT_EQ(boost.getRemainingBoostTimeInSeconds(), 0.f);
     EXPECT_FALSE(boost.isRunning());
     EXPECT_EQ(boost.totalBoostTimeInSeconds, 0.f);
@@ -63,18 +85,77 @@ TEST_F(BoostInfoTest, AClockSetBackKeepsTheRemainingTime)
             }
             else
                 boost.addBoostDurationAndStartBoost(3600.f);
-            clock->advance(c.before);
+            runFor(c.before);
             const float left = boost.getRemainingBoostTimeInSeconds();
             EXPECT_FLOAT_EQ(left, 3600.f - static_cast<float>(c.before));
             clock->advance(-c.back);
             EXPECT_FALSE(boost.timeEnded());
             EXPECT_FLOAT_EQ(boost.getRemainingBoostTimeInSeconds(), left) << "the time left is kept";
-            clock->advance(300.0);
+            runFor(300.0);
             EXPECT_FLOAT_EQ(boost.getRemainingBoostTimeInSeconds(), left - 300.f) << "and runs on from there";
-            clock->advance(static_cast<double>(left));
+            runFor(static_cast<double>(left));
             EXPECT_TRUE(boost.timeEnded()) << "never longer than bought";
             EXPECT_EQ(boost.getRemainingBoostTimeInSeconds(), 0.f);
         }
+}
+
+// While the game runs a boost's time passes with the frames' real time; the clock tells the time
+// the game was away. A 1h2x run for ten minutes, then the clock or the game as each case has it.
+TEST_F(BoostInfoTest, WhileTheGameRunsAClockStepCountsNothingAndTheTimeAwayCounts)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(BoostInfoTest&, BoostInfo&)> then;
+        float left;
+    };
+    const Case cases[] = {
+        {"the clock set back 15 minutes and restored a minute later",
+         [](BoostInfoTest& t, BoostInfo& boost)
+         {
+             t.clock->advance(-900.0);
+             EXPECT_FLOAT_EQ(boost.getRemainingBoostTimeInSeconds(), 3000.f) << "the game's next frame asks";
+             t.runFor(60.0);
+             EXPECT_FLOAT_EQ(boost.getRemainingBoostTimeInSeconds(), 2940.f);
+             t.clock->advance(900.0);
+             t.runFor(60.0);
+         },
+         2880.f},
+        {"the clock set forward an hour", [](BoostInfoTest& t, BoostInfo&) { t.clock->advance(3600.0); }, 3000.f},
+        {"the app in the background for 20 minutes", [](BoostInfoTest& t, BoostInfo&) { t.pausedFor(1200.0); }, 1800.f},
+        {"the clock set back 15 minutes while in the background",
+         [](BoostInfoTest& t, BoostInfo&) { t.pausedFor(-900.0); }, 3000.f},
+        {"the game closed for 20 minutes and started again",
+         [](BoostInfoTest& t, BoostInfo& boost)
+         {
+             t.clock->advance(1200.0);
+             boost = readBack(boost);
+         },
+         1800.f},
+        {"the clock set back and restored while the game runs, then closed for 20 minutes",
+         [](BoostInfoTest& t, BoostInfo& boost)
+         {
+             t.clock->advance(-900.0);
+             EXPECT_FLOAT_EQ(boost.getRemainingBoostTimeInSeconds(), 3000.f);
+             t.clock->advance(900.0);
+             EXPECT_FLOAT_EQ(boost.getRemainingBoostTimeInSeconds(), 3000.f) << "the start moved with the clock";
+             const BoostInfo saved = boost;
+             t.clock->advance(1200.0);
+             boost = readBack(saved);
+         },
+         1800.f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BoostInfo boost = BoostInfo::queuedCopyOf(BoostInfo("1h2x", 1, 2, 3600.f));
+        boost.startBoostInList();
+        runFor(600.0);
+        ASSERT_FLOAT_EQ(boost.getRemainingBoostTimeInSeconds(), 3000.f);
+        c.then(*this, boost);
+        EXPECT_FLOAT_EQ(boost.getRemainingBoostTimeInSeconds(), c.left);
+        EXPECT_TRUE(boost.isRunning());
+    }
 }
 
 TEST_F(BoostInfoTest, ARunInTheListEndsAfterItsDuration)
@@ -83,9 +164,9 @@ TEST_F(BoostInfoTest, ARunInTheListEndsAfterItsDuration)
     EXPECT_EQ(boost.amount, 1);
     EXPECT_FALSE(boost.timeEnded()) << "waiting, not ended";
     boost.startBoostInList();
-    clock->advance(3600.0);
+    runFor(3600.0);
     EXPECT_FALSE(boost.timeEnded()) << "ends only once the total has passed";
-    clock->advance(0.5);
+    runFor(0.5);
     EXPECT_TRUE(boost.timeEnded());
 }
 

@@ -79,7 +79,7 @@ TEST_F(BoostManagerTest, BoostsOfOneFactorRunOneAfterTheOtherAndFactorsAdd)
     store().BoostRunLoop();
     EXPECT_EQ(broadcasts.size(), 1u) << "an unchanged pass is quiet";
 
-    clock->advance(3600.5);
+    runFor(3600.5);
     store().BoostRunLoop();
     ASSERT_EQ(store().getRunnableBoostsList().size(), 1u);
     EXPECT_TRUE(store().getRunnableBoostsList()[0].isRunning()) << "started in the pass that ended the first";
@@ -91,7 +91,7 @@ TEST_F(BoostManagerTest, BoostsOfOneFactorRunOneAfterTheOtherAndFactorsAdd)
     store().BoostRunLoop();
     EXPECT_EQ(store().getBoostsFactor(), 12) << "x2 and x10 add";
 
-    clock->advance(3601.0);
+    runFor(3601.0);
     store().BoostRunLoop();
     EXPECT_EQ(broadcasts.back(), 2);
     EXPECT_EQ(store().getBoostsFactor(), 1);
@@ -116,7 +116,7 @@ TEST_F(BoostManagerTest, TheLongerVideoSkillScalesTheShownTimeButNotTheRun)
     store().BoostRunLoop();
     BoostInfo& run = store().getRunnableBoostsList()[0];
     EXPECT_FLOAT_EQ(run.getRemainingBoostTimeInSeconds(), 10800.f); // 7,200 s x 1.5
-    clock->advance(7200.5);
+    runFor(7200.5);
     store().BoostRunLoop();
     EXPECT_TRUE(store().getRunnableBoostsList().empty()) << "ended after 7,200 s of real time";
     Service<ISkillTreeManager>::uninstall(skills);

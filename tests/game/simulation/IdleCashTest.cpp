@@ -79,7 +79,7 @@ TEST_F(IdleCashTest, BoostsMultiplyTheIdleCash)
     // Once the x2 time is over and the flags are off, two running boosts of factors 2 and 10 add up.
     GameManager::setAllTimeIdleCashBoost(false);
     GameManager::setAllTimeCashBoost(false);
-    clock->advance(IdleBoosts::kX2BoostSeconds + 1.0);
+    runFor(IdleBoosts::kX2BoostSeconds + 1.0);
     EXPECT_FALSE(idle().boosts().isVideoBoostActive());
     EXPECT_DOUBLE_EQ(idle().CalculateIdleCash().getValue(), plain);
     Service<IBoostManager>::get().setBoostInfos({}, {runningBoost(2), runningBoost(10)});
