@@ -114,12 +114,24 @@ TEST_P(GoldenSavesTest, TheGameSaveAndTheSceneSaveAreSavedBackMemberForMember)
     writeEnciphered("Scene_A1_save.dat", scene);
     startGame();
     enter("A1");
-    // A 1.0 save cannot be continued: the game asks for the restart dialog, whose template the game
-    // does not build yet (it says so); later versions go on.
+    // A 1.0 save cannot be continued: the replay panel stops the game, which reads the cities 1.0 did
+    // not know as new ones, and the quit leaves both files as they were. Later versions go on.
     const bool outdated = std::string(GetParam().version) == "1.0";
-    EXPECT_EQ(log.contains("the restart dialog Prefabs/DaCapoAlFine is missing", engine::LogLevel::Error), outdated);
-    EXPECT_EQ(log.contains("no template at Prefabs/DaCapoAlFine", engine::LogLevel::Error), outdated);
+    EXPECT_FALSE(log.contains("Prefabs/DaCapoAlFine", engine::LogLevel::Error));
+    EXPECT_EQ(engine::GameObject::find("Game_UI/DaCapoAlFine") != nullptr, outdated);
+    if (outdated)
+    {
+        EXPECT_EQ(cash(GameManager::Location::Location2), 10.0);
+        EXPECT_EQ(cash(GameManager::Location::Location4), 0.0);
+        EXPECT_EQ(GameManager::getBossMoney(), 20);
+    }
     restartApp();
+    if (outdated)
+    {
+        expectSavedBack(game, json("Game_save.dat"), {}, "Game_save");
+        expectSavedBack(scene, json("Scene_A1_save.dat"), {}, "Scene_A1_save");
+        return;
+    }
 
     expectSavedBack(game, json("Game_save.dat"), GetParam().changes, "Game_save");
     const nlohmann::json written = json("Scene_A1_save.dat");
@@ -144,25 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                           {"/savedCashMoneyHollywood/value", 45.0},
                                                           {"/savedCashMoneyLasVegas/stringRepresentation", "0"},
                                                           {"/savedCashMoneyLasVegas/value", 0.0}})},
-                      // 1.0 knew New York only: the other cities start with 10 (Las Vegas with 0), boss money
-                      // with 20; it had no chests and no spins.
-                      GoldenCase{"1.0",
-                                 with(savedNow(), {{"/savedVersion", "1.2"},
-                                                   {"/savedCashMoneyChicago/stringRepresentation", "10"},
-                                                   {"/savedCashMoneyChicago/value", 10.0},
-                                                   {"/savedCashMoneyHollywood/stringRepresentation", "10"},
-                                                   {"/savedCashMoneyHollywood/value", 10.0},
-                                                   {"/savedCashMoneyLasVegas/stringRepresentation", "0"},
-                                                   {"/savedCashMoneyLasVegas/value", 0.0},
-                                                   {"/savedSuperCacheMoney/stringRepresentation", "20"},
-                                                   {"/savedSuperCacheMoney/value", 20.0},
-                                                   {"/chestInfo/CommonChests", 0},
-                                                   {"/chestInfo/RareChests", 0},
-                                                   {"/chestInfo/EpicChests", 0},
-                                                   {"/chestInfo/LegendaryChests", 0},
-                                                   {"/chestInfo/QuestCounterForOpeningDifferentChests", json::array()},
-                                                   {"/spinsAvailable", 0},
-                                                   {"/timeSinceLastFreeSpin", 0}})}),
+                      // 1.0 is not saved back (see above).
+                      GoldenCase{"1.0", {}}),
     [](const ::testing::TestParamInfo<GoldenCase>& param) { return testName(param.param); });
 
 } // namespace
