@@ -4,11 +4,16 @@
 // the panel is back at the next start.
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Key.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GameSceneManager.h"
 #include "game/foundation/SecureVrax.h"
+#include "game/interface/StreamVideo.h"
 #include "game/tutorials/Outro.h"
+#include "platform/settings/SettingKey.h"
+#include "platform/settings/Settings.h"
 #include "support/TestFiles.h"
 #include "tests/game/interface/ScreenshotChecks.h"
 #include "tests/game/tutorials/MainTutorialFixture.h"
@@ -151,19 +156,33 @@ TEST_F(ReplayPanelTest, ThePanelCoversTheStoppedBusinessWithReadableTexts)
         {
             EXPECT_FALSE(input->tapAt(spot(below)).clicked()) << below << " takes no tap under the panel";
         }
+    // The old game cannot go on: the panel has no way back, and the back key leaves it as it is.
+    input->pressKey(engine::Key::Escape);
+    frames(3);
+    EXPECT_TRUE(shown(panel("WelcomeText1")));
+    EXPECT_EQ(loadedScenes(), std::vector<std::string>{"Scene_A1"});
 }
 
 // The page is a preference that an earlier outro may have left anywhere: each start shows the first.
 class ReplayPanelPagesTest : public ReplayPanelTest, public ::testing::WithParamInterface<int>
 {
+protected:
+    ~ReplayPanelPagesTest() override
+    {
+        platform::Settings::current().setString(platform::SettingKey::kOutroVideoBaseUrl, "");
+    }
 };
 
-TEST_P(ReplayPanelPagesTest, ItPagesThroughThreeTextsToTheReplayButtonFromTheFirst)
+TEST_P(ReplayPanelPagesTest, ItPagesThroughThreeTextsToTheReplayButtonAndTheVideoFromTheFirst)
 {
+    platform::Settings::current().setString(platform::SettingKey::kOutroVideoBaseUrl, "https://videos.test/");
     engine::PlayerPrefs::SetInt(Outro::kPagePref, GetParam());
     openAnOutdatedGame();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Outro::kPagePref, -1), 0);
     pageThrough();
+    const StreamVideo* video = engine::GameObject::find(panel("WelcomeText3/Video"))->getComponent<StreamVideo>();
+    ASSERT_TRUE(video->videoPlayer) << "the video starts with the last page";
+    EXPECT_EQ(video->videoPlayer->url(), "https://videos.test/videos/the_end.mp4");
     const interfacetest::Screenshot last = interfacetest::takeScreenshot(*engine, dataDir.path(), "replay3.png");
     EXPECT_TRUE(last.shows(panel("Button"), "Play again"));
     EXPECT_EQ(last.overlaps(), "");
