@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's gallery: each screen as the game's own headless run draws it on a new game,
-# written to docs/gallery/. Usage: scripts/gallery.sh [path of the built game [path of gallery_save]]
+# written to docs/gallery/ ("Scene_A1" as its tutorial starts, the other screens with the tutorial
+# switched off in the settings, as a player may). Usage: scripts/gallery.sh [path of the built game [path of gallery_save]]
 # (both are built by `cmake --build build/release --target ravelwick gallery_save`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +28,20 @@ shot() {
         "${accept[@]}" "$@" >"$data/$name.log" 2>&1 || { echo "gallery: $name failed"; cat "$data/$name.log"; exit 1; }
 }
 
+# tutorial_off FOLDER: a run of its own in which the player switches the main tutorial off in the
+# settings, so that it does not cover the screens a shot opens.
+tutorial_off() {
+    "$app" --headless --seconds 5 --data-dir "$1" --tap "1.5:$consent" --tap "2:Game_UI/Settings Button" \
+        --tap "3.5:SettingsCanvas/Settings/Settings_UI/Scroll View/Viewport/Content/TutorialOff" >"$1-off.log" 2>&1 ||
+        { echo "gallery: the tutorial was not switched off in $1"; cat "$1-off.log"; exit 1; }
+}
+
+# played NAME SECONDS [--tap S:PATH ...]: a shot of a game whose player switched the tutorial off.
+played() {
+    tutorial_off "$data/$1"
+    shot "$@"
+}
+
 # saved NAME CASH BOSS_MONEY SECONDS [--tap S:PATH ...]: a shot of a game whose takings pay for what a
 # new game cannot afford; its save is written by the game's own save code (tests/tools/gallery_save.cpp).
 saved() {
@@ -34,22 +49,22 @@ saved() {
     "$saver" "$data/$name" "$2" "$3" >"$data/$name-save.log" 2>&1 ||
         { echo "gallery: $name's save failed"; cat "$data/$name-save.log"; exit 1; }
     shift 3
-    shot "$name" "$@"
+    played "$name" "$@"
 }
 shop="ShopCanvas/SafeAreaPanel/ShopPanel"
 
 shot start_scene 0.05
 shot scene_a1 4
-shot level_up 5 --tap "3:$floor/LevelButton"
-shot manager 5 --tap "3:$floor/Manager"
-shot map 5 --tap "3:Game_UI/Bottom/MapSymbol"
-shot scenes_overview 7 --tap "3:Game_UI/Bottom/MapSymbol" --tap "5:ScenesOverviewButton/Button"
-shot production_overview 5 --tap "3:Game_UI/Bottom/IdleOverviewButton"
-shot boost_inventory 5 --tap "3:Game_UI/Bottom/BaseBoostSymbol"
-shot chest_inventory 5 --tap "3:Game_UI/ChestInventory"
-shot worker_cards 5 --tap "3:Game_UI/CardSceneButton"
-shot revolver 5 --tap "3:Game_UI/Roulette"
-shot quests 5 --tap "3:Game_UI/QuestButton"
+played level_up 5 --tap "3:$floor/LevelButton"
+played manager 5 --tap "3:$floor/Manager"
+played map 5 --tap "3:Game_UI/Bottom/MapSymbol"
+played scenes_overview 7 --tap "3:Game_UI/Bottom/MapSymbol" --tap "5:ScenesOverviewButton/Button"
+played production_overview 5 --tap "3:Game_UI/Bottom/IdleOverviewButton"
+played boost_inventory 5 --tap "3:Game_UI/Bottom/BaseBoostSymbol"
+played chest_inventory 5 --tap "3:Game_UI/ChestInventory"
+played worker_cards 5 --tap "3:Game_UI/CardSceneButton"
+played revolver 5 --tap "3:Game_UI/Roulette"
+played quests 5 --tap "3:Game_UI/QuestButton"
 # The managers of floor 1, the elevator and the base hired in the recruit dialog, then left to work.
 saved scene_a1_staffed 5000 0 20 --tap "2:$floor/Manager" --tap "3:$hire" --key 4:Escape \
     --tap "5:$house/ElevatorManager" --tap "6:$hire" --key 7:Escape --tap "8:$house/BaseManager" --tap "9:$hire" \
