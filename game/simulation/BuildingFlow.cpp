@@ -16,6 +16,8 @@
 #include "game/simulation/TransportWorker.h"
 #include "game/simulation/Worker.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr engine::Vec2 kFigureSize{80.f, 120.f};
@@ -112,9 +114,12 @@ void BuildingFlow::attachFloor(engine::GameObject& floor)
     if (!hasWorker)
     {
         engine::GameObject& worker = makeFloorWorker(floor, kWorkerName, {-r.width * 0.3f, 0.f}, kFigureSize);
-        // Under the floor's lock, which covers a locked floor's figures.
+        // Under the bucket he walks up to, so that its amount stays in view however long it grows, and
+        // so under the floor's lock, which covers a locked floor's figures.
+        int under = bucket.siblingIndex();
         if (engine::GameObject* lock = floor.findChild(FloorController::kLockedSymbol))
-            worker.setSiblingIndex(lock->siblingIndex());
+            under = std::min(under, lock->siblingIndex());
+        worker.setSiblingIndex(under);
     }
     ensure<FloorWorkers>(floor).cloneWorker = &BuildingFlow::cloneFloorWorker;
 }

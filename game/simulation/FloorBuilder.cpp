@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UiFactory.h"
+#include "game/foundation/TextPlate.h"
 #include "game/simulation/Debris.h"
 #include "game/simulation/FloorController.h"
 #include "game/simulation/FloorEffects.h"
@@ -116,7 +117,8 @@ void FloorBuilder::buildWorkPlace(engine::GameObject& floor, const std::string& 
     quietImage(floor, "door", {-370.f, -20.f}, {70.f, 240.f}, elementSprite(sceneId, "Doors/door"));
     engine::Image& bucket = quietImage(floor, FloorController::kMoneyBucket, {-270.f, -70.f}, {120.f, 130.f},
                                        elementSprite(sceneId, "MoneyBucket/bucket"));
-    UiFactory::createText(bucket.gameObject(), "Text", "", {0.f, 95.f}, {220.f, 60.f}, 40);
+    // On a plate of its own: the floor's workers walk up to the bucket under it.
+    TextPlate::put(UiFactory::createText(bucket.gameObject(), "Text", "", {0.f, 95.f}, {220.f, 60.f}, 40));
     quietImage(bucket.gameObject(), "COIN", {-70.f, 95.f}, {50.f, 50.f}, elementSprite(sceneId, "Icons/coin"))
         .gameObject()
         .setActive(false);

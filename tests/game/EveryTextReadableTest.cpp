@@ -1,13 +1,20 @@
 // Every registered scene, opened as the player meets it on a new game, drawn: each text of the
 // game can be read (a contrast of at least 4.5:1 against the pixels drawn under its ink), stays
 // inside its rectangle, and neither lies on another text nor is partly covered by a shape drawn
-// over it. Placeholder labels (art standing in for a missing picture) are not texts of the game.
+// over it; so does the first business late in a game, whose figures have grown. Placeholder labels
+// (art standing in for a missing picture) are not texts of the game.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/IdleNumber.h"
+#include "game/foundation/TutorialSettings.h"
+#include "game/simulation/FloorIdle.h"
+#include "game/simulation/IdleManager.h"
+#include "game/simulation/MoneyBucket.h"
 #include "support/GameScenes.h"
 #include "support/ui/DrawnTexts.h"
 
@@ -69,7 +76,7 @@ void collectSpills(engine::GameObject& object, std::vector<std::string>& out)
         collectSpills(*child, out);
 }
 
-class EveryTextReadableTest : public testsupport::GameSceneFixture, public ::testing::WithParamInterface<std::string>
+class TextChecks : public testsupport::GameSceneFixture
 {
 protected:
     std::vector<DrawnText> drawnTexts()
@@ -98,27 +105,58 @@ protected:
                     collectSpills(*root, found);
         return found;
     }
+    /// Each text drawn now reads against what lies under its ink, stays in its rectangle and lies on no other.
+    void expectEveryTextReadable()
+    {
+        const std::vector<DrawnText> texts = drawnTexts();
+        for (const DrawnText& t : texts)
+        {
+            if (t.label)
+                continue;
+            EXPECT_GE(t.contrast, kLeastContrast) << owner(t) << " \"" << t.text << "\" at " << at(t.ink);
+            EXPECT_FALSE(t.coveredInPart)
+                << owner(t) << " \"" << t.text << "\" at " << at(t.ink) << " is partly covered";
+        }
+        const std::vector<engine::test::TextPair> pairs = engine::test::overlappingTexts(texts);
+        EXPECT_TRUE(pairs.empty()) << engine::test::describe(pairs);
+        for (const std::string& spill : spills())
+            ADD_FAILURE() << spill;
+    }
+};
+
+class EveryTextReadableTest : public TextChecks, public ::testing::WithParamInterface<std::string>
+{
 };
 
 TEST_P(EveryTextReadableTest, EachTextReadsStaysInItsRectangleAndLiesOnNoOther)
 {
     openAsThePlayerDoes(GetParam());
     frames(3);
-    const std::vector<DrawnText> texts = drawnTexts();
-    for (const DrawnText& t : texts)
-    {
-        if (t.label)
-            continue;
-        EXPECT_GE(t.contrast, kLeastContrast) << owner(t) << " \"" << t.text << "\" at " << at(t.ink);
-        EXPECT_FALSE(t.coveredInPart) << owner(t) << " \"" << t.text << "\" at " << at(t.ink) << " is partly covered";
-    }
-    const std::vector<engine::test::TextPair> pairs = engine::test::overlappingTexts(texts);
-    EXPECT_TRUE(pairs.empty()) << engine::test::describe(pairs);
-    for (const std::string& spill : spills())
-        ADD_FAILURE() << spill;
+    expectEveryTextReadable();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryTextReadableTest, ::testing::ValuesIn(testsupport::gameScenes()),
                          testsupport::sceneCaseName);
 
+// The first business late in a game: its floor at a three-digit level with a full bucket, the
+// elevator and the base far up, cash and boss money past a million millions. Every text still reads
+// and fits: a figure grows into its rectangle, and the bucket's amount reads over the worker who
+// walks up to it.
+TEST_F(TextChecks, TheFirstBusinessOfALateGameReadsToo)
+{
+    openAsThePlayerDoes("Scene_A1");
+    TutorialSettings::getInstance().SetInt("A1", 40);
+    GameManager& game = *GameManager::find();
+    game.addCashMoney(IdleNumber(3.3e27));
+    GameManager::addBossMoney(1234567);
+    engine::GameObject& floor =
+        *engine::GameObject::find("Canvas/ScrollView/ScrollContents/House/Hell/HellContent/HellFloorgrid/Floor -1");
+    floor.getComponent<FloorIdle>()->getIdleManagerIdle()->idleLevel = 318;
+    floor.findChild("MoneyBucket")->getComponent<MoneyBucket>()->setIdleMoney(IdleNumber(6.6e16));
+    for (const char* stage : {IdleManager::kElevatorObject, IdleManager::kBaseObject})
+        engine::GameObject::find(stage)->getComponent<IdleBase>()->getIdleManagerIdle()->idleLevel = 288;
+    gameSeconds(0.6);
+    ASSERT_GT(game.getCashMoney().getValue(), 1e27);
+    expectEveryTextReadable();
+}
 } // namespace
