@@ -36,5 +36,5 @@ void TextPlate::follow()
     engine::Image* plate = _plate.get();
     const engine::Text* text = _text.get();
     if (plate)
-        plate->setEnabled(text && !text->text().empty());
+        plate->setEnabled(text && text->isActiveAndEnabled() && !text->text().empty());
 }

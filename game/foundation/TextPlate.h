@@ -1,7 +1,7 @@
 #pragma once
 // A text laid on a dark plate of its own and drawn white, so that it reads whatever the art behind
 // it shows (an icon, the sky, a painted bar): the plate is the text's rectangle, drawn just before it,
-// and only while the text has something to say (an empty label leaves no dark strip).
+// and only while the text shows and has something to say (an empty or hidden label leaves no dark strip).
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -19,7 +19,7 @@ public:
     static engine::Image& put(engine::Text& text);
 
 protected:
-    /// Before the frame is laid out and drawn: the plate shows exactly while its text is not empty.
+    /// Before the frame is laid out and drawn: the plate shows exactly while its text is drawn and not empty.
     void lateUpdate() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
@@ -151,12 +152,15 @@ TEST_F(TextChecks, TheFirstBusinessOfALateGameReadsToo)
     GameManager::addBossMoney(1234567);
     engine::GameObject& floor =
         *engine::GameObject::find("Canvas/ScrollView/ScrollContents/House/Hell/HellContent/HellFloorgrid/Floor -1");
+    const engine::Image& plate = *floor.findChild("MoneyBucket/TextPlate")->getComponent<engine::Image>();
+    EXPECT_FALSE(plate.isActiveAndEnabled()) << "the empty bucket's hidden amount leaves no plate";
     floor.getComponent<FloorIdle>()->getIdleManagerIdle()->idleLevel = 318;
     floor.findChild("MoneyBucket")->getComponent<MoneyBucket>()->setIdleMoney(IdleNumber(6.6e16));
     for (const char* stage : {IdleManager::kElevatorObject, IdleManager::kBaseObject})
         engine::GameObject::find(stage)->getComponent<IdleBase>()->getIdleManagerIdle()->idleLevel = 288;
     gameSeconds(0.6);
     ASSERT_GT(game.getCashMoney().getValue(), 1e27);
+    EXPECT_TRUE(plate.isActiveAndEnabled());
     expectEveryTextReadable();
 }
 } // namespace
