@@ -133,6 +133,24 @@ TEST_F(MapSceneTest, ANewGameShowsTheFirstBusinessOwnedTheNextForSaleAndTheRestG
     EXPECT_FALSE(shown("Background Bottom/Bottom"));
 }
 
+// A business is named one way everywhere: the name the map gives each of the twenty is the English
+// text of its id, which the prestige dialog's header, the scenes overview and the quests read.
+TEST_F(MapSceneTest, EachBusinessOnTheMapCarriesTheNameItsTextGivesIt)
+{
+    openBusiness();
+    openMap();
+    for (const char city : {'1', '2', '3', '4'})
+        for (const char letter : {'A', 'B', 'D', 'E', 'F'})
+        {
+            const std::string id{letter, city};
+            // Locked businesses hide their name: it is read from the text itself.
+            engine::GameObject* name = engine::GameObject::find("Canvas/MapController")
+                                           ->findChild(std::string("Location") + city + "/Map/" + id + "/Name");
+            ASSERT_NE(name, nullptr) << id;
+            EXPECT_EQ(name->getComponent<engine::Text>()->text(), ScriptTexts::Localize(id)) << id;
+        }
+}
+
 TEST_F(MapSceneTest, TheDrawnMapShowsTheSaleWhiteAndTheLockedGreyWhereTheirButtonsLie)
 {
     openBusiness();
