@@ -18,6 +18,7 @@
 #include "game/foundation/SaveLoadManager.h"
 #include "game/foundation/Service.h"
 #include "game/foundation/StartSceneLayout.h"
+#include "game/foundation/TextPlate.h"
 
 #include <vector>
 
@@ -36,8 +37,11 @@ BeginAnimation::LoadingBar buildLoadingBar(engine::GameObject& canvas)
     fill.setType(engine::Image::Type::Filled);
     fill.setFillMethod(engine::Image::FillMethod::Horizontal);
     fill.setFillAmount(0.f);
+    // The figure lies on a plate of its own in the bar's middle: the fill passes under it, and the text
+    // stays readable over the empty and the filled part alike.
     engine::Text& label =
-        engine::UiFactory::createText(back.gameObject(), "Text", "0 %", {0, 0}, StartSceneLayout::kBarSize, 48);
+        engine::UiFactory::createText(back.gameObject(), "Text", "0 %", {0, 0}, StartSceneLayout::kBarLabelSize, 48);
+    TextPlate::put(label);
     back.gameObject().setActive(false);
     return {&back.gameObject(), &fill, &label};
 }

@@ -11,6 +11,8 @@ struct StartSceneLayout
     static constexpr engine::Vec2 kDesignSize{1080.f, 1920.f};
     static constexpr engine::Vec2 kBarPosition{0.f, -700.f};
     static constexpr engine::Vec2 kBarSize{800.f, 70.f};
+    /// The percentage's plate in the middle of the bar.
+    static constexpr engine::Vec2 kBarLabelSize{180.f, 62.f};
     static constexpr engine::Vec2 kStartButtonPosition{0.f, -500.f};
     static constexpr engine::Vec2 kStartButtonSize{420.f, 150.f};
     static constexpr engine::Vec2 kUserIdPosition{0.f, -900.f};
