@@ -355,10 +355,35 @@ def figures():
                 name = folder + colour
                 save("%s/%s_%d" % (name, name, i), 80, 120, fit(80, 120, 100, 180, body))
     save("FloorWorker_Idle_0", 80, 120, fit(80, 120, 100, 180, figure()))
+    moving_figures()
     don = figure(band=GOLD, cigar=True)
     save("Sprites/DonBonus/Don", 200, 200, circle(100, 100, 94, MIDNIGHT) + fit(200, 200, 100, 120, don, 16))
     save("Sprites/DonBonus/DonImage", 320, 320, circle(160, 160, 154, GOLD) + circle(160, 160, 132, NIGHT)
          + fit(320, 320, 100, 180, don, 36))
+
+
+def moving_figures():
+    """The frames of the lift's collector, the base's transport worker, the car and the door as they move."""
+    for i in range(4):
+        stride, bob = (1, 0, -1, 0)[i], (0, 2, 0, 2)[i]
+        for worker, w, h, carry in (("MoneyCollector", 100, 140, None), ("TransportWorker", 110, 200, "bag")):
+            for colour, suit in (("", MIDNIGHT if worker == "MoneyCollector" else CHARCOAL), ("_color", MIDNIGHT)):
+                walker = figure(suit=suit, bob=bob, stride=stride, carry=carry)
+                loaded = figure(suit=suit, bob=bob, pose=i % 2, carry="bag")
+                full = "_animation" if worker == "MoneyCollector" else "_filled"
+                for folder, body in (("_Idle", figure(suit=suit, pose=(0, 0, 1, 1)[i], bob=bob, carry=carry)),
+                                     ("_RightHanded", walker), ("_LeftHanded", mirrored(walker)), (full, loaded)):
+                    name = worker + folder + colour
+                    save("%s/%s_%d" % (name, name, i), w, h, fit(w, h, 100, 180, body))
+        for folder, body in (("GetAwayCar_Idle", car()), ("GetAwayCar_Idle_Full", car() + money_bag(120, 22, 34)),
+                             ("GetAwayCar_RightHanded", car()), ("GetAwayCar_LeftHanded", '<g transform="translate(230,0) '
+                                                                 'scale(-1,1)">%s</g>' % car())):
+            save("%s/%s_%d" % (folder, folder, i), 230, 150, '<g transform="translate(0,%d)">%s</g>' % (bob, body))
+        for folder in ("Door_Idle", "Door_RightHanded", "Door_LeftHanded"):
+            ajar = 0 if folder == "Door_Idle" else (0, 8, 16, 8)[i]
+            save("%s/%s_%d" % (folder, folder, i), 70, 240, rect(3, 3, 64, 237, CHARCOAL, 4)
+                 + rect(12 + ajar, 14, 46 - ajar, 226, BRASS, 4) + rect(20 + ajar, 24, 30 - ajar, 90, GOLD, 3)
+                 + rect(20 + ajar, 126, 30 - ajar, 100, GOLD, 3))
 
 
 # --- icons, currencies, rarity families --------------------------------------------------------------
