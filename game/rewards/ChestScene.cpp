@@ -13,16 +13,22 @@ namespace
 {
 using engine::UiFactory;
 constexpr engine::Vec2 kSlotSize{240.f, 340.f};
+/// A line of text on the card's light face, which its frame leaves 184 x 284 of the slot.
+constexpr engine::Vec2 kFaceTextSize{180.f, 34.f};
 
 void buildSlot(engine::GameObject& slot)
 {
     slot.addComponent<engine::RectTransform>().setSizeDelta(kSlotSize);
     slot.addComponent<engine::Image>();
-    UiFactory::createImage(slot, "CardImage", {0.f, 40.f}, {180.f, 180.f}).setRaycastTarget(false);
-    UiFactory::createImage(slot, "CardImageForeground", {0.f, 40.f}, {180.f, 180.f}).setRaycastTarget(false);
-    DialogLayout::darkText(slot, "IdleType", {0.f, 150.f}, {220.f, 40.f}, 28);
-    DialogLayout::darkText(slot, "NameOutfit", {0.f, -90.f}, {230.f, 40.f}, 22);
-    DialogLayout::darkText(slot, "RarityLevel", {0.f, -130.f}, {220.f, 40.f}, 26);
+    // Every text lies on the card's light face, inside its frame: the stage above the picture, the
+    // outfit (shrunk to fit when its name is long) and the rarity below it.
+    UiFactory::createImage(slot, "CardImage", {0.f, 20.f}, {160.f, 160.f}).setRaycastTarget(false);
+    UiFactory::createImage(slot, "CardImageForeground", {0.f, 20.f}, {160.f, 160.f}).setRaycastTarget(false);
+    DialogLayout::darkText(slot, "IdleType", {0.f, 118.f}, kFaceTextSize, 24);
+    engine::Text& outfit = DialogLayout::darkText(slot, "NameOutfit", {0.f, -82.f}, kFaceTextSize, 22);
+    outfit.setResizeTextForBestFit(true);
+    outfit.setResizeTextRange(14, 22);
+    DialogLayout::darkText(slot, "RarityLevel", {0.f, -118.f}, kFaceTextSize, 22);
     engine::Image& count = UiFactory::createImage(slot, "NumCards", {85.f, 135.f}, {70.f, 60.f});
     DialogLayout::darkText(count.gameObject(), "Text", {0.f, 0.f}, {70.f, 60.f}, 32);
 }

@@ -11,6 +11,7 @@
 #include "game/rewards/ChestManager.h"
 #include "game/rewards/ChestPanelController.h"
 #include "game/simulation/ICardManager.h"
+#include "support/ui/DrawnTexts.h"
 #include "support/ui/ScreenCheck.h"
 #include "support/ui/UiTestBed.h"
 
@@ -228,6 +229,42 @@ TEST_F(ChestOpeningTest, TappingTheChestShowsTheDrawnCardsOnceEachWithTheirCopie
                                         "SceneElements_A1/ChestScene/Worker/card_worker_floor_color",
                                         engine::Color::white(), {}),
               0.7);
+}
+
+// The drawn cards' stage, outfit and rarity lie on the card's light face, inside its frame, and read
+// there: the long outfit names too ("Night Porter Coat").
+TEST_F(ChestOpeningTest, EachDrawnCardsTextsReadOnItsFaceInsideItsFrame)
+{
+    chests().addCommonChest();
+    openInventory();
+    tapChestAndWait();
+    ASSERT_TRUE(sceneLoaded(ChestInventoryController::kChestSceneName));
+    frames(1);
+    engine::Renderer& renderer = *engine->module<engine::Renderer>();
+    const std::vector<engine::test::DrawnText> drawn = engine::test::drawnTexts(
+        {static_cast<float>(renderer.screenWidth()), static_cast<float>(renderer.screenHeight())});
+    constexpr int kTwoFullRows = 8;
+    for (int i = 0; i < kTwoFullRows; ++i)
+    {
+        const std::string slot = std::string(kGrid) + "Card " + std::to_string(i);
+        const engine::Rect card = engine::test::screenRect(slot);
+        // The frame takes an eighth of the card's width and a twelfth of its height on each side.
+        const engine::Rect face{card.x + card.width / 8.f, card.y + card.height / 12.f, card.width * 0.75f,
+                                card.height * (10.f / 12.f)};
+        for (const char* part : {"IdleType", "NameOutfit", "RarityLevel"})
+        {
+            const std::string label = text(slot + "/" + part);
+            const engine::test::DrawnText* found = nullptr;
+            for (const engine::test::DrawnText& t : drawn)
+                if (t.text == label && card.contains(t.ink.center()))
+                    found = &t;
+            ASSERT_NE(found, nullptr) << slot << "/" << part << " \"" << label << "\" is not drawn";
+            EXPECT_GE(found->contrast, 4.5) << slot << "/" << part << " \"" << label << "\"";
+            EXPECT_FALSE(found->coveredInPart) << slot << "/" << part;
+            EXPECT_TRUE(face.contains(found->ink.min()) && face.contains(found->ink.max()))
+                << slot << "/" << part << " \"" << label << "\" leaves the card's face";
+        }
+    }
 }
 
 TEST_F(ChestOpeningTest, WithNoneOwnedNoPathOpens)
