@@ -10,6 +10,7 @@
 #include "game/foundation/DialogLayout.h"
 #include "game/interface/RefreshErrorPanelController.h"
 #include "game/online/FriendProfilePanelController.h"
+#include "game/online/PlayerProfile.h"
 #include "game/online/PlayerProfileBottomNavBarController.h"
 #include "game/online/PlayerProfileLayout.h"
 #include "game/online/PlayerProfilePanelController.h"
@@ -51,12 +52,17 @@ void buildNameAndPortrait(GameObject& content, PlayerProfilePanelController& pro
 
     GameObject& block = L::panel(content, "Profile", {0.f, 380.f}, {960.f, 420.f});
     engine::Button& portrait = L::button(block, "ProfilePicture", "", {-300.f, 0.f}, {320.f, 320.f});
-    UiFactory::createImage(portrait.gameObject(), "ProfileImage", {0.f, 0.f}, {280.f, 280.f}).setRaycastTarget(false);
+    // Until a profile is loaded (a game without a user id has none) the default portrait and the first
+    // business show.
+    UiFactory::createImage(portrait.gameObject(), "ProfileImage", {0.f, 0.f}, {280.f, 280.f},
+                           L::sprite("Portrait" + std::to_string(PlayerProfile::kDefaultPictureIndex)))
+        .setRaycastTarget(false);
     portrait.onClick.addListener([&profile] { profile.openSelectProfilePanel(); });
     profile.profilePictureButton = &portrait;
     GameObject& location = UiFactory::createUiObject(block, "LocationInformation").gameObject();
     UiFactory::place(*location.getComponent<engine::RectTransform>(), {180.f, 0.f}, {560.f, 400.f});
-    UiFactory::createImage(location, "Image", {0.f, 50.f}, {400.f, 240.f}).setRaycastTarget(false);
+    UiFactory::createImage(location, "Image", {0.f, 50.f}, {400.f, 240.f}, L::sprite("Location1"))
+        .setRaycastTarget(false);
     DialogLayout::darkText(location, "ContentText01", {0.f, -150.f}, {540.f, 80.f}, 40);
 }
 

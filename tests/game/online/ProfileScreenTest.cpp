@@ -4,9 +4,11 @@
 #include "ProfileScreenFixture.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/foundation/ScriptTexts.h"
 #include "game/interface/ScreenshotChecks.h"
+#include "game/online/PlayerProfileLayout.h"
 #include "support/CaseName.h"
 #include "support/CasePrinter.h"
 
@@ -291,6 +293,14 @@ TEST_F(ProfileScreenTest, WithoutAUserIdTheNameFieldAndThePortraitTakeNoInput)
     frames(2);
     EXPECT_EQ(nameField().text(), "");
     EXPECT_TRUE(file(SaveFileType::Player).is_null());
+    // No profile to show: the default portrait and the first business stand in its place, no blank box.
+    for (const auto& [image, sprite] : {std::pair{kPortrait + "/ProfileImage", "Portrait1"},
+                                        std::pair{kContent + "Profile/LocationInformation/Image", "Location1"}})
+    {
+        const engine::SpriteRef shown = engine::componentAt<engine::Image>(object(image), "")->sprite();
+        ASSERT_TRUE(shown) << image << " is blank";
+        EXPECT_EQ(shown->texturePath, PlayerProfileLayout::sprite(sprite)->texturePath) << image;
+    }
 }
 
 TEST_F(ProfileScreenTest, TheBackKeyWithTheChooserOpenClosesTheScreenAndKeepsTheTappedPortraitInMemory)
