@@ -5,14 +5,11 @@
 //
 // Lifecycle: start reads the checkpoint and takes the SceneChangeManager of "Scripts"; update
 // switches the panels.
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "game/foundation/PanelControllerBase.h"
+#include "game/tutorials/TutorialCheckpointPanels.h"
 
 #include <array>
-#include <string>
 
-class TutorialSceneController : public PanelControllerBase
+class TutorialSceneController : public TutorialCheckpointPanels
 {
 public:
     static constexpr const char* kSceneName = "TutorialScene";
@@ -28,17 +25,9 @@ public:
 
     /// Advances the stored checkpoint: within 2-5 the next panel shows at once; otherwise the next
     /// value is stored and the panel on screen stays.
+    TutorialSceneController() : TutorialCheckpointPanels(kCheckpointKey, kPanels, Hides::AllOthers) {}
+
     void UpdateCheckpoint();
     void GoToMap();
-    void CloseScene();
     void GoChicago();
-
-    int checkpoint = 0;
-    std::array<engine::Ref<engine::GameObject>, kPanels.size()> panels;
-
-    engine::Button* getExitButton() override { return nullptr; }
-
-protected:
-    void start() override;
-    void update() override;
 };

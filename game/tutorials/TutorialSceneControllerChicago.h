@@ -3,13 +3,11 @@
 // "ActiveTutorialChicago" when it started (0-4; any other value touches none). Its Ok stores the
 // next checkpoint and closes the scene; the panel on screen stays until the scene opens again.
 // The back key closes the scene.
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "game/foundation/PanelControllerBase.h"
+#include "game/tutorials/TutorialCheckpointPanels.h"
 
 #include <array>
 
-class TutorialSceneControllerChicago : public PanelControllerBase
+class TutorialSceneControllerChicago : public TutorialCheckpointPanels
 {
 public:
     static constexpr const char* kSceneName = "TutorialSceneChicago";
@@ -18,15 +16,7 @@ public:
     static constexpr std::array<const char*, 5> kPanels{"IntroBarPanel", "IntroBettingOfficePanel", "IntroLaundryPanel",
                                                         "IntroUnionPanel", "IntroLasVegasPanel"};
 
+    TutorialSceneControllerChicago() : TutorialCheckpointPanels(kCheckpointKey, kPanels, Hides::EarlierOnly) {}
+
     void UpdateCheckpoint();
-    void CloseScene();
-
-    int checkpoint = 0;
-    std::array<engine::Ref<engine::GameObject>, kPanels.size()> panels;
-
-    engine::Button* getExitButton() override { return nullptr; }
-
-protected:
-    void start() override;
-    void update() override;
 };
